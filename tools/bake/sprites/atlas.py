@@ -1,0 +1,96 @@
+"""Packs sprites onto pages and writes the index that the game finds them by."""
+from pathlib import Path
+
+import numpy as np
+from PIL import Image
+
+from .sources import SpriteError, draw_all, fingerprints
+
+PAGE_SIZE = 2048
+BORDER = 1  # Each picture's edge is repeated this far outward, so that no neighbour bleeds in.
+
+
+class Page:
+    """Shelves of pictures. It packs well when they arrive tallest first."""
+
+    def __init__(self, name):
+        self.name = name
+        self.pixels = np.zeros((PAGE_SIZE, PAGE_SIZE, 4), np.uint8)
+        self.shelf_top = self.shelf_bottom = self.next_x = 0
+
+    def place(self, picture):
+        """Where the picture went, or None when it does not fit."""
+        padded = np.pad(picture, [(BORDER, BORDER), (BORDER, BORDER), (0, 0)], mode="edge")
+        height, width = padded.shape[:2]
+        x, y = (self.next_x, self.shelf_top) if self.next_x + width <= PAGE_SIZE else (0, self.shelf_bottom)
+        if y + height > PAGE_SIZE:
+            return None
+        self.pixels[y:y + height, x:x + width] = padded
+        self.next_x, self.shelf_top, self.shelf_bottom = x + width, y, max(self.shelf_bottom, y + height)
+        return x + BORDER, y + BORDER
+
+    def save(self, folder):
+        height = 1 << (self.shelf_bottom - 1).bit_length()
+        Image.fromarray(self.pixels[:height]).save(folder / f"{self.name}.png", compress_level=3)
+
+
+class PageSet:
+    """As many pages of one name as its pictures need. Equal pictures share a place."""
+
+    def __init__(self, name):
+        self.name = name
+        self.pages = [Page(name)]
+        self.places = {}
+
+    def place(self, picture):
+        key = (picture.shape, picture.tobytes())
+        if key not in self.places:
+            corner = self.pages[-1].place(picture)
+            if corner is None:
+                self.pages.append(Page(f"{self.name}_{len(self.pages)}"))
+                corner = self.pages[-1].place(picture)
+            self.places[key] = (self.pages[-1].name, *corner)
+        return self.places[key]
+
+
+def bake_sprites(out_dir):
+    folder, cache_dir = Path(out_dir) / "sprites", Path(out_dir) / "cache" / "sprites"
+    index_file, packed_file = folder / "index.txt", cache_dir / "packed.txt"
+    state = "\n".join(fingerprints().values())
+    if index_file.exists() and packed_file.exists() and packed_file.read_text() == state:
+        return
+    pages, index = pack(draw_all(cache_dir))
+    packed_file.unlink(missing_ok=True)
+    folder.mkdir(parents=True, exist_ok=True)
+    for old_page in folder.glob("*.png"):
+        old_page.unlink()
+    for page in pages:
+        page.save(folder)
+    index_file.write_text("".join(" ".join(map(str, entry)) + "\n" for entry in index))
+    packed_file.write_text(state)
+
+
+def pack(sprites):
+    """The pages, and for each sprite: name page x y w h left top full_w full_h pivot_x pivot_y."""
+    page_sets, index = {}, []
+    trimmed = [(sprite, *_trim(sprite.pixels)) for sprite in sprites]
+    for sprite, picture, left, top in sorted(trimmed, key=lambda entry: -len(entry[1])):
+        if max(picture.shape) + 2 * BORDER > PAGE_SIZE:
+            raise SpriteError(f"{sprite.name} is larger than a page")
+        if sprite.page not in page_sets:
+            page_sets[sprite.page] = PageSet(sprite.page)
+        place = page_sets[sprite.page].place(picture)
+        index.append((sprite.name, *place, *_size(picture), left, top, *_size(sprite.pixels), *sprite.pivot))
+    return [page for page_set in page_sets.values() for page in page_set.pages], sorted(index)
+
+
+def _size(pixels):
+    return pixels.shape[1], pixels.shape[0]
+
+
+def _trim(pixels):
+    """The smallest box that holds all that is drawn, with its left and top."""
+    rows, columns = np.nonzero(pixels[..., 3])
+    if not len(rows):
+        return pixels[:1, :1], 0, 0
+    return pixels[rows.min():rows.max() + 1, columns.min():columns.max() + 1], columns.min(), rows.min()
