@@ -37,11 +37,12 @@ def bake_audio(out_dir, assets=ASSETS):
 class _Bank:
     def __init__(self, folder, sources):
         self.folder = folder
-        self.sources = {}
-        for source in sources:
-            first = self.sources.setdefault(source.tag, source)
-            if first is not source:
-                raise AudioError(f'{source.origin}: "{source.tag}" is already defined at {first.origin}')
+        self.sources = list(sources)
+        self.by_tag = {}
+        for source in self.sources:
+            for tag in source.tags:
+                if (first := self.by_tag.setdefault(tag, source)) is not source:
+                    raise AudioError(f'{source.origin}: "{tag}" is already defined at {first.origin}')
         folder.mkdir(parents=True, exist_ok=True)
 
     def files_of(self, source):
@@ -50,7 +51,7 @@ class _Bank:
         return [self.folder / f"{stem}-{variant}-{digest}{source.suffix}" for variant in range(source.clip_count)]
 
     def stale(self):
-        return [source for source in self.sources.values() if not all(path.exists() for path in self.files_of(source))]
+        return [source for source in self.sources if not all(path.exists() for path in self.files_of(source))]
 
     def bake(self, source):
         try:
@@ -63,10 +64,10 @@ class _Bank:
         """Writes the index and removes the clips that it no longer lists."""
         index = self.folder / INDEX
         lines, wanted = [], {index}
-        for tag, source in self.sources.items():
+        for tag, source in self.by_tag.items():
             for variant, path in enumerate(self.files_of(source)):
-                # The first clip bears the tag's own name, because the game stops a loop by that name.
-                name = f"{tag} {variant + 1}" if variant else tag
+                # The first clip bears the recipe's own name, because the game stops a loop by that name.
+                name = f"{source.tag} {variant + 1}" if variant else source.tag
                 lines.append(f"{tag}\t{name}\t{path.name}\t{count_frames(path)}\n")
                 wanted.add(path)
         index.write_text("".join(lines))
@@ -76,8 +77,8 @@ class _Bank:
 
 def _check_added_layers(music):
     """A layer plays on top of its theme for as long as the player stays, so one frame's difference would add up."""
-    lengths = {tag: count_frames(music.files_of(track)[0]) for tag, track in music.sources.items()}
-    for tag, track in music.sources.items():
+    lengths = {tag: count_frames(music.files_of(track)[0]) for tag, track in music.by_tag.items()}
+    for tag, track in music.by_tag.items():
         theme = tag.removesuffix(LAYER_SUFFIX) + THEME_SUFFIX
         if tag.endswith(LAYER_SUFFIX) and lengths[tag] != lengths.get(theme):
             raise AudioError(f"{track.origin}: {tag} must be exactly as long as {theme}")

@@ -11,11 +11,12 @@ from .programs import AudioError
 
 EFFECT_LOUDNESS_DB = -17
 LOUDNESS_WINDOW_S = 0.2
-RECIPE_KEYS = {"layers", "level", "variants", "loop"}
+RECIPE_KEYS = {"layers", "level", "variants", "loop", "also"}
 LAYER_KEYS = {"sox", "tune", "score", "instrument", "tempo", "at", "speed", "gain"}
 DRUM_KIT = "drums"
 # sox clips between effects, so filters and echoes get a quiet signal; each layer is scaled up again afterwards.
 HEADROOM = 0.2
+FAINTEST_LAYER = 0.0002
 
 
 @dataclass
@@ -24,6 +25,10 @@ class Effect:
     tag: str
     recipe: dict
     suffix = ".wav"
+
+    @property
+    def tags(self):
+        return [self.tag, *self.recipe.get("also", [])]
 
     @property
     def clip_count(self):
@@ -92,7 +97,7 @@ def _sound_of(layer):
 def _place(layer):
     """Yields the layer once for each of its start times, with its speeds and gains taken in turn."""
     mono = _sound_of(layer)
-    if samples.peak(mono) < samples.INAUDIBLE * HEADROOM:
+    if samples.peak(mono) < FAINTEST_LAYER:
         raise AudioError(f"a layer is silent: {layer.get('sox') or layer.get('tune') or layer['score']}")
     mono = samples.trim(mono / samples.peak(mono))
     speeds, gains = itertools.cycle(_listed(layer.get("speed", 1))), itertools.cycle(_listed(layer.get("gain", 0)))

@@ -5,7 +5,7 @@ import numpy as np
 RATE_HZ = 44100
 CEILING = 0.89  # 1 dB below full scale, which leaves room for the overshoot of resampling and of Ogg.
 KNEE = 0.6
-INAUDIBLE = 0.001
+INAUDIBLE = 0.003
 EDGE_FADE_S = 0.004
 
 

@@ -8,7 +8,7 @@ from pathlib import Path
 from . import midi, programs, samples
 from .programs import AudioError
 
-MUSIC_LOUDNESS_DB = -21
+MUSIC_LOUDNESS_DB = -23
 LOUDNESS_WINDOW_S = 6
 RING_OUT_S = 2.5
 
@@ -35,6 +35,10 @@ class Track:
     abc: str
     suffix = ".ogg"
     clip_count = 1
+
+    @property
+    def tags(self):
+        return [self.tag]
 
     def fingerprint(self):
         return self.abc
