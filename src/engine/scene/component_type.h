@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/scene/component.h"
+#include "engine/scene/schema.h"
+
+namespace skarvel {
+
+/// What the engine knows of one class of components.
+struct ComponentType {
+    std::string name;
+    std::unique_ptr<Component> (*create)() = nullptr;
+    const Members& (*members)() = nullptr;
+    mutable unsigned unusedPhases = 0;  ///< Learnt as the game runs: the per-frame calls that it does not override.
+};
+
+/// The class's name without its namespace.
+std::string ClassName(const std::type_info& type);
+
+template <class T>
+const ComponentType& TypeOf() {
+    static const ComponentType type{
+        ClassName(typeid(T)), []() -> std::unique_ptr<Component> { return std::make_unique<T>(); }, &MembersOf<T>};
+    return type;
+}
+
+/// The component classes that data may name, each by its class name.
+class ComponentTypes {
+public:
+    template <class... Types>
+    static void Add() {
+        (Add(TypeOf<Types>()), ...);
+    }
+
+    static const ComponentType* Find(std::string_view name);
+
+private:
+    static void Add(const ComponentType& type);
+};
+
+template <class T>
+T& Object::Add() {
+    return static_cast<T&>(Add(TypeOf<T>()));
+}
+
+}  // namespace skarvel

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <typeinfo>
+#include <utility>
+#include <vector>
+
+#include "engine/base/ref.h"
+#include "engine/scene/message.h"
+
+namespace skarvel {
+
+class DataNode;
+
+/// Turns references into an original into references into its copy.
+class Remap {
+public:
+    void Add(const Tracked& original, Tracked& copy) { m_Pairs.emplace_back(&original, &copy); }
+    /// What lies outside the original stays as it is.
+    Tracked* operator()(Tracked* original) const;
+
+private:
+    std::vector<std::pair<const Tracked*, Tracked*>> m_Pairs;
+};
+
+/// A field that data may set. Here and below, `owner` points at the whole object of the described type.
+class FieldInfo {
+public:
+    virtual ~FieldInfo() = default;
+    virtual void Read(const DataNode& node, void* owner) const = 0;
+    virtual void Append(const DataNode& node, void* owner) const = 0;
+    virtual void Copy(const void* fromOwner, void* toOwner) const = 0;
+    virtual void Redirect(const Remap& remap, void* owner) const = 0;
+
+    std::string_view name;
+};
+
+/// A method that bound events, clip events and named messages may call.
+struct MethodInfo {
+    std::string_view name;
+    const std::type_info* argumentType = nullptr;  ///< Null when it takes none.
+    std::function<void(void* owner, const void* argument)> call;
+    /// Null when data cannot write the argument.
+    std::shared_ptr<const void> (*readArgument)(const DataNode&) = nullptr;
+    /// When set, tells whether an argument written in data makes sense for this owner.
+    std::function<bool(const void* owner, const void* argument)> accepts;
+};
+
+/// All that data may set or call on one type.
+struct Members {
+    std::vector<std::unique_ptr<FieldInfo>> fields;
+    std::vector<MethodInfo> methods;
+
+    /// Sets the fields that a map names. A key that ends in "+" adds to a list or an event.
+    void Read(const DataNode& map, void* owner) const;
+    void ReadEntry(const DataNode& entry, void* owner) const;
+    void Copy(const void* fromOwner, void* toOwner) const;
+    void Redirect(const Remap& remap, void* owner) const;
+
+    const MethodInfo* FindMethod(std::string_view name, bool withArgument) const;
+    const MethodInfo* FindReceiver(std::string_view message, Argument argument) const;
+};
+
+}  // namespace skarvel

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/vec2.h"
+
+namespace skarvel {
+
+class DataNode;
+class Object;
+
+/// A handle to an object described in `data/templates/`, from which any number can be made. It is good for one run.
+class Template {
+public:
+    Template() = default;
+
+    /// Throws a `DataError` for an unknown name.
+    static Template Named(std::string_view name);
+    /// The sorted names of all templates, or of those at any depth of a folder inside `data/templates/`.
+    static std::vector<std::string> Names(std::string_view folder = {});
+    /// From one definition, name included, written as it would be in a file.
+    static Template FromText(const std::string& yaml);
+    /// Keeps a copy of the object as it is now: its tree and the fields that data could set.
+    static Template FromObject(const Object& object);
+
+    explicit operator bool() const { return m_Entry != nullptr; }
+    bool operator==(const Template&) const = default;
+
+    const std::string& Name() const;
+    /// The never-active original, for looking at.
+    const Object& Prototype() const;
+
+    /// A new object, named after the template with "(Clone)" appended. It is in place, under its parent, before its
+    /// components are created and enabled. Without a position it keeps the template's own, as its local one.
+    Object& Instantiate(Object* parent = nullptr) const;
+    Object& Instantiate(Vec2 position, float rotation = 0, Object* parent = nullptr) const;
+
+    struct Entry;
+
+private:
+    explicit Template(Entry& entry) : m_Entry(&entry) {}
+    Entry& GetEntry() const;
+    Object& Copy() const;
+
+    Entry* m_Entry = nullptr;
+};
+
+/// A template's name; an empty value is no template.
+void ReadValue(const DataNode& node, Template& value);
+
+}  // namespace skarvel
