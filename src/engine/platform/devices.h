@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/input/input.h"
+
+union SDL_Event;
+
+namespace skarvel {
+
+/// The machine's keyboard, mouse, touch screen and gamepads: turns their events into the feed of `Input`.
+class Devices {
+public:
+    Devices();
+    ~Devices();
+    Devices(const Devices&) = delete;
+    Devices& operator=(const Devices&) = delete;
+
+    /// Ignores events that are not input.
+    void Translate(const SDL_Event& event);
+    void Rumble(const RumbleRequest& request) const;
+
+private:
+    void PlugIn(int deviceIndex);
+    void PullOut(int32_t pad);
+    void MoveStick(int32_t pad, int axis, int position);
+
+    std::vector<int32_t> m_Pads;
+    int32_t m_PadInHand = -1;
+};
+
+}  // namespace skarvel

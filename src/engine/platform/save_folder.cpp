@@ -1,0 +1,128 @@
+#include "engine/platform/save_folder.h"
+
+#include <SDL.h>
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+#include "engine/base/per_run.h"
+
+namespace skarvel {
+namespace {
+
+struct ChosenFolder {
+    std::string path;
+};
+
+[[noreturn]] void Fail(std::string_view verb, const std::string& path) {
+    throw SaveError(fmt::format("Cannot {} {}: {}", verb, path, std::strerror(errno)));
+}
+
+/// A file descriptor, because the standard streams cannot sync.
+class OpenFile {
+public:
+    OpenFile(const std::string& path, int flags) : m_Descriptor(open(path.c_str(), flags | O_CLOEXEC, 0644)) {}
+    ~OpenFile() {
+        if (IsOpen()) close(m_Descriptor);
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+
+    bool IsOpen() const { return m_Descriptor >= 0; }
+    bool Sync() const { return fsync(m_Descriptor) == 0; }
+
+    bool ReadAll(std::string& bytes) const {
+        std::array<char, 4096> block;
+        ssize_t count = 0;
+        while ((count = read(m_Descriptor, block.data(), block.size())) > 0) {
+            bytes.append(block.data(), static_cast<size_t>(count));
+        }
+        return count == 0;
+    }
+
+    bool WriteAll(std::string_view bytes) const {
+        while (!bytes.empty()) {
+            const ssize_t count = write(m_Descriptor, bytes.data(), bytes.size());
+            if (count < 0) return false;
+            bytes.remove_prefix(static_cast<size_t>(count));
+        }
+        return true;
+    }
+
+private:
+    int m_Descriptor;
+};
+
+}  // namespace
+
+std::string SaveFolder::OfUser(const std::string& application) {
+    char* found = SDL_GetPrefPath(nullptr, application.c_str());
+    std::string path = found ? found : "";
+    SDL_free(found);
+    if (path.ends_with('/')) path.pop_back();
+    return path;
+}
+
+void SaveFolder::Use(std::string path) {
+    PerRun<ChosenFolder>().path = std::move(path);
+}
+
+const std::string& SaveFolder::Path() {
+    return PerRun<ChosenFolder>().path;
+}
+
+std::string SaveFolder::PathOf(std::string_view name) {
+    if (Path().empty()) throw SaveError(fmt::format("There is no save folder to hold {}", name));
+    if (name.empty() || name.starts_with('.') || name.find('/') != std::string_view::npos) {
+        throw SaveError(fmt::format("\"{}\" is not a plain file name", name));
+    }
+    return fmt::format("{}/{}", Path(), name);
+}
+
+bool SaveFolder::Has(std::string_view name) {
+    return !Path().empty() && access(PathOf(name).c_str(), F_OK) == 0;
+}
+
+std::optional<std::string> SaveFolder::Read(std::string_view name) {
+    if (!Has(name)) return std::nullopt;
+    const std::string path = PathOf(name);
+    const OpenFile file(path, O_RDONLY);
+    std::string bytes;
+    if (!file.IsOpen() || !file.ReadAll(bytes)) Fail("read", path);
+    return bytes;
+}
+
+void SaveFolder::Write(std::string_view name, std::string_view bytes) {
+    const std::string path = PathOf(name);
+    const std::string draftPath = path + ".new";
+    std::error_code reportedByOpen;
+    std::filesystem::create_directories(Path(), reportedByOpen);
+
+    const OpenFile draft(draftPath, O_WRONLY | O_CREAT | O_TRUNC);
+    if (!draft.IsOpen() || !draft.WriteAll(bytes) || !draft.Sync()) Fail("write", path);
+    if (rename(draftPath.c_str(), path.c_str()) != 0) Fail("replace", path);
+    OpenFile(Path(), O_RDONLY | O_DIRECTORY).Sync();  // So that the new name survives a power cut too.
+}
+
+std::string SaveFolder::KeepAside(std::string_view name) {
+    std::string asideName;
+    int number = 0;
+    do {
+        asideName = fmt::format("{}.damaged-{}", name, ++number);
+    } while (Has(asideName));
+
+    // A link leaves the original in place until its replacement is whole. Not every file system has links.
+    const std::string path = PathOf(name);
+    const std::string asidePath = PathOf(asideName);
+    if (link(path.c_str(), asidePath.c_str()) != 0 && rename(path.c_str(), asidePath.c_str()) != 0) {
+        Fail("keep aside", path);
+    }
+    return asideName;
+}
+
+}  // namespace skarvel

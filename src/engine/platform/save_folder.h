@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace skarvel {
+
+/// A file of the save folder exists but could not be read, or could not be written.
+class SaveError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// The folder of the files that outlive a run: preferences, object files, shared screenshots.
+/// Files are named by plain names; a name that would lead out of the folder is a SaveError.
+class SaveFolder {
+public:
+    /// The system's place for this user's files of an application, made if need be. Empty when there is none.
+    static std::string OfUser(const std::string& application);
+
+    /// Chooses the folder for this run. With an empty path nothing is found and nothing can be written.
+    static void Use(std::string path);
+    static const std::string& Path();
+    static std::string PathOf(std::string_view name);
+
+    static bool Has(std::string_view name);
+    /// None when there is no such file. Throws SaveError.
+    static std::optional<std::string> Read(std::string_view name);
+    /// All or nothing: a crash or a full disk leaves the old file whole. Throws SaveError.
+    static void Write(std::string_view name, std::string_view bytes);
+    /// Gives a damaged file a second name that no other file has, and returns that name. Throws SaveError.
+    static std::string KeepAside(std::string_view name);
+};
+
+}  // namespace skarvel

@@ -1,0 +1,116 @@
+#include "engine/platform/window.h"
+
+#include <SDL.h>
+
+#include <string_view>
+
+namespace skarvel {
+namespace {
+
+constexpr PixelSize SMALLEST_SIZE{160, 90};
+
+Window* currentWindow = nullptr;
+
+[[noreturn]] void Fail(const std::string& what) {
+    throw PlatformError(what + " (" + SDL_GetError() + ")");
+}
+
+/// With no display SDL falls back on drivers that show nothing, and the game would run unseen.
+bool DriverShowsNothing() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return driver == "offscreen" || driver == "dummy" || driver == "evdev";
+}
+
+void StartVideo(bool offscreen) {
+    if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    // Signals are the main loop's business, and a tool without one must still die of Ctrl-C.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
+
+    const bool driverWasChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+    if (DriverShowsNothing() && !driverWasChosen) throw PlatformError("There is no display to open a window on");
+}
+
+}  // namespace
+
+Window::Window(const WindowSettings& settings) {
+    try {
+        Open(settings);
+    } catch (const PlatformError&) {
+        Close();
+        throw;
+    }
+    currentWindow = this;
+}
+
+Window::~Window() {
+    currentWindow = nullptr;
+    Close();
+}
+
+void Window::Open(const WindowSettings& settings) {
+    StartVideo(settings.offscreen);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+
+    m_Window =
+        SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.size.width,
+                         settings.size.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!m_Window) Fail("A window for OpenGL ES 2 could not be opened");
+    SDL_SetWindowMinimumSize(m_Window, SMALLEST_SIZE.width, SMALLEST_SIZE.height);
+    SDL_StopTextInput();  // An input method would swallow the letter keys.
+
+    m_Context = SDL_GL_CreateContext(m_Window);
+    if (!m_Context) Fail("The graphics driver does not offer OpenGL ES 2");
+    SDL_GL_SetSwapInterval(settings.offscreen ? 0 : 1);
+}
+
+void Window::Close() {
+    if (m_Context) SDL_GL_DeleteContext(m_Context);
+    if (m_Window) SDL_DestroyWindow(m_Window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Window* Window::Current() {
+    return currentWindow;
+}
+
+PixelSize Window::Size() const {
+    PixelSize size;
+    SDL_GL_GetDrawableSize(m_Window, &size.width, &size.height);
+    return size;
+}
+
+PixelSize Window::DesktopSize() const {
+    SDL_DisplayMode mode;
+    if (SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(m_Window), &mode) != 0) return Size();
+    return {mode.w, mode.h};
+}
+
+void Window::Resize(PixelSize size) {
+    SDL_SetWindowSize(m_Window, size.width, size.height);
+    SDL_SetWindowPosition(m_Window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
+bool Window::IsFullscreen() const {
+    return (SDL_GetWindowFlags(m_Window) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void Window::SetFullscreen(bool fullscreen) {
+    SDL_SetWindowFullscreen(m_Window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+bool Window::IsMinimized() const {
+    return (SDL_GetWindowFlags(m_Window) & SDL_WINDOW_MINIMIZED) != 0;
+}
+
+void Window::Present() {
+    SDL_GL_SwapWindow(m_Window);
+}
+
+}  // namespace skarvel
