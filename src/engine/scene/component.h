@@ -78,8 +78,6 @@ protected:
 
 private:
     friend class Object;
-    friend class ObjectCopier;
-    friend class PrototypeBuilder;
     friend class Routines;
     friend class Scheduler;
 

@@ -35,6 +35,7 @@ public:
     void SetName(std::string name) { m_Name = std::move(name); }
     /// The names from the root down to this, joined by slashes.
     std::string Path() const;
+    const std::string& Tag() const { return m_Tag; }
     bool HasTag(std::string_view tag) const { return m_Tag == tag; }
     void SetTag(std::string tag) { m_Tag = std::move(tag); }
     Layer GetLayer() const { return m_Layer; }
@@ -129,7 +130,6 @@ public:
 
 private:
     friend class Component;
-    friend class ObjectCopier;
     friend class ObjectTree;
 
     template <class T>
@@ -143,6 +143,7 @@ private:
     Object& AddChild(std::string name);
     std::unique_ptr<Object> Detach();
     void SyncActive();
+    static void Wake(const Snapshot<Component*>& components);
     void MarkActive(bool active, Snapshot<Component*>& affected);
     void PlaceInWorld();
     void NotifyRunning(void (Component::*call)());

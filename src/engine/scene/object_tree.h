@@ -18,6 +18,8 @@ public:
     static Object& Shelf();
 
     static int NextInstanceId();
+    /// Makes the children of a shelved object roots of the game, all at once, and destroys the object.
+    static void Unpack(Object& bundle);
     /// Destroys the roots that are not kept across scenes.
     static void DestroyScene();
     static void DestroyEverything();

@@ -28,7 +28,8 @@ public:
 
 private:
     static PathScope& Current(const DataNode& node);
-    Tracked& Follow(const DataNode& node, std::string_view path) const;
+    /// `componentFirst` decides when a child and a component bear the same name.
+    Tracked& Follow(const DataNode& node, std::string_view path, bool componentFirst) const;
 
     PrototypeBuilder& m_Builder;
     Object& m_Root;

@@ -1,0 +1,10 @@
+#include "app/components/game_components.h"
+#include "engine/scene/component_type.h"
+
+namespace skarvel {
+
+void AddEnemyComponents() {
+    // One class a line.
+}
+
+}  // namespace skarvel

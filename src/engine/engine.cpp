@@ -1,0 +1,63 @@
+#include "engine/engine.h"
+
+#include "engine/base/clock.h"
+#include "engine/base/random.h"
+#include "engine/data/data_files.h"
+#include "engine/scene/guard.h"
+#include "engine/scene/routines.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/scheduler.h"
+
+namespace skarvel {
+
+Engine::Engine(EngineSettings settings) {
+    RunState::DropAll();
+    if (!settings.dataOverlay.empty()) DataFiles::SetOverlay(settings.dataOverlay);
+    Random::Seed(settings.seed);
+    PerRun<EngineSettings>() = std::move(settings);
+    AddEngineComponents();
+}
+
+Engine::~Engine() {
+    ObjectTree::DestroyEverything();
+    RunState::DropAll();
+}
+
+const EngineSettings& Engine::Settings() {
+    return PerRun<EngineSettings>();
+}
+
+void Engine::RunLogic() {
+    Scheduler& scheduler = PerRun<Scheduler>();
+    const int steps = Clock::BeginFrame();
+
+    Scenes::RunPendingLoads();
+    scheduler.RunFirstFrames();
+
+    for (int step = 0; step < steps; ++step) RunStep();
+
+    scheduler.Run(Phase::FRAME);
+    PerRun<Routines>().ResumeAfterFrame();
+
+    scheduler.Run(Phase::LATE_FRAME);
+    ObjectTree::FreeDestroyed();
+}
+
+void Engine::RunStep() {
+    PerRun<Scheduler>().Run(Phase::STEP);
+
+    PerRun<Routines>().ResumeAfterStep();
+}
+
+void Engine::Draw() {}
+
+void Engine::FinishFrame() {
+    PerRun<Routines>().ResumeAtEndOfFrame();
+}
+
+void Engine::SetSystemPaused(bool paused) {
+    for (Object* object : ObjectTree::Stage().Subtree())
+        CallComponents(*object, [paused](Component& component) { component.OnSystemPause(paused); });
+}
+
+}  // namespace skarvel

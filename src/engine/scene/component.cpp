@@ -1,0 +1,88 @@
+#include "engine/scene/component.h"
+
+#include "engine/base/log.h"
+#include "engine/scene/component_type.h"
+#include "engine/scene/guard.h"
+#include "engine/scene/object_tree.h"
+#include "engine/scene/routines.h"
+#include "engine/scene/scheduler.h"
+
+namespace skarvel {
+
+void Component::Describe(Schema<Component>& schema) {
+    schema.MethodWith("SetEnabled", &Component::SetEnabled);
+}
+
+void Component::SetEnabled(bool enabled) {
+    m_Enabled = enabled;
+    SyncRunning();
+}
+
+void Component::Remove() {
+    if (std::exchange(m_Finishing, true)) return;
+    SyncRunning();
+    Finish();
+    auto& siblings = m_Owner->m_Components;
+    const auto self = std::ranges::find(siblings, this, &std::unique_ptr<Component>::get);
+    ObjectTree::Bury(std::move(*self));
+    siblings.erase(self);
+}
+
+RoutineId Component::Start(Routine routine) {
+    return PerRun<Routines>().Start(*this, std::move(routine));
+}
+
+void Component::StopRoutine(RoutineId routine) {
+    PerRun<Routines>().Stop(routine);
+}
+
+void Component::StopAllRoutines() {
+    PerRun<Routines>().StopAllOf(*this);
+}
+
+void Component::WhenDisabled(void (*undo)(Component&)) {
+    if (std::ranges::find(m_Undo, undo) == m_Undo.end()) m_Undo.push_back(undo);
+}
+
+void Component::OnStep() {
+    Scheduler::MarkUnused(*m_Type, Phase::STEP);
+}
+
+void Component::OnFrame() {
+    Scheduler::MarkUnused(*m_Type, Phase::FRAME);
+}
+
+void Component::OnLateFrame() {
+    Scheduler::MarkUnused(*m_Type, Phase::LATE_FRAME);
+}
+
+void Component::Create() {
+    if (m_Finishing || !m_Owner->IsActive() || std::exchange(m_Created, true)) return;
+    Guard(*this, [this] { OnCreate(); });
+}
+
+void Component::SyncRunning() {
+    const bool shouldRun = m_Created && m_Enabled && !m_Finishing && m_Owner->IsActive();
+    if (std::exchange(m_Running, shouldRun) == shouldRun) return;
+    if (shouldRun) {
+        PerRun<Scheduler>().Add(*this);
+        Guard(*this, [this] { OnEnable(); });
+        return;
+    }
+    Guard(*this, [this] { OnDisable(); });
+    for (const auto undo : m_Undo) undo(*this);
+    m_Undo.clear();
+}
+
+void Component::Finish() {
+    m_Finishing = true;
+    StopAllRoutines();
+    if (std::exchange(m_Created, false)) Guard(*this, [this] { OnDestroy(); });
+    Expire();
+}
+
+void ReportFailure(const Component& component, const std::exception& failure) {
+    Log::Error("{} on '{}': {}", component.Type().name, component.Owner().Path(), failure.what());
+}
+
+}  // namespace skarvel

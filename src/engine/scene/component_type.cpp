@@ -1,0 +1,36 @@
+#include "engine/scene/component_type.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+
+#include "engine/base/strings.h"
+
+namespace skarvel {
+namespace {
+
+NameMap<const ComponentType*>& KnownTypes() {
+    static NameMap<const ComponentType*> types;
+    return types;
+}
+
+}  // namespace
+
+std::string ClassName(const std::type_info& type) {
+    const std::unique_ptr<char, void (*)(void*)> full(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
+                                                      std::free);
+    const std::string name = full ? full.get() : type.name();
+    const std::size_t lastColon = name.rfind(':', name.find('<'));
+    return lastColon == name.npos ? name : name.substr(lastColon + 1);
+}
+
+void ComponentTypes::Add(const ComponentType& type) {
+    KnownTypes()[type.name] = &type;
+}
+
+const ComponentType* ComponentTypes::Find(std::string_view name) {
+    const auto entry = KnownTypes().find(name);
+    return entry == KnownTypes().end() ? nullptr : entry->second;
+}
+
+}  // namespace skarvel

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace skarvel {
+
+class Component;
+class Object;
+
+/// A copy of the object's tree, left on the shelf: not yet active, and with the references inside it pointing at
+/// the copy's own parts.
+Object& CopyToShelf(const Object& original);
+
+/// Copies the switch and the fields that data may set between two components of one class.
+void CopySettings(const Component& from, Component& to);
+
+}  // namespace skarvel

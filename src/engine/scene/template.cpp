@@ -1,0 +1,93 @@
+#include "engine/scene/template.h"
+
+#include <fmt/core.h>
+
+#include <list>
+
+#include "engine/scene/object_copier.h"
+#include "engine/scene/prototype_builder.h"
+
+namespace skarvel {
+
+struct Template::Entry {
+    std::string name;
+    const Object* prototype = nullptr;  ///< Built when first needed.
+};
+
+namespace {
+
+struct Entries {
+    NameMap<Template::Entry> named;
+    std::list<Template::Entry> madeInCode;
+};
+
+Template::Entry& Keep(const Object& prototype) {
+    return PerRun<Entries>().madeInCode.emplace_back(prototype.Name(), &prototype);
+}
+
+}  // namespace
+
+Template Template::Named(std::string_view name) {
+    if (!PrototypeBuilder::Definitions().Has(name))
+        throw DataError(fmt::format("data/templates: the template '{}' is missing", name));
+    const std::string key(name);
+    return Template(PerRun<Entries>().named.try_emplace(key, key).first->second);
+}
+
+std::vector<std::string> Template::Names(std::string_view folder) {
+    return PrototypeBuilder::Definitions().Names(folder);
+}
+
+Template Template::FromText(const std::string& yaml) {
+    const DataNode file = DataNode::Parse(yaml, "text");
+    if (file.Entries().size() != 1) file.Fail("expected one template");
+    return Template(Keep(PrototypeBuilder::BuildTemplate(file.Entries().front())));
+}
+
+Template Template::FromObject(const Object& object) {
+    return Template(Keep(CopyToShelf(object)));
+}
+
+const std::string& Template::Name() const {
+    return GetEntry().name;
+}
+
+const Object& Template::Prototype() const {
+    Entry& entry = GetEntry();
+    if (!entry.prototype)
+        entry.prototype = &PrototypeBuilder::BuildTemplate(*PrototypeBuilder::Definitions().Find(entry.name));
+    return *entry.prototype;
+}
+
+Object& Template::Instantiate(Object* parent) const {
+    Object& copy = Copy();
+    copy.SetParent(parent, Object::Keep::LOCAL_PLACE);
+    return copy;
+}
+
+Object& Template::Instantiate(Vec2 position, float rotation, Object* parent) const {
+    Object& copy = Copy();
+    copy.SetLocal({position, copy.Local().depth, rotation, copy.LocalScale()});
+    copy.SetParent(parent);
+    return copy;
+}
+
+Template::Entry& Template::GetEntry() const {
+    if (!m_Entry) throw std::logic_error("used a template that is not set");
+    return *m_Entry;
+}
+
+Object& Template::Copy() const {
+    Object& copy = CopyToShelf(Prototype());
+    copy.SetName(Name() + "(Clone)");
+    return copy;
+}
+
+void ReadValue(const DataNode& node, Template& value) {
+    value = {};
+    if (node.Text().empty()) return;
+    if (!PrototypeBuilder::Definitions().Has(node.Text())) node.Fail(fmt::format("unknown template '{}'", node.Text()));
+    value = Template::Named(node.Text());
+}
+
+}  // namespace skarvel

@@ -1,0 +1,30 @@
+#include "app/components/game_components.h"
+#include "engine/data/data_error.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/template.h"
+#include "support/engine_test.h"
+
+namespace skarvel {
+namespace {
+
+class AllData : public EngineTest {
+protected:
+    AllData() { AddGameComponents(); }
+
+    /// Goes on after a fault, so that one run shows them all.
+    static void ExpectSound(const std::function<void()>& load) {
+        try {
+            load();
+        } catch (const DataError& error) {
+            ADD_FAILURE() << error.what();
+        }
+    }
+};
+
+TEST_F(AllData, EveryTemplateAndSceneLoads) {
+    for (const std::string& name : Template::Names()) ExpectSound([&] { Template::Named(name).Prototype(); });
+    for (const std::string& name : Scenes::Names()) ExpectSound([&] { Scenes::Prototype(name); });
+}
+
+}  // namespace
+}  // namespace skarvel
