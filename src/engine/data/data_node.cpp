@@ -103,7 +103,8 @@ DataNode DataNode::Inner(std::string_view text) const {
 
 void DataNode::AllowOnlyKeys(std::initializer_list<std::string_view> keys) const {
     for (const DataNode& entry : Entries())
-        if (std::ranges::find(keys, entry.m_Key) == keys.end()) entry.Fail(fmt::format("unknown key '{}'", entry.m_Key));
+        if (std::ranges::find(keys, entry.m_Key) == keys.end())
+            entry.Fail(fmt::format("unknown key '{}'", entry.m_Key));
 }
 
 void DataNode::Fail(std::string_view problem) const {
