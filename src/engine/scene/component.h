@@ -7,12 +7,15 @@
 #include "engine/math/vec2.h"
 #include "engine/scene/object.h"
 #include "engine/scene/routine.h"
+#include "engine/tween/tween.h"
 
 namespace skarvel {
 
 class Collider;
 struct ComponentType;
 struct Contact;
+template <class>
+class TweenMaker;
 
 /// A piece of an object's behaviour. Subclasses override the calls they need and list what data may set or call in
 /// `static void Describe(Schema<Subclass>&)`.
@@ -46,6 +49,17 @@ public:
     RoutineId Start(Routine routine);
     void StopRoutine(RoutineId routine);
     void StopAllRoutines();
+
+    // Tweens made here end when this is destroyed, but go on while it is disabled.
+    /// An empty sequence, on scaled time.
+    Tween NewSequence() const;
+    /// A delayed call, on real time unless told to be `Scaled`.
+    Tween After(float seconds, Tween::Action action) const;
+    /// The ways to tween an object or a component; see `engine/tween/tweens.h`.
+    template <class Subject>
+    TweenMaker<Subject> Animate(Subject& subject) const {
+        return {*this, subject};
+    }
 
     /// Has `undo` called once, right after the next `OnDisable`.
     void WhenDisabled(void (*undo)(Component&));
