@@ -1,11 +1,12 @@
 """The head of the Cindermoth, the last boss: a moth in a furnace-door mask, which cracks with every hit."""
 from dataclasses import dataclass, replace
+from functools import cache
 
 import numpy as np
 from sprites.kit import Canvas, grown, lerp, noise, phases, polar, shifted, wave
-from sprites.palette import CORAL, FIRE, GOLD, INK, OUTLINE, PLUM, SAND, SKY, STONE, WHITE, faded
+from sprites.palette import CORAL, FIRE, GOLD, INK, LEAF, OUTLINE, SAND, SKY, STONE, TEAL, WHITE, faded
 
-FUR = (PLUM[0], CORAL[0], SAND[2], SAND[3], SAND[4])
+FUR = (CORAL[0], SAND[2], SAND[3], SAND[4], WHITE)
 STEEL = (INK[1], *STONE[:4])
 EYE_X, EYE_Y = 14, -3
 MOUTH_Y = 17
@@ -37,10 +38,10 @@ def new_canvas():
 def draw_head(pose):
     canvas = new_canvas()
     with canvas.posed(turn=pose.roll):
-        _draw_ruff(canvas, pose)
+        canvas.stamp(_ruff(pose.ruffle, pose.jaw > 0.9), warp=True)
         for side in (-1, 1):
             with canvas.posed(scale=(side, 1), move=(0, pose.pitch * 2)):
-                _draw_feeler(canvas, pose.feelers + 3 * wave(pose.ruffle))
+                canvas.stamp(_feeler(round(pose.feelers + 3 * wave(pose.ruffle))), warp=True)
         if pose.mask_gap:
             _draw_bare_face(canvas, pose)
             _draw_parting_mask(canvas, pose)
@@ -49,17 +50,22 @@ def draw_head(pose):
     return canvas.outline()
 
 
-def _draw_ruff(canvas, pose):
-    for radius, step, light in ((41, 15, -0.2), (35, 18, 0.1)):
+@cache
+def _ruff(ruffle, bristling):
+    canvas = Canvas(112, 96)
+    for radius, step, light in ((39, 15, -0.15), (33, 18, 0.05)):
         for degrees in sorted(range(-90, 270, step), key=lambda angle: abs(angle - 90)):
-            length = radius + 2.5 * wave(degrees / 50) + wave(pose.ruffle + degrees / 120) + 3 * pose.jaw
+            length = radius + 2.5 * wave(degrees / 50) + wave(ruffle + degrees / 120) + 3 * bristling
             root, tip = polar(degrees, 20), polar(degrees + 6 * np.cos(np.radians(degrees)), length)
-            canvas.capsule((root[0] * 1.1, root[1]), (tip[0] * 1.12, tip[1] * 0.88 + 2), (8, 0.8), FUR, light=light,
+            canvas.capsule((root[0] * 1.1, root[1]), (tip[0] * 1.12, tip[1] * 0.88 + 2), (9, 1.8), FUR, light=light,
                            edge=CORAL[0])
+    return canvas
 
 
-def _draw_feeler(canvas, droop):
+@cache
+def _feeler(droop):
     """A plume: a curved quill with barbs on both sides."""
+    canvas = Canvas(75, 76, pivot=(0, 72))
     with canvas.posed(turn=droop, about=(10, -24)):
         quill = [(10 + 40 * part**1.3, -24 - 44 * part + 20 * part**2) for part in np.linspace(0, 1, 12)]
         for index, point in enumerate(quill[2:]):
@@ -68,6 +74,7 @@ def _draw_feeler(canvas, droop):
                 canvas.capsule(point, polar(degrees, length, point), (1.7, 0.6), FIRE[1:], light=index / 30 - 0.1)
         for start, end in zip(quill, quill[1:]):
             canvas.capsule(start, end, 1.2, GOLD[2:])
+    return canvas
 
 
 def _draw_mask(canvas, pose):
@@ -138,14 +145,17 @@ def _draw_mouth(canvas, jaw):
 
 def _draw_bare_face(canvas, pose):
     """Under the mask it is soft, wide-eyed and much less sure of itself."""
-    fluff = (noise(canvas.shape, (2, 4), seed=8) - 0.5) * 0.25
-    canvas.ellipse((0, 0), (25, 22), CORAL[1:] + (WHITE,), light=fluff + 0.08, edge=CORAL[0])
+    for degrees in range(0, 360, 24):
+        canvas.capsule(polar(degrees, 14), polar(degrees, 25), (6, 1), TEAL[:4], edge=TEAL[0])
+    fluff = (noise(canvas.shape, (2, 4), seed=8) - 0.5) * 0.3
+    canvas.polygon([(-21, -14), (0, -20), (21, -14), (17, 8), (0, 21), (-17, 8)], TEAL, bevel=14, light=fluff + 0.15)
     for side in (-1, 1):
-        canvas.ellipse((side * 12, -2), (7.5, 9), (INK[0], INK[1], PLUM[0], PLUM[1])[::-1], edge=OUTLINE)
-        canvas.ellipse((side * 12 - 2.5, -6), 2.6, WHITE)
-        canvas.ellipse((side * 12 + 2.5, 2), 1.2, SKY[3])
-        canvas.line([(side * 7, -16), (side * 16, -13)], CORAL[0])
-    canvas.ellipse((0, 12), (3 + pose.jaw, 1.5 + 4 * pose.jaw), FIRE[0], edge=CORAL[0])
+        canvas.ellipse((side * 14, -3), 9, GOLD[1:], edge=OUTLINE, light=0.1)
+        canvas.ellipse((side * 12 + wave(pose.ruffle), -3), 2.2, OUTLINE)
+        canvas.capsule((side * 5, -17), (side * 19, -14), (1.6, 0.8), WHITE, edge=TEAL[1])
+    tongue = [polar(step * 40, 6 - step * 0.4, (0, 17 + 3 * pose.jaw)) for step in range(-2, 11)]
+    for start, end in zip([(0, 8), *tongue], tongue):
+        canvas.capsule(start, end, 1.2, CORAL[:3])
 
 
 def _draw_parting_mask(canvas, pose):
@@ -195,4 +205,4 @@ def sprites():
                                    for phase in phases(4)]
     yield "cindermoth/eyes_opening", [eye_light(FIRE[1:], lerp(0.08, 1, part**2)) for part in (0, 0.3, 0.55, 0.8, 1)]
     yield "cindermoth/eyes_flare", eye_light((*GOLD[2:], WHITE), 1)
-    yield "cindermoth/eye_tracking", eye_light((*PLUM[2:], WHITE), 1).cropped((0, -22), (28, 40))
+    yield "cindermoth/eye_tracking", eye_light((*LEAF[2:], WHITE), 1).cropped((0, -22), (28, 40))

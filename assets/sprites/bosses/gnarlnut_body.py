@@ -11,7 +11,7 @@ from sprites.palette import CORAL, EARTH, FIRE, GOLD, INK, LEAF, OUTLINE, PLUM, 
 
 NUT = (EARTH[0], GOLD[0], GOLD[1], GOLD[2], GOLD[3])
 FLESH = (INK[0], INK[1], PLUM[0], PLUM[1], PLUM[2])
-EYELID = PLUM[:4]
+EYELID = CORAL[:4]
 EYEBALL = (STONE[2], STONE[3], WHITE, WHITE, WHITE)
 IVORY = (EARTH[2], EARTH[4], WHITE)
 THORN = FIRE[:4]
@@ -169,7 +169,7 @@ def draw_eye(canvas, center, radius, look, swirl=0.0):
     else:
         _draw_iris(canvas, ball, (center[0] - 2.5, center[1] + 0.5), 3.6 if look == "wide" else 5)
     if look == "glare":
-        canvas.fill(ball & (y < -3.5 - x * 0.33), PLUM[2])
+        canvas.fill(ball & (y < -3.5 - x * 0.33), EYELID[1])
         canvas.fill(ball & (np.abs(y + 3.5 + x * 0.33) < 0.8), OUTLINE)
 
 
