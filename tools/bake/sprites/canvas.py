@@ -54,23 +54,30 @@ class Canvas:
         yield self
         self._pose = outer
 
-    def local(self):
+    def local(self, window=np.s_[:, :]):
         """The x and y of every pixel's centre in the current pose, for masks that follow it."""
         back = np.linalg.inv(self._pose)
-        return tuple(row[0] * self.x + row[1] * self.y + row[2] for row in back[:2])
+        return tuple(row[0] * self.x[window] + row[1] * self.y[window] + row[2] for row in back[:2])
 
     def ellipse(self, center, radii, paint, **options):
-        return self._shade(shapes.ellipse(*self.local(), center, np.broadcast_to(radii, 2)), paint, **options)
+        window = self._window_around([center], np.max(radii))
+        surface = shapes.ellipse(*self.local(window), center, np.broadcast_to(radii, 2))
+        return self._shade(window, surface, paint, **options)
 
     def capsule(self, start, end, radii, paint, **options):
         """A limb; `radii` is one radius, or one for each end."""
-        return self._shade(shapes.capsule(*self.local(), start, end, *np.broadcast_to(radii, 2)), paint, **options)
+        window = self._window_around([start, end], np.max(radii))
+        surface = shapes.capsule(*self.local(window), start, end, *np.broadcast_to(radii, 2))
+        return self._shade(window, surface, paint, **options)
 
     def polygon(self, points, paint, bevel=1.5, **options):
-        return self._shade(shapes.polygon(*self.local(), list(points), bevel), paint, **options)
+        points = list(points)
+        window = self._window_around(points)
+        return self._shade(window, shapes.polygon(*self.local(window), points, bevel), paint, **options)
 
     def box(self, corner, size, paint, rounding=0, bevel=1, **options):
-        return self._shade(shapes.box(*self.local(), corner, size, rounding, bevel), paint, **options)
+        window = self._window_around([corner, np.add(corner, size)])
+        return self._shade(window, shapes.box(*self.local(window), corner, size, rounding, bevel), paint, **options)
 
     def line(self, points, color, **options):
         """A line one pixel thick through the points."""
@@ -161,15 +168,28 @@ class Canvas:
         x, y, _ = self._pose @ (*point, 1)
         return math.floor(x + self.pivot[0] + shapes.EPSILON), math.floor(y + self.pivot[1] + shapes.EPSILON)
 
-    def _shade(self, surface, paint, light=0.0, dither=0.0, **options):
+    def _window_around(self, points, margin=0):
+        """The rows and columns that a shape can cover. Leaving out the rest makes large canvases quick to draw on."""
+        low, high = np.min(points, axis=0) - margin, np.max(points, axis=0) + margin
+        corners = np.array([self._pixel_at((x, y)) for x in (low[0], high[0]) for y in (low[1], high[1])])
+        # Starting on a multiple of four keeps the dither pattern in step with the whole picture's.
+        (left, top), (right, bottom) = np.maximum(corners.min(0) - 1, 0) // 4 * 4, np.maximum(corners.max(0) + 2, 0)
+        return np.s_[top:bottom, left:right]
+
+    def _shade(self, window, surface, paint, light=0.0, dither=0.0, **options):
+        mask = np.zeros(self.shape, bool)
+        mask[window] = surface.mask
         if np.ndim(paint) == 1:
-            return self.fill(surface.mask, paint, **options)
+            return self.fill(mask, paint, **options)
         # The light stays where it is while the shape turns.
         axes = self._pose[:2, :2] / np.linalg.norm(self._pose[:2, :2], axis=0)
         slope_x, slope_y = (row[0] * surface.slope_x + row[1] * surface.slope_y for row in axes)
         rise = np.sqrt(np.clip(1 - slope_x**2 - slope_y**2, 0, 1))
         facing = LIGHT[0] * slope_x + LIGHT[1] * slope_y + LIGHT[2] * rise
-        return self.gradient(surface.mask, paint, np.interp(facing, FACINGS, LEVELS) + light, dither, **options)
+        level = np.interp(facing, FACINGS, LEVELS) + np.broadcast_to(light, self.shape)[window]
+        colors = np.zeros_like(self.pixels)
+        colors[window] = through_ramp(paint, level, dither)
+        return self.fill(mask, colors, **options)
 
 
 def from_grid(text, ramp=(), legend=None, pivot="center"):
