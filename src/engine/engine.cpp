@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "engine/anim/animated.h"
 #include "engine/base/clock.h"
 #include "engine/base/random.h"
 #include "engine/data/data_files.h"
@@ -7,6 +8,7 @@
 #include "engine/scene/routines.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/scheduler.h"
+#include "engine/tween/tweens.h"
 
 namespace skarvel {
 
@@ -38,6 +40,8 @@ void Engine::RunLogic() {
 
     scheduler.Run(Phase::FRAME);
     PerRun<Routines>().ResumeAfterFrame();
+    Tweens::RunFrame();
+    Animated::RunFrame();
 
     scheduler.Run(Phase::LATE_FRAME);
     ObjectTree::FreeDestroyed();
@@ -45,6 +49,7 @@ void Engine::RunLogic() {
 
 void Engine::RunStep() {
     PerRun<Scheduler>().Run(Phase::STEP);
+    Tweens::RunStep();
 
     PerRun<Routines>().ResumeAfterStep();
 }

@@ -50,7 +50,9 @@ Tracked& PathScope::Follow(const DataNode& node, std::string_view path, bool com
     const std::vector<std::string> steps = Split(path, '/');
     for (const std::string& step : steps) {
         if (step == ".") object = &m_Own;
-        if (step.empty() || step == "." || step == "Object") continue;
+        if (step == "..") object = object->Parent();
+        if (!object) node.Fail(fmt::format("the path '{}' leads above the root", path));
+        if (step.empty() || step == "." || step == ".." || step == "Object") continue;
         Object* child = object->FindChild(step);
         Component* component = &step == &steps.back() ? m_Builder.FindComponent(*object, step) : nullptr;
         if (component && (componentFirst || !child)) return *component;
