@@ -4,6 +4,9 @@
 #include "engine/base/clock.h"
 #include "engine/base/random.h"
 #include "engine/data/data_files.h"
+#include "engine/input/input.h"
+#include "engine/platform/preferences.h"
+#include "engine/platform/save_folder.h"
 #include "engine/scene/guard.h"
 #include "engine/scene/routines.h"
 #include "engine/scene/scenes.h"
@@ -16,12 +19,16 @@ Engine::Engine(EngineSettings settings) {
     RunState::DropAll();
     if (!settings.dataOverlay.empty()) DataFiles::SetOverlay(settings.dataOverlay);
     Random::Seed(settings.seed);
+    SaveFolder::Use(settings.saveFolder);
+    Preferences::Load();
+    Input::Load();
     PerRun<EngineSettings>() = std::move(settings);
     AddEngineComponents();
 }
 
 Engine::~Engine() {
     ObjectTree::DestroyEverything();
+    Preferences::Flush();
     RunState::DropAll();
 }
 
@@ -33,6 +40,7 @@ void Engine::RunLogic() {
     Scheduler& scheduler = PerRun<Scheduler>();
     const int steps = Clock::BeginFrame();
 
+    Input::BeginFrame();
     Scenes::RunPendingLoads();
     scheduler.RunFirstFrames();
 
@@ -63,6 +71,7 @@ void Engine::FinishFrame() {
 void Engine::SetSystemPaused(bool paused) {
     for (Object* object : ObjectTree::Stage().Subtree())
         CallComponents(*object, [paused](Component& component) { component.OnSystemPause(paused); });
+    if (paused) Preferences::Flush();
 }
 
 }  // namespace skarvel

@@ -1,0 +1,16 @@
+#include "app/boot.h"
+
+#include "app/components/game_components.h"
+#include "core/edition.h"
+#include "engine/data/data_node.h"
+#include "engine/scene/scenes.h"
+
+namespace skarvel {
+
+void Boot(const Edition& edition) {
+    AddGameComponents();
+    Edition::Select(edition);
+    Scenes::Load(DataNode::Load("settings/scenes.yaml")["first"].Text());
+}
+
+}  // namespace skarvel

@@ -1,0 +1,82 @@
+#include "engine/platform/preferences.h"
+
+#include <filesystem>
+
+#include "engine/platform/preference_file.h"
+#include "engine/platform/save_folder.h"
+#include "support/engine_test.h"
+
+namespace skarvel {
+namespace {
+
+using PreferencesTest = EngineTest;
+
+TEST_F(PreferencesTest, SurviveQuittingAndReadAsTheirOwnTypeOnly) {
+    const std::string awkward = "two\nlines, \"quoted\", 宝石";
+    Preferences::SetInt("bottles", -3);
+    Preferences::SetString("note", awkward);
+    Preferences::SetString("digits", "12");
+    RestartEngine();
+
+    EXPECT_EQ(Preferences::GetInt("bottles"), -3);
+    EXPECT_EQ(Preferences::GetString("note"), awkward);
+    EXPECT_EQ(Preferences::GetInt("digits", 7), 7);
+    EXPECT_EQ(Preferences::GetString("bottles"), "");
+}
+
+TEST_F(PreferencesTest, AreWrittenWhenTheSystemPauses) {
+    Preferences::SetInt("bottles", 2);
+    EXPECT_FALSE(SaveFolder::Has(Preferences::FILE_NAME));
+    m_Engine->SetSystemPaused(true);
+    EXPECT_TRUE(SaveFolder::Has(Preferences::FILE_NAME));
+}
+
+TEST_F(PreferencesTest, EachDamagedFileIsKeptAsideAndItsReadableEntriesSurvive) {
+    const std::vector<std::string> damagedFiles{"{\n\"broken\": \x01\xff,\n\"kept\": 5\n}\n",
+                                                R"({"broken": [1], "kept": 5})", R"({"broken": 4294967296, "kept": 5})",
+                                                "{\n\"kept\": 5,\n\"broken\": \"cut o"};
+    int number = 0;
+    for (const std::string& file : damagedFiles) {
+        SaveFolder::Write(Preferences::FILE_NAME, file);
+        RestartEngine();
+        RestartEngine();
+        EXPECT_EQ(Preferences::GetInt("kept"), 5) << file;
+        EXPECT_FALSE(Preferences::Has("broken")) << file;
+        EXPECT_EQ(SaveFolder::Read("preferences.json.damaged-" + std::to_string(++number)), file);
+    }
+    EXPECT_EQ(CountLogged("damaged"), number);
+}
+
+TEST(PreferenceFileTest, AFileCutAnywhereGivesNoWrongValue) {
+    const PreferenceEntries entries{{"a", 12345}, {"b", "x\",\"y"}, {"c", 678}};
+    const std::string whole = FormatPreferences(entries);
+    for (size_t length = 0; length < whole.find('}'); ++length) {
+        const ParsedPreferences parsed = ParsePreferences(whole.substr(0, length));
+        EXPECT_TRUE(parsed.damaged) << length;
+        for (const auto& [key, value] : parsed.entries) EXPECT_EQ(value, entries.at(key)) << length;
+    }
+}
+
+TEST_F(PreferencesTest, AFailedWriteKeepsTheOldFileAndIsTriedAgain) {
+    Preferences::SetInt("bottles", 1);
+    Preferences::Flush();
+    const auto oldFile = SaveFolder::Read(Preferences::FILE_NAME);
+    const std::string draft = SaveFolder::PathOf("preferences.json.new");
+    std::filesystem::create_symlink("/dev/full", draft);
+
+    Preferences::SetInt("bottles", 2);
+    EXPECT_FALSE(Preferences::Flush());
+    EXPECT_TRUE(TakeError("not saved"));
+    EXPECT_EQ(SaveFolder::Read(Preferences::FILE_NAME), oldFile);
+
+    std::filesystem::remove(draft);
+    RestartEngine();
+    EXPECT_EQ(Preferences::GetInt("bottles"), 2);
+}
+
+TEST_F(PreferencesTest, NoFileNameLeadsOutOfTheSaveFolder) {
+    EXPECT_THROW(SaveFolder::Write("../outside", "x"), SaveError);
+}
+
+}  // namespace
+}  // namespace skarvel
