@@ -1,0 +1,63 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/base/strings.h"
+#include "engine/math/rect.h"
+#include "engine/render/gl/texture.h"
+
+namespace skarvel {
+
+class AtlasPage;
+
+struct SpriteInfo {
+    std::string name;
+    AtlasPage* page = nullptr;
+    Rect frame;           ///< Around the pivot, y up.
+    Rect ink;             ///< The part of the frame that is on the page.
+    Vec2 texel;           ///< Where the ink's upper left corner is on the page.
+    bool opaque = false;  ///< Large, and nothing shows through it. Known once the page has been read.
+};
+
+/// One picture full of sprites. It takes memory only while it is being drawn from.
+class AtlasPage {
+public:
+    explicit AtlasPage(std::string name) : m_Name(std::move(name)) {}
+
+    void Add(SpriteInfo& sprite) { m_Sprites.push_back(&sprite); }
+
+    const Texture& Use() {
+        if (!m_Texture) Load();
+        m_IdleFrames = 0;
+        return m_Texture;
+    }
+
+    void ReleaseWhenIdle();
+
+private:
+    void Load();
+
+    std::string m_Name;
+    std::vector<SpriteInfo*> m_Sprites;
+    Texture m_Texture;
+    int m_IdleFrames = 0;
+};
+
+/// The index of the baked sprites. Reading it needs no graphics device.
+class Atlas {
+public:
+    Atlas();
+
+    const SpriteInfo* Find(std::string_view name) const;
+    /// Once for each frame drawn.
+    void ReleaseIdlePages();
+
+private:
+    bool AddSprite(const std::string& line);
+
+    NameMap<SpriteInfo> m_Sprites;
+    NameMap<AtlasPage> m_Pages;
+};
+
+}  // namespace skarvel

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/render/draw_list.h"
+#include "engine/render/gl/program.h"
+
+namespace skarvel {
+
+struct ScreenPass;
+
+/// Turns draw lists and screen passes into OpenGL ES 2 calls on the bound surface.
+class Device {
+public:
+    Device();
+
+    void Clear(Color color);
+    /// `size` is what the list's positions count; `masks` is read only by masked quads.
+    void Draw(const DrawList& list, PixelSize size, const Texture& masks);
+    /// Blends the pass's wash over what is there.
+    void Wash(const ScreenPass& pass);
+    /// Covers the surface with `scene` as the whole pass changes it.
+    void Resample(const Texture& scene, const ScreenPass& pass);
+    static void Finish();
+
+    int DrawCalls() const { return m_DrawCalls; }
+    void ResetDrawCalls() { m_DrawCalls = 0; }
+
+private:
+    Program& ProgramFor(Shading shading);
+    void DrawScreenPass(const Program& program, const ScreenPass& pass);
+    void DrawQuads(std::span<const Quad> quads);
+
+    Program m_Sprite, m_Glyph, m_MaskShape, m_Masked, m_Wash, m_Resample;
+    std::vector<std::uint16_t> m_Indices;
+    int m_DrawCalls = 0;
+};
+
+}  // namespace skarvel

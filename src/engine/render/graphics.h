@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/render/picture.h"
+
+namespace skarvel {
+
+class Camera;
+
+/// Draws the running renderers into the current `Window`. Without one, nothing here does anything.
+class Graphics {
+public:
+    static void DrawFrame();
+    static void DrawToTarget(const Camera& camera);
+    /// Draws the scene as it is now and gives the window's pixels; empty without a window.
+    static Picture CaptureFrame();
+
+    /// How many the last frame took.
+    static int DrawCalls();
+    /// Waits until the device has drawn all it was given, for measuring.
+    static void Finish();
+};
+
+}  // namespace skarvel
