@@ -7,11 +7,13 @@
 #include "engine/input/input.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/save_folder.h"
+#include "engine/render/graphics.h"
 #include "engine/scene/guard.h"
 #include "engine/scene/routines.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/scheduler.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/debug_overlay.h"
 
 namespace skarvel {
 
@@ -39,6 +41,7 @@ const EngineSettings& Engine::Settings() {
 void Engine::RunLogic() {
     Scheduler& scheduler = PerRun<Scheduler>();
     const int steps = Clock::BeginFrame();
+    DebugOverlay::BeginFrame();
 
     Input::BeginFrame();
     Scenes::RunPendingLoads();
@@ -62,7 +65,9 @@ void Engine::RunStep() {
     PerRun<Routines>().ResumeAfterStep();
 }
 
-void Engine::Draw() {}
+void Engine::Draw() {
+    Graphics::DrawFrame();
+}
 
 void Engine::FinishFrame() {
     PerRun<Routines>().ResumeAtEndOfFrame();

@@ -1,5 +1,12 @@
 #include "engine/engine.h"
 #include "engine/scene/component_type.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/text/text.h"
+#include "engine/ui/anchor.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 
 namespace skarvel {
 
@@ -7,8 +14,19 @@ void AddEngineComponents() {
     // Physics
 
     // Drawing
+    ComponentTypes::Add<Camera>();
+    ComponentTypes::Add<ChromaticAberration>();
+    ComponentTypes::Add<SpriteRenderer>();
 
     // Text and interface
+    ComponentTypes::Add<Text>();
+    ComponentTypes::Add<RichText>();
+    ComponentTypes::Add<Canvas>();
+    ComponentTypes::Add<CanvasGroup>();
+    ComponentTypes::Add<CanvasScaler>();
+    ComponentTypes::Add<Anchor>();
+    ComponentTypes::Add<Image>();
+    ComponentTypes::Add<Button>();
 
     // Animation and particles
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "engine/math/vec2.h"
 
 namespace skarvel {
@@ -26,5 +28,17 @@ struct Rect {
 
     constexpr bool operator==(const Rect&) const = default;
 };
+
+/// Its corners cross when the two do not overlap.
+constexpr Rect Intersection(const Rect& a, const Rect& b) {
+    return {{std::max(a.min.x, b.min.x), std::max(a.min.y, b.min.y)},
+            {std::min(a.max.x, b.max.x), std::min(a.max.y, b.max.y)}};
+}
+
+/// The box grown just enough to hold the point.
+constexpr Rect Including(const Rect& box, Vec2 point) {
+    return {{std::min(box.min.x, point.x), std::min(box.min.y, point.y)},
+            {std::max(box.max.x, point.x), std::max(box.max.y, point.y)}};
+}
 
 }  // namespace skarvel

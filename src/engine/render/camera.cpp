@@ -28,14 +28,14 @@ void ScreenPass::AddWash(Color color, float shareAtCenter) {
 }
 
 void ChromaticAberration::Describe(Schema<ChromaticAberration>& schema) {
-    schema.Field("strength", &ChromaticAberration::m_Strength);
+    schema.Field("strength", &ChromaticAberration::strength);
 }
 
 void Camera::Describe(Schema<Camera>& schema) {
-    schema.Field("halfHeight", &Camera::m_HalfHeight)
-        .Field("background", &Camera::m_Background)
-        .Field("main", &Camera::m_Main)
-        .Field("target", &Camera::m_Target);
+    schema.Field("halfHeight", &Camera::halfHeight)
+        .Field("background", &Camera::background)
+        .Field("main", &Camera::isMain)
+        .Field("target", &Camera::target);
 }
 
 void Camera::OnCreate() {
@@ -48,7 +48,7 @@ void Camera::OnDestroy() {
 
 Ref<Camera> Camera::Main() {
     for (Camera* camera : std::views::reverse(PerRun<Cameras>().oldestFirst))
-        if (camera->m_Main && camera->IsEnabled() && camera->Owner().IsActive()) return camera;
+        if (camera->isMain && camera->IsEnabled() && camera->Owner().IsActive()) return camera;
     return nullptr;
 }
 
@@ -57,13 +57,13 @@ Snapshot<Camera*> Camera::All() {
 }
 
 PixelSize Camera::SizeInPixels() const {
-    return m_Target ? m_Target.Size() : Screen::Size();
+    return target ? target.Size() : Screen::Size();
 }
 
 float Camera::Aspect() const {
-    if (m_Aspect) return *m_Aspect;
-    const Vec2 target = ToVec2(m_Target.Size());
-    return m_Target ? target.x / target.y : Screen::Aspect();
+    if (fixedAspect) return *fixedAspect;
+    const Vec2 pixels = ToVec2(target.Size());
+    return target ? pixels.x / pixels.y : Screen::Aspect();
 }
 
 Vec2 Camera::WorldToViewport(Vec2 point) const {

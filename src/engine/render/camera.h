@@ -29,9 +29,9 @@ public:
 class ChromaticAberration : public CameraEffect {
 public:
     static void Describe(Schema<ChromaticAberration>& schema);
-    void AddTo(ScreenPass& pass) const override { pass.aberration += m_Strength; }
+    void AddTo(ScreenPass& pass) const override { pass.aberration += strength; }
 
-    float m_Strength = 0;
+    float strength = 0;
 };
 
 /// An orthographic view centred on its object. The main camera draws the screen; any other draws into its target.
@@ -47,7 +47,7 @@ public:
     PixelSize SizeInPixels() const;
     float Aspect() const;
     /// What it shows, in world units.
-    Vec2 ViewSize() const { return Vec2{Aspect(), 1} * (2 * m_HalfHeight); }
+    Vec2 ViewSize() const { return Vec2{Aspect(), 1} * (2 * halfHeight); }
     Rect ViewBounds() const { return Rect::Around(Position(), ViewSize()); }
 
     // The viewport runs from 0 to 1 and screen points count pixels, both from the lower left.
@@ -59,11 +59,11 @@ public:
     void Render() const;
     ScreenPass Effects() const;
 
-    float m_HalfHeight = 106.5f;    ///< The orthographic size, in world units.
-    std::optional<float> m_Aspect;  ///< Width over height, in place of that of its pixels.
-    Color m_Background = Color::BLACK;
-    bool m_Main = true;
-    RenderTexture m_Target;
+    float halfHeight = 106.5f;    ///< The orthographic size, in world units.
+    std::optional<float> fixedAspect;  ///< Width over height, in place of that of its pixels.
+    Color background = Color::BLACK;
+    bool isMain = true;
+    RenderTexture target;
 
 private:
     void OnCreate() override;

@@ -41,7 +41,7 @@ void Painter::Paint(const Camera* camera, Surface* target) {
     if (m_Shot.UsesMasks()) PaintMasks(sceneSize);
 
     resamples ? m_Scene.Bind(sceneSize) : bindTarget();
-    m_Device.Clear(camera ? camera->m_Background.WithAlpha(1) : Color::BLACK);
+    m_Device.Clear(camera ? camera->background.WithAlpha(1) : Color::BLACK);
     PaintBand(Shot::Band::SCENE, sceneSize);
 
     if (resamples) {
@@ -78,7 +78,7 @@ void Graphics::DrawFrame() {
 }
 
 void Graphics::DrawToTarget(const Camera& camera) {
-    if (Window::Current() && camera.m_Target) PerRun<Painter>().Paint(&camera, &camera.m_Target.GetSurface());
+    if (Window::Current() && camera.target) PerRun<Painter>().Paint(&camera, &camera.target.GetSurface());
 }
 
 Picture Graphics::CaptureFrame() {

@@ -69,6 +69,7 @@ void QuadBatch::Add(const Texture& texture, const Rect& texels, const Corners<Ve
 
 void QuadBatch::Emit(const DrawState& state, const Rect& texels, const Corners<Vec2>& corners,
                      const Corners<Color>& colors) {
+    if (std::ranges::all_of(colors, [](Color color) { return color.a <= 0; })) return;
     const bool snaps = m_View.IsUpright() && IsUpright(corners);
     const Corners<Vec2> texelCorners = CornersOf(texels);
     Quad quad;

@@ -11,6 +11,17 @@ struct RunningRenderers {
 
 }  // namespace
 
+GroupEffect EffectOfGroupsOn(const Object& object) {
+    GroupEffect effect;
+    for (const Object* holder = &object; holder; holder = holder->Parent()) {
+        for (const RenderGroup* group : holder->GetAll<RenderGroup>()) {
+            group->Affect(effect);
+            effect.isGrouped = true;
+        }
+    }
+    return effect;
+}
+
 std::span<Renderer* const> Renderer::Running() {
     return PerRun<RunningRenderers>().list;
 }
@@ -34,20 +45,14 @@ void Renderer::OnReparented() {
 }
 
 const Material& Renderer::OwnMaterial() {
-    if (!m_Material || m_Material != m_OwnMaterial) m_Material = m_OwnMaterial = m_Material.Clone();
-    return m_Material;
+    if (!material || material != m_OwnMaterial) material = m_OwnMaterial = material.Clone();
+    return material;
 }
 
 GroupEffect Renderer::EffectOfGroups() const {
-    GroupEffect effect;
-    if (!m_MayBeGrouped) return effect;
-    m_MayBeGrouped = false;
-    for (const Object* object = &Owner(); object; object = object->Parent()) {
-        for (const RenderGroup* group : object->GetAll<RenderGroup>()) {
-            group->Affect(effect);
-            m_MayBeGrouped = true;
-        }
-    }
+    if (!m_MayBeGrouped) return {};
+    const GroupEffect effect = EffectOfGroupsOn(Owner());
+    m_MayBeGrouped = effect.isGrouped;
     return effect;
 }
 

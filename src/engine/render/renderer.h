@@ -16,6 +16,7 @@ class QuadBatch;
 
 /// What the groups above a renderer make of it.
 struct GroupEffect {
+    bool isGrouped = false;
     float alpha = 1;
     /// Set when it lies on the screen rather than in the world: how many units the screen measures, centred on 0.
     std::optional<Vec2> screenArea;
@@ -28,6 +29,8 @@ public:
     virtual void Affect(GroupEffect& effect) const = 0;
 };
 
+GroupEffect EffectOfGroupsOn(const Object& object);
+
 /// Base of all that is drawn. Renderers are drawn by sorting layer, then order, then depth, then age; a disabled one
 /// is hidden. A subclass that overrides `OnEnable`, `OnDisable` or `OnReparented` calls the one here too.
 class Renderer : public Component {
@@ -35,10 +38,10 @@ public:
     /// A subclass's `Describe` starts with this.
     template <class Subclass>
     static void Describe(Schema<Subclass>& schema) {
-        schema.Field("layer", &Renderer::m_SortingLayer)
-            .Field("order", &Renderer::m_SortingOrder)
-            .Field("color", &Renderer::m_Color)
-            .Field("material", &Renderer::m_Material)
+        schema.Field("layer", &Renderer::sortingLayer)
+            .Field("order", &Renderer::sortingOrder)
+            .Field("color", &Renderer::color)
+            .Field("material", &Renderer::material)
             .MethodWith("SetColor", &Renderer::SetColor)
             .MethodWith("SetSortingLayer", &Renderer::SetSortingLayer)
             .MethodWith("SetSortingOrder", &Renderer::SetSortingOrder);
@@ -56,10 +59,10 @@ public:
     const Material& OwnMaterial();
     GroupEffect EffectOfGroups() const;
 
-    SortingLayer m_SortingLayer;
-    int m_SortingOrder = 0;
-    Color m_Color;  ///< For the subclass to tint its quads with.
-    Material m_Material;
+    SortingLayer sortingLayer;
+    int sortingOrder = 0;
+    Color color;  ///< For the subclass to tint its quads with.
+    Material material;
 
 protected:
     void OnEnable() override;
@@ -70,9 +73,9 @@ protected:
     Rect ToWorld(const Rect& local) const;
 
 private:
-    void SetColor(Color color) { m_Color = color; }
-    void SetSortingLayer(SortingLayer layer) { m_SortingLayer = layer; }
-    void SetSortingOrder(int order) { m_SortingOrder = order; }
+    void SetColor(Color value) { color = value; }
+    void SetSortingLayer(SortingLayer layer) { sortingLayer = layer; }
+    void SetSortingOrder(int order) { sortingOrder = order; }
 
     Material m_OwnMaterial;
     std::size_t m_RunningIndex = 0;

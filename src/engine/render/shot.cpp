@@ -16,8 +16,8 @@ bool IsFlickeredOff(const Material& material) {
 }
 
 Shot::Band BandOf(const Renderer& renderer) {
-    if (renderer.m_Material.Style().mask == MaskRole::SHAPE) return Shot::Band::MASK_SHAPES;
-    return renderer.m_SortingLayer.IsOverlay() ? Shot::Band::OVERLAY : Shot::Band::SCENE;
+    if (renderer.material.Style().mask == MaskRole::SHAPE) return Shot::Band::MASK_SHAPES;
+    return renderer.sortingLayer.IsOverlay() ? Shot::Band::OVERLAY : Shot::Band::SCENE;
 }
 
 }  // namespace
@@ -31,16 +31,16 @@ void Shot::Gather(const Camera* camera) {
         const GroupEffect groups = renderer->EffectOfGroups();
         const bool isSeen =
             groups.screenArea ? groups.screenCamera == camera : camera && renderer->Bounds().Overlaps(visible);
-        if (isSeen && groups.alpha > 0 && !IsFlickeredOff(renderer->m_Material)) Add(*renderer, groups);
+        if (isSeen && groups.alpha > 0 && !IsFlickeredOff(renderer->material)) Add(*renderer, groups);
     }
     std::ranges::sort(m_Entries, {}, &Entry::rank);
 }
 
 void Shot::Add(const Renderer& renderer, const GroupEffect& groups) {
-    const std::tuple rank(renderer.m_SortingLayer.Index(), renderer.m_SortingOrder, -renderer.Owner().Depth(),
+    const std::tuple rank(renderer.sortingLayer.Index(), renderer.sortingOrder, -renderer.Owner().Depth(),
                           renderer.InstanceId());
     m_Entries.push_back({&renderer, groups, BandOf(renderer), rank});
-    m_UsesMasks |= renderer.m_Material.Style().mask == MaskRole::INSIDE;
+    m_UsesMasks |= renderer.material.Style().mask == MaskRole::INSIDE;
 }
 
 View Shot::WorldView(PixelSize target) const {
@@ -52,7 +52,7 @@ void Shot::Draw(Band band, PixelSize target, DrawList& list) const {
     for (const Entry& entry : m_Entries) {
         if (entry.band != band) continue;
         const View view = entry.groups.screenArea ? View(Vec2::ZERO, *entry.groups.screenArea, 0, target) : world;
-        QuadBatch batch(list, view, entry.renderer->m_Material, entry.groups.alpha);
+        QuadBatch batch(list, view, entry.renderer->material, entry.groups.alpha);
         entry.renderer->Draw(batch);
     }
 }

@@ -8,7 +8,7 @@ namespace skarvel {
 class DataNode;
 
 /// One of the bands of `data/settings/sorting_layers.yaml`; a later one is drawn over an earlier one.
-/// A name converts to it: `renderer.m_SortingLayer = "Effects"`.
+/// A name converts to it: `renderer.sortingLayer = "Effects"`.
 class SortingLayer {
 public:
     /// The layer called "Default".

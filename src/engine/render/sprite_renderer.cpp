@@ -24,11 +24,11 @@ float LineAtOrBelow(float value, float origin, float spacing) {
 }  // namespace
 
 Rect SpriteRenderer::Area() const {
-    const Rect frame = m_Sprite.Bounds();
-    if (!m_Size || !m_Sprite) return frame;
-    const Vec2 corner = frame.min * *m_Size;
+    const Rect frame = sprite.Bounds();
+    if (!size || !sprite) return frame;
+    const Vec2 corner = frame.min * *size;
     const Vec2 min{corner.x / frame.Size().x, corner.y / frame.Size().y};
-    return {min, min + *m_Size};
+    return {min, min + *size};
 }
 
 Rect SpriteRenderer::Bounds() const {
@@ -37,28 +37,28 @@ Rect SpriteRenderer::Bounds() const {
 }
 
 void SpriteRenderer::Draw(QuadBatch& batch) const {
-    if (!m_Sprite) return;
+    if (!sprite) return;
     Transform place = Owner().World();
     place.scale = place.scale * Flip();
-    const Vec2 scroll{m_Material.GetFloat("_PosX"), m_Material.GetFloat("_PosY")};
-    if (m_Tiled || scroll != Vec2::ZERO)
+    const Vec2 scroll{material.GetFloat("_PosX"), material.GetFloat("_PosY")};
+    if (tiled || scroll != Vec2::ZERO)
         DrawTiled(batch, place, scroll);
-    else if (m_Border != Vec2::ZERO)
+    else if (border != Vec2::ZERO)
         DrawSliced(batch, place);
     else
-        batch.AddPart(m_Sprite, m_Sprite.Bounds(), Area(), place, m_Color);
+        batch.AddPart(sprite, sprite.Bounds(), Area(), place, color);
 }
 
 void SpriteRenderer::DrawSliced(QuadBatch& batch, const Transform& place) const {
-    const auto from = SliceLines(m_Sprite.Bounds(), m_Border);
-    const auto to = SliceLines(Area(), m_Border);
+    const auto from = SliceLines(sprite.Bounds(), border);
+    const auto to = SliceLines(Area(), border);
     for (int row = 0; row < 3; ++row)
         for (int column = 0; column < 3; ++column)
-            batch.AddPart(m_Sprite, Slice(from, column, row), Slice(to, column, row), place, m_Color);
+            batch.AddPart(sprite, Slice(from, column, row), Slice(to, column, row), place, color);
 }
 
 void SpriteRenderer::DrawTiled(QuadBatch& batch, const Transform& place, Vec2 scroll) const {
-    const Rect frame = m_Sprite.Bounds();
+    const Rect frame = sprite.Bounds();
     const Rect area = Area();
     const Vec2 tile = frame.Size();
     const Vec2 origin = Vec2{area.min.x, area.max.y} - scroll * tile;
@@ -68,7 +68,7 @@ void SpriteRenderer::DrawTiled(QuadBatch& batch, const Transform& place, Vec2 sc
             const Vec2 corner{x, y};
             const Rect piece = Intersection({corner, corner + tile}, area);
             const Vec2 toFrame = frame.min - corner;
-            batch.AddPart(m_Sprite, {piece.min + toFrame, piece.max + toFrame}, piece, place, m_Color);
+            batch.AddPart(sprite, {piece.min + toFrame, piece.max + toFrame}, piece, place, color);
         }
     }
 }

@@ -12,12 +12,12 @@ public:
     template <class Subclass>
     static void Describe(Schema<Subclass>& schema) {
         Renderer::Describe(schema);
-        schema.Field("sprite", &SpriteRenderer::m_Sprite)
-            .Field("flipX", &SpriteRenderer::m_FlipX)
-            .Field("flipY", &SpriteRenderer::m_FlipY)
-            .Field("size", &SpriteRenderer::m_Size)
-            .Field("tiled", &SpriteRenderer::m_Tiled)
-            .Field("border", &SpriteRenderer::m_Border)
+        schema.Field("sprite", &SpriteRenderer::sprite)
+            .Field("flipX", &SpriteRenderer::flipX)
+            .Field("flipY", &SpriteRenderer::flipY)
+            .Field("size", &SpriteRenderer::size)
+            .Field("tiled", &SpriteRenderer::tiled)
+            .Field("border", &SpriteRenderer::border)
             .MethodWith("SetSprite", &SpriteRenderer::SetSprite)
             .MethodWith("SetFlipX", &SpriteRenderer::SetFlipX)
             .MethodWith("SetFlipY", &SpriteRenderer::SetFlipY);
@@ -26,23 +26,23 @@ public:
     Rect Bounds() const override;
     void Draw(QuadBatch& batch) const override;
 
-    Sprite m_Sprite;
-    bool m_FlipX = false;
-    bool m_FlipY = false;
-    std::optional<Vec2> m_Size;  ///< To fill, in place of the sprite's own size. The pivot keeps its share of it.
-    bool m_Tiled = false;        ///< Fills the size by repeating the sprite from the upper left, not by stretching it.
-    Vec2 m_Border;               ///< How much of each side does not stretch: the corners of a panel.
+    Sprite sprite;
+    bool flipX = false;
+    bool flipY = false;
+    std::optional<Vec2> size;  ///< To fill, in place of the sprite's own size. The pivot keeps its share of it.
+    bool tiled = false;        ///< Fills the size by repeating the sprite from the upper left, not by stretching it.
+    Vec2 border;               ///< How much of each side does not stretch: the corners of a panel.
 
 protected:
     /// What it covers in the object's own space, before flipping.
     virtual Rect Area() const;
 
 private:
-    void SetSprite(Sprite sprite) { m_Sprite = sprite; }
-    void SetFlipX(bool flip) { m_FlipX = flip; }
-    void SetFlipY(bool flip) { m_FlipY = flip; }
+    void SetSprite(Sprite value) { sprite = value; }
+    void SetFlipX(bool flip) { flipX = flip; }
+    void SetFlipY(bool flip) { flipY = flip; }
 
-    Vec2 Flip() const { return {m_FlipX ? -1.0f : 1.0f, m_FlipY ? -1.0f : 1.0f}; }
+    Vec2 Flip() const { return {flipX ? -1.0f : 1.0f, flipY ? -1.0f : 1.0f}; }
     void DrawSliced(QuadBatch& batch, const Transform& place) const;
     void DrawTiled(QuadBatch& batch, const Transform& place, Vec2 scroll) const;
 };

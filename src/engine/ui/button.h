@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/event.h"
+
+namespace skarvel {
+
+/// Fires its event when the mouse or a finger goes down on it and is lifted there. It works on a canvas and in the
+/// world, but not while a group hides it.
+class Button : public Component {
+public:
+    static void Describe(Schema<Button>& schema);
+
+    /// As if it had been clicked.
+    void Click();
+    bool IsPointedAt() const;
+    bool IsPressed() const { return m_Pressed; }
+
+    Ref<SpriteRenderer> image;  ///< What changes with its state; the one on its own object when unset.
+    std::optional<Vec2> size;   ///< That can be hit, around the object; the bounds of the image when unset.
+    bool interactable = true;
+    bool selected = false;
+
+    // A state without a sprite shows the normal one, which at first is the image's own.
+    Sprite normalSprite;
+    Sprite highlightedSprite;
+    Sprite pressedSprite;
+    Sprite selectedSprite;
+    Sprite disabledSprite;
+
+    Event onClick;
+    Event onPointerEnter;  ///< The mouse moved onto it, or a finger came down on it.
+
+private:
+    void OnCreate() override;
+    void OnDisable() override;
+    void OnFrame() override;
+
+    Sprite SpriteOfState() const;
+
+    bool m_Hovered = false;
+    bool m_Pressed = false;
+};
+
+}  // namespace skarvel
