@@ -1,7 +1,7 @@
 #include "engine/engine.h"
-#include "engine/scene/component_type.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/component_type.h"
 #include "engine/text/text.h"
 #include "engine/ui/anchor.h"
 #include "engine/ui/button.h"

@@ -59,7 +59,7 @@ public:
     void Render() const;
     ScreenPass Effects() const;
 
-    float halfHeight = 106.5f;    ///< The orthographic size, in world units.
+    float halfHeight = 106.5f;         ///< The orthographic size, in world units.
     std::optional<float> fixedAspect;  ///< Width over height, in place of that of its pixels.
     Color background = Color::BLACK;
     bool isMain = true;

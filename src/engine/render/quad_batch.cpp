@@ -82,7 +82,9 @@ void QuadBatch::Emit(const DrawState& state, const Rect& texels, const Corners<V
 
 Pixel QuadBatch::Premultiplied(Color color) const {
     const float alpha = Clamp01(color.a * m_Alpha);
-    const auto byte = [&](float value) { return static_cast<std::uint8_t>(Clamp01(value) * alpha * Pixel::FULL + 0.5f); };
+    const auto byte = [&](float value) {
+        return static_cast<std::uint8_t>(Clamp01(value) * alpha * Pixel::FULL + 0.5f);
+    };
     // Light that hides nothing is colour without alpha, so it shares a draw call with all the rest.
     return {byte(color.r), byte(color.g), byte(color.b), byte(m_Additive ? 0 : 1)};
 }

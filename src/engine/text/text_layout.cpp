@@ -8,7 +8,8 @@ namespace skarvel {
 namespace {
 
 constexpr float GRID_PER_UNIT = 3;
-constexpr std::u32string_view NEVER_FIRST_IN_LINE = U"、。，．！？：；）」』…ー々ぁぃぅぇぉっゃゅょァィゥェォッャュョ!?,.";
+constexpr std::u32string_view NEVER_FIRST_IN_LINE =
+    U"、。，．！？：；）」』…ー々ぁぃぅぇぉっゃゅょァィゥェォッャュョ!?,.";
 constexpr std::u32string_view NEVER_LAST_IN_LINE = U"（「『";
 
 /// Chinese and Japanese have no blanks and break between any two characters; Korean breaks at its blanks.

@@ -15,7 +15,8 @@ namespace {
 constexpr std::size_t MAX_QUADS_PER_CALL = 8192;
 constexpr std::array QUAD_TRIANGLES{0, 1, 2, 0, 2, 3};
 constexpr Quad WHOLE_SCREEN{{{{-1, -1}}, {{1, -1}}, {{1, 1}}, {{-1, 1}}}};
-constexpr std::array<Color, DrawState::MASK_CHANNELS> CHANNELS{{{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}}};
+constexpr std::array<Color, DrawState::MASK_CHANNELS> CHANNELS{
+    {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}}};
 constexpr int MASK_TEXTURE_UNIT = 1;
 
 void SetBlending(Shading shading) {

@@ -22,7 +22,8 @@ Texture::Texture(PixelSize size, Kind kind, const void* pixels) : m_Size(size), 
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, FormatOf(kind), size.width, size.height, 0, FormatOf(kind), GL_UNSIGNED_BYTE, pixels);
+    glTexImage2D(GL_TEXTURE_2D, 0, FormatOf(kind), size.width, size.height, 0, FormatOf(kind), GL_UNSIGNED_BYTE,
+                 pixels);
 }
 
 Texture& Texture::operator=(Texture&& other) noexcept {
