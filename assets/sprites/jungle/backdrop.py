@@ -1,0 +1,110 @@
+"""The jungle's distance: a sunlit valley of stepped ruins, seen between two ranks of giant trees."""
+import math
+from random import Random
+
+import numpy as np
+
+from sprites.kit import Canvas, noise, shifted
+
+from ..scenery.backdrops import HEIGHT, WIDTH, around, new_layer, paste, strips
+from .foliage import HAZE, draw_frond, leafy_mass
+
+
+def pyramid(tiers, shades):
+    canvas = Canvas(200, 130, "bottom")
+    for tier in range(tiers):
+        half, top = 11 * (tiers - tier) + 6, -12 * (tier + 1)
+        canvas.polygon([(-half - 2, top + 12), (-half, top), (half, top), (half + 2, top + 12)], shades[1])
+        canvas.line([(-half, top), (half - 1, top)], shades[2])
+        canvas.box((9, top + 2), (half - 9, 10), shades[0])
+    summit = -12 * tiers
+    canvas.fill((abs(canvas.x) < 6) & (canvas.y > summit) & (canvas.y % 3 < 1), shades[2])
+    canvas.box((-10, summit - 13), (20, 13), shades[1])
+    canvas.box((-13, summit - 16), (26, 4), shades[1])
+    canvas.box((-5, summit - 22), (10, 6), shades[1])
+    canvas.box((-3, summit - 9), (6, 9), shades[0])
+    return canvas
+
+
+def palm(height, lean, shade):
+    canvas = Canvas(70, height + 24, "bottom")
+    canvas.capsule((0, 0), (lean, -height), (2, 1), shade)
+    for degrees in (-175, -140, -105, -70, -35, -5):
+        draw_frond(canvas, (lean, -height), degrees, 19, 80, [shade] * 3)
+    return canvas
+
+
+def draw_tree_line(layer, top, shades, seed):
+    random = Random(seed)
+    crowns = [leafy_mass(width, 28, seed + width, shades) for width in (38, 48, 60)]
+    for x in range(0, WIDTH, 128):
+        paste(layer, palm(random.randint(30, 48), random.randint(-8, 8), shades[0]), (x + random.randint(0, 90), top))
+    layer.fill(layer.y > top + 8, shades[0])
+    for x in range(0, WIDTH, 27):
+        paste(layer, random.choice(crowns), (x, top + random.randint(-6, 12)))
+
+
+def draw_canopy(layer, bottom, shades, seed):
+    random = Random(seed)
+    crowns = [leafy_mass(width, 32, seed + width, shades, hanging=True) for width in (44, 58, 70)]
+    layer.fill(layer.y < bottom - 12, shades[0])
+    for x in range(0, WIDTH, 32):
+        paste(layer, random.choice(crowns), (x, bottom - random.randint(0, 22)))
+
+
+def valley():
+    layer = new_layer()
+    sun = np.exp(-(around(layer, 215) / 150)**2 - ((layer.y - 165) / 75)**2)
+    layer.gradient(True, HAZE[6:], 0.2 + 0.75 * sun + 0.1 * noise(layer.shape, (90, 14), seed=1), dither=0.35)
+    layer.fill(layer.y > 175 + 50 * noise((1, WIDTH), 70, seed=5, octaves=3), HAZE[7])
+    paste(layer, pyramid(6, (HAZE[6], HAZE[7], HAZE[8])), (235, 232))
+    paste(layer, pyramid(4, (HAZE[6], HAZE[6], HAZE[7])), (455, 232))
+    draw_tree_line(layer, 228, (HAZE[6], HAZE[6], HAZE[7]), seed=1)
+    draw_tree_line(layer, 264, (HAZE[5], HAZE[5], HAZE[6]), seed=2)
+    draw_canopy(layer, 122, (HAZE[6], HAZE[6], HAZE[6]), seed=3)
+    draw_canopy(layer, 98, (HAZE[5], HAZE[5], HAZE[6]), seed=4)
+    return layer
+
+
+def draw_trunk(layer, x, radius, shades, seed):
+    random = Random(seed)
+    turn = layer.y / HEIGHT * math.tau + seed
+    center = x + 5 * np.sin(turn) + 1.5 * np.sin(3 * turn)
+    across = around(layer, center) / (radius * (1 + 0.1 * np.sin(2 * turn)))
+    trunk = abs(across) < 1
+    bark = noise(layer.shape, (3, 30), seed)
+    for y in range(random.randint(20, 120), HEIGHT, 150):
+        paste(layer, bough(random.choice((-1, 1)), radius, shades, seed + y), (center[y, 0], y))
+    layer.fill(trunk, shades[1])
+    layer.fill(across + 1.3 * bark > 1.05, shades[0], clip=trunk)
+    layer.fill(across + 0.7 * bark < -0.42, shades[2], clip=trunk)
+    creeper = (abs(across) < 1.12) & ((layer.y + 14 * np.arcsin(across.clip(-1, 1)) + seed * 9) % 96 < 3)
+    layer.fill(shifted(creeper, 0, 2) & trunk, shades[0])
+    layer.fill(creeper, shades[2])
+
+
+def bough(side, radius, shades, seed):
+    canvas, random = Canvas(170, 150, (85, 60)), Random(seed)
+    elbow, tip = (side * (radius + 12), -13), (side * (radius + 28), -28)
+    canvas.capsule((0, 4), elbow, (radius * 0.55, radius * 0.28), shades[1])
+    canvas.capsule(elbow, tip, (radius * 0.28, 1.5), shades[1])
+    for offset in (-13, 2, 11):
+        x, length = tip[0] + offset, random.randint(22, 64)
+        canvas.line([(x, tip[1]), (x, tip[1] + length)], shades[1])
+        for y in range(4, length, 5):
+            canvas.box((x + (1 if y % 2 else -2), tip[1] + y), (2, 2), shades[1])
+    canvas.stamp(leafy_mass(30 + radius, 18, seed, (shades[1], shades[1], shades[2]), hanging=True), tip)
+    return canvas
+
+
+def trees(trunks, shades):
+    layer = new_layer()
+    for seed, (x, radius) in enumerate(trunks, len(trunks)):
+        draw_trunk(layer, x, radius, shades, seed)
+    return layer
+
+
+def sprites():
+    yield "jungle/backdrop/far", strips(valley())
+    yield "jungle/backdrop/middle", strips(trees([(46, 7), (142, 5), (306, 8), (402, 5)], (HAZE[4], HAZE[5], HAZE[6])))
+    yield "jungle/backdrop/near", strips(trees([(88, 15), (360, 12)], HAZE[3:6]))

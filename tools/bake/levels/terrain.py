@@ -1,0 +1,79 @@
+"""Chooses the pictures of a room's walls and ledges. Each function yields (cell, sprite name)."""
+from functools import cache
+from itertools import product
+
+from sprites.wall_shapes import INK_BLOCKS, PATTERN_COLUMNS, run_piece, shape_at
+
+LONGEST_SUPPORT = 9  # Cells. A ledge further than this from any rock hangs free.
+
+
+def solidity(drawing, layout):
+    """Tells whether a cell is wall, beyond the room's edge too.
+
+    An opening goes on as the next room has it. A closed wall goes on for ever, so that it does not betray a secret room.
+    """
+    @cache
+    def is_solid(column, row):
+        nearest = min(max(column, 0), drawing.width - 1), min(max(row, 0), drawing.height - 1)
+        if nearest in drawing.walls or nearest == (column, row):
+            return nearest in drawing.walls
+        other, cell = layout.beyond(drawing, (column, row))
+        return bool(other) and cell in other.walls
+
+    return is_solid
+
+
+def walls(drawing, is_solid):
+    shapes = {cell: shape_at(is_solid, *cell) for cell in drawing.cells() if cell in drawing.walls}
+    yield from ((cell, shape.sprite(drawing.look, *cell)) for cell, shape in shapes.items() if not shape.is_ink)
+    yield from _ink_blocks([cell for cell, shape in shapes.items() if shape.is_ink])
+
+
+def _ink_blocks(cells):
+    bare = set(cells)
+    for column, row in cells:
+        for width, height in INK_BLOCKS if (column, row) in bare else ():
+            block = set(product(range(column, column + width), range(row, row + height)))
+            if block <= bare:
+                bare -= block
+                yield (column, row), f"scenery/ink/{width}x{height}"
+                break
+
+
+def caps(drawing, is_solid):
+    for column, row in sorted(drawing.walls):
+        if not is_solid(column, row - 1):
+            piece = run_piece(is_solid(column - 1, row), is_solid(column + 1, row))
+            yield (column, row), f"{drawing.look}/cap/{piece}_{column % PATTERN_COLUMNS}"
+
+
+def ledges(drawing):
+    for cell in sorted(drawing.ledges):
+        yield cell, f"{drawing.look}/ledge/{_ledge_piece(drawing, *cell)}_{cell[0] % 2}"
+
+
+def _ledge_piece(drawing, column, row):
+    def goes_on(cell):
+        return cell in drawing.ledges or cell in drawing.walls or not drawing.holds(cell)
+
+    return run_piece(goes_on((column - 1, row)), goes_on((column + 1, row)))
+
+
+def supports(drawing):
+    """Each free end of a ledge stands on a post or hangs on a line, whichever is shorter."""
+    def span(column, row, step):
+        cells = []
+        while len(cells) <= LONGEST_SUPPORT and drawing.holds((column, row := row + step)):
+            if (column, row) in drawing.walls or (column, row) in drawing.ledges:
+                return cells
+            cells.append((column, row))
+        return None
+
+    for cell in sorted(drawing.ledges):
+        if _ledge_piece(drawing, *cell) == "middle":
+            continue
+        above, below = span(*cell, -1), span(*cell, 1)
+        if above is not None and (below is None or len(above) <= len(below)):
+            yield from ((part, f"{drawing.look}/support/line") for part in above)
+        elif below is not None:
+            yield from ((part, f"{drawing.look}/support/post") for part in [cell, *below])
