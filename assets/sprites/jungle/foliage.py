@@ -26,12 +26,12 @@ def arc(start, degrees, length, droop, steps):
 
 
 def draw_frond(canvas, start, degrees, length, droop, shades):
-    spine = list(arc(start, degrees, length, droop, steps=max(4, int(length / 2.6))))
+    spine = list(arc(start, degrees, length, droop, steps=max(4, int(length / 3.2))))
     for index, (point, heading) in enumerate(spine):
         reach = 1.2 + length * 0.17 * math.sin(math.pi * (index + 1.5) / (len(spine) + 1))
-        for side in (-55, 55):
+        for side in (-42, 42):
             tip = polar(heading + side, reach, point)
-            canvas.line([point, tip], shades[1] if tip[1] < point[1] else shades[0])
+            canvas.capsule(point, tip, (1.2, 0.45), shades[1] if tip[1] < point[1] else shades[0])
     canvas.line([start, *(point for point, _ in spine)], shades[2])
 
 

@@ -13,10 +13,10 @@ GREENS = LEAF[:4]
 
 def fern(phase):
     canvas = Canvas(52, 32, "bottom")
-    for index, (degrees, length) in enumerate([(-98, 24), (-128, 23), (-62, 24), (-152, 18), (-32, 18)]):
+    for index, (degrees, length) in enumerate([(-96, 22), (-122, 22), (-62, 22), (-150, 15), (-30, 15)]):
         sway = wave(phase + index * 0.13)
         draw_frond(canvas, (0, 0), degrees + 2.5 * sway, length, 62 + 7 * sway, GREENS[index > 0:])
-    return canvas
+    return canvas.outline(SHADE)
 
 
 def broadleaf(leaves):
@@ -25,9 +25,9 @@ def broadleaf(leaves):
         stalk = list(arc((0, 0), degrees, length, 30, steps=3))
         canvas.line([(0, 0), *(point for point, _ in stalk)], LEAF[1])
         stem, heading = stalk[-1][0], stalk[-1][1] + (degrees + 90) * 0.9
-        leaf = draw_leaf(canvas, stem, heading, 14, GREENS, width=0.32, light=light, edge=LEAF[0])
-        canvas.line([stem, polar(heading, 10, stem)], LEAF[0], clip=leaf)
-    return canvas
+        leaf = draw_leaf(canvas, stem, heading, 14, LEAF[1:4], width=0.3, light=light, edge=LEAF[0])
+        canvas.line([stem, polar(heading, 10, stem)], LEAF[1], clip=leaf)
+    return canvas.outline(SHADE)
 
 
 def boulder():

@@ -1,15 +1,15 @@
 """What stands in the jungle's shade, just behind the play: broken stonework, bushes and the canopy's edge."""
 from sprites.kit import Canvas, noise
-from sprites.palette import CLEAR, LEAF
+from sprites.palette import CLEAR, LEAF, STONE
 
 from ..scenery.backdrops import light_beam
 from ..scenery.stamps import on_ceiling, on_floor
-from ..scenery.tones import mixed
+from ..scenery.tones import mixed, veiled
 from .foliage import HAZE, draw_frond, leafy_mass
 
-RUIN = (HAZE[1], HAZE[2], HAZE[3], HAZE[5], HAZE[5])
+RUIN = (HAZE[1], *veiled((HAZE[2], HAZE[4], HAZE[6], HAZE[6]), STONE[1], 0.2))
 OVERGROWTH = mixed(HAZE[4], LEAF[1], 0.45)
-SHRUB = (HAZE[1], HAZE[2], HAZE[3])
+SHRUB = HAZE[2:5]
 
 
 def overgrown(canvas, seed):
@@ -60,11 +60,11 @@ def statue():
     for side in (-1, 1):
         with canvas.posed(turn=side * 50, about=(0, -57)):
             canvas.ellipse((0, -66), (4, 9), RUIN[1:4])
-    canvas.ellipse((0, -38), (21, 20), RUIN[:4], light=0.08, edge=RUIN[0])
+    canvas.ellipse((0, -38), (21, 20), RUIN[:4], light=0.02, edge=RUIN[0])
     for side in (-1, 1):
         canvas.ellipse((side * 11, -20), (7, 3), RUIN[:4], edge=RUIN[0])
-        canvas.line([(side * 4, -40), (side * 6, -37), (side * 10, -37), (side * 12, -40)], RUIN[0])
-    canvas.line([(-3, -31), (-1, -29), (1, -29), (3, -31)], RUIN[0])
+        canvas.line([(side * 4, -40), (side * 6, -37), (side * 10, -37), (side * 12, -40)], HAZE[0])
+    canvas.line([(-3, -31), (-1, -29), (1, -29), (3, -31)], HAZE[0])
     canvas.line([(9, -56), (7, -50), (11, -47), (10, -43)], RUIN[0])
     return overgrown(canvas, 9)
 
@@ -72,14 +72,14 @@ def statue():
 def bush(variant):
     canvas = Canvas(76, 48, "bottom")
     for degrees in (-125, -95, -60) if variant % 2 else ():
-        draw_frond(canvas, (4, -6), degrees, 32, 60, [HAZE[2]] * 3)
-    canvas.stamp(leafy_mass(34 + 5 * variant, 30 - 5 * (variant % 3), variant, SHRUB))
+        draw_frond(canvas, (4, -6), degrees, 32, 60, [HAZE[3]] * 3)
+    canvas.stamp(leafy_mass(28 + 3 * variant, 30 - 5 * (variant % 3), variant, SHRUB))
     return canvas
 
 
 def eave(variant):
     canvas = Canvas(76, 36, "top")
-    canvas.stamp(leafy_mass(52 - 5 * variant, 14 + 7 * (variant % 3), variant, (HAZE[1], HAZE[1], HAZE[2]), True))
+    canvas.stamp(leafy_mass(42 - 3 * variant, 14 + 7 * (variant % 3), variant, (HAZE[1], HAZE[1], HAZE[2]), True))
     return canvas
 
 

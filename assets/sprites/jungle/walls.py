@@ -9,7 +9,7 @@ from ..scenery.stamps import as_stamp
 from ..scenery.tones import finer, mixed, veiled
 
 GREYS = finer(STONE)
-MASONRY = (INK[1], GREYS[0], GREYS[1], GREYS[2], GREYS[3])
+MASONRY = (INK[1], GREYS[0], GREYS[1], GREYS[2], GREYS[4])
 COURSES = [(9, 0, (16, 11, 21, 16)), (7, 7, (15, 18, 14, 17)), (8, 0, (11, 15, 17, 10, 11)),
            (8, 6, (14, 18, 16, 16)), (10, 11, (16, 16, 12, 20)), (6, 5, (11, 22, 10, 10, 11))]
 CRACKS = [[(33, 1), (35, 3), (34, 5), (36, 7)], [(12, 25), (14, 28), (13, 30)], [(50, 33), (48, 36), (50, 39)]]
@@ -28,7 +28,7 @@ def stonework():
     work = coursed(COURSES)
     canvas = work.canvas
     work.carve(MASONRY)
-    work.carve(veiled(MASONRY, MIST[2], 0.3), work.luck * 7 % 1 < 0.22)
+    work.carve(veiled(MASONRY, MIST[3], 0.2), work.luck * 7 % 1 < 0.22)
     faces = ~grown(work.joints)
     canvas.fill(noise(canvas.shape, (3, 1.5), seed=2) > 0.86, GREYS[0], clip=faces)
     canvas.fill(noise(canvas.shape, (2, 1), seed=6) > 0.95, GREYS[3], clip=faces)
@@ -83,7 +83,7 @@ def post():
 
 
 def sprites():
-    yield from wall_sprites("jungle", stonework(), rim_light=GREYS[4], rim_shadow=GREYS[0])
+    yield from wall_sprites("jungle", stonework(), rim_light=GREYS[5], rim_shadow=GREYS[0])
     yield from cap_sprites("jungle", draw_moss)
     yield from ledge_sprites("jungle", draw_log)
     yield "jungle/support/line", as_stamp(rope())

@@ -20,6 +20,7 @@ class Rule:
     chance: float
     variants: int = 0  # The tile's name then ends in "_0", "_1" and so on.
     size: tuple = (1, 1)  # The free cells that it needs. The tile goes in the left one of those against the rock.
+    overhang: int = 0  # Cells on each side that the picture spreads over: they may be wall, but no drop.
     spacing: int = 0  # Cells between two of this rule.
     layer: str = "props"  # Things of one layer do not overlap.
     shy: bool = True  # Keeps away from what the designer placed.
@@ -47,7 +48,7 @@ def dress(drawing, rules):
 
 
 def _scatter(drawing, rule, taken, avoided):
-    placed = []
+    placed = [mark.cell for mark in drawing.marks if (mark.symbol.tile or "").startswith(rule.tile)]
     for cell in drawing.cells():
         area = _area(rule, cell)
         if not _fits(drawing, rule, area) or area & taken or area & avoided:
@@ -71,4 +72,5 @@ def _fits(drawing, rule, area):
     if area & drawing.walls or not all(map(drawing.holds, area)):
         return False
     hold = HOLDS[rule.place]
-    return not hold or {(x + hold[0], y + hold[1]) for x, y in area} - area <= drawing.walls
+    spread = {(x + dx, y) for x, y in area for dx in range(-rule.overhang, rule.overhang + 1)} - drawing.walls
+    return not hold or {(x + hold[0], y + hold[1]) for x, y in spread} - spread <= drawing.walls

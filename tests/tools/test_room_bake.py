@@ -1,0 +1,135 @@
+"""The room bake, on small drawings with the game's own legends and looks."""
+
+import sys
+import tempfile
+import textwrap
+import unittest
+from pathlib import Path
+from xml.etree import ElementTree
+
+import yaml
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools" / "bake"))
+from levels import Project, RoomError
+from levels.picture import Painter
+
+CELLAR = """
+    group 0
+    map
+    #####
+    #....
+    #.P..
+    #####
+    """
+ANNEX = """
+    group 0
+    right_of cellar
+    map
+    ##..#
+    #...#
+    ....#
+    ..P.#
+    #####
+    """
+ATTIC = """
+    group 0
+    above annex
+    map
+    ######
+    #....#
+    #.P..#
+    ###..#
+    """
+WIRED = """
+    group 0
+    legend s Plank
+    legend d +Plank
+    legend 1
+    connect s d
+    path s 1 4,1 s
+    map
+    ######
+    #..dd#
+    #.Ps1#
+    ######
+    """
+
+
+def cells_of(level, layer):
+    """The layer's tokens with their runs spelt out, by cell."""
+    runs = (token.partition(":") for token in level.find(layer).text.split(","))
+    tiles = [tile for tile, _, count in runs for _ in range(int(count or 1))]
+    width = int(level.get("w"))
+    return {(index % width, index // width): tile for index, tile in enumerate(tiles) if tile != "-"}
+
+
+class RoomBakeTest(unittest.TestCase):
+    def setUp(self):
+        folder = tempfile.TemporaryDirectory()
+        self.addCleanup(folder.cleanup)
+        self.drawings, self.levels = Path(folder.name) / "rooms" / "jungle", Path(folder.name) / "levels"
+        self.drawings.mkdir(parents=True)
+        self.project = Project(self.drawings.parent, self.levels)
+
+    def draw(self, **rooms):
+        for file in self.drawings.iterdir():
+            file.unlink()
+        for name, text in rooms.items():
+            (self.drawings / f"{name}.room").write_text(textwrap.dedent(text).lstrip())
+
+    def baked(self, name):
+        return ElementTree.fromstring(self.project.changes()[self.levels / "jungle" / f"{name}.xml"])
+
+    def test_rooms_meet_at_their_openings_and_the_first_is_listed_first(self):
+        self.draw(cellar=CELLAR, annex=ANNEX, attic=ATTIC)
+        places = {name: (self.baked(name).get("x"), self.baked(name).get("y")) for name in ("cellar", "annex", "attic")}
+        self.assertEqual(places, {"cellar": ("0", "0"), "annex": ("5", "1"), "attic": ("4", "5")})
+        groups = yaml.safe_load(self.project.changes()[self.levels / "groups.yaml"])["m_Groups"]
+        self.assertEqual(groups, [{"m_GroupID": "0", "m_WorldID": "jungle", "m_Xmls": ["cellar", "annex", "attic"]}])
+
+    def test_connections_and_paths_name_the_cells_of_their_tiles(self):
+        self.draw(wired=WIRED)
+        level = self.baked("wired")
+        self.assertEqual(cells_of(level, "a"), {(3, 1): "+Plank", (4, 1): "+Plank", (3, 2): "Plank"})
+        self.assertEqual([conn.attrib for conn in level.iter("conn")],
+                         [{"sx": column, "sy": "1", "mx": "3", "my": "2"} for column in "34"])
+        self.assertEqual(level.find("path").attrib, {"x": "3", "y": "2", "pts": "[3,2]>[4,2]>[4,1]>[3,2]"})
+        self.assertEqual(cells_of(level, "starts"), {(2, 3): "PlayerSpawn"})
+
+    def test_mistakes_are_reported_where_they_stand(self):
+        cases = [("#..dd#", "#..dd", "wired.room:9: this row has 5 cells"),
+                 ("#..dd#", "#.§dd#", 'wired.room:9: "§" in column 2 is in no legend'),
+                 ("s Plank", "s Plonk", 'wired.room:10: "s" stands for Plonk'),
+                 ("connect s d", "connect s 1", 'wired.room:5: layer "a" has no tile at 4,2'),
+                 ("4,1 s", "d", "wired.room:6: each symbol of a path"),
+                 ("group 0", "grope 0", 'wired.room:1: "grope" is none of'),
+                 ("#.Ps1#", "#..s1#", "has no start"),
+                 ("#.Ps1#", "#P.s1#", "wired.room:10: a start needs free cells"),
+                 ("#.Ps1#", "#.Ps1.", "the opening at 5,2 on the right leads nowhere")]
+        for right, wrong, message in cases:
+            with self.subTest(wrong):
+                self.draw(wired=WIRED.replace(right, wrong))
+                self.assertRaisesRegex(RoomError, message, self.project.changes)
+
+    def test_overlapping_rooms_are_refused(self):
+        self.draw(cellar=CELLAR, annex=ANNEX.replace("right_of cellar", "at 4 3"))
+        self.assertRaisesRegex(RoomError, "overlaps cellar", self.project.changes)
+
+    def test_only_stale_and_orphaned_files_are_changes(self):
+        self.draw(wired=WIRED)
+        (self.levels / "jungle").mkdir(parents=True)
+        for file, text in self.project.changes().items():
+            file.write_text(text)
+        self.assertEqual(self.project.changes(), {})
+        self.draw(renamed=WIRED)
+        changes = {file.name: text is not None for file, text in self.project.changes().items()}
+        self.assertEqual(changes, {"wired.xml": False, "renamed.xml": True, "groups.yaml": True})
+
+    def test_every_stamp_in_the_games_rooms_has_a_picture(self):
+        game, painter = Project(), Painter()
+        for drawings in game.groups().values():
+            painter.paint_group(game.rooms(drawings), labelled=False)
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,39 @@
+"""Atlas packing: whatever is drawn must come back from its page unchanged."""
+
+import sys
+import unittest
+from pathlib import Path
+
+import numpy as np
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools" / "bake"))
+from sprites import SpriteError
+from sprites.atlas import PAGE_SIZE, pack
+from sprites.sources import Sprite
+
+
+def speckled(name, width, height, margin=0):
+    pixels = np.random.RandomState(width + height).randint(1, 256, (height, width, 4), np.uint8)
+    return Sprite(name, "play", np.pad(pixels, [(margin, 0), (margin, 1), (0, 0)]), (0, 0))
+
+
+class AtlasTest(unittest.TestCase):
+    def test_sprites_survive_trimming_and_spilling_onto_further_pages(self):
+        sprites = [speckled(f"large_{index}", 900 + index, 800, margin=index) for index in range(6)]
+        sprites += [speckled("small", 3, 5, margin=2), Sprite("empty", "play", np.zeros((4, 4, 4), np.uint8), (0, 0))]
+        pages, index = pack(sprites)
+        pixels, entries = {page.name: page.pixels for page in pages}, {entry[0]: entry[1:10] for entry in index}
+        self.assertEqual(list(pixels), ["play", "play_1"])
+        for sprite in sprites:
+            page, x, y, width, height, left, top, full_width, full_height = entries[sprite.name]
+            frame = np.zeros((full_height, full_width, 4), np.uint8)
+            frame[top:top + height, left:left + width] = pixels[page][y:y + height, x:x + width]
+            self.assertTrue(np.array_equal(frame, sprite.pixels), sprite.name)
+            self.assertTrue(np.array_equal(pixels[page][y - 1, x - 1], pixels[page][y, x]), "the edge is repeated")
+
+    def test_a_sprite_larger_than_a_page_is_named(self):
+        self.assertRaisesRegex(SpriteError, "banner", pack, [speckled("banner", PAGE_SIZE, 2)])
+
+
+if __name__ == "__main__":
+    unittest.main()
