@@ -1,3 +1,5 @@
+#include "engine/audio/audio_source.h"
+#include "engine/audio/low_pass_filter.h"
 #include "engine/engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
@@ -31,6 +33,8 @@ void AddEngineComponents() {
     // Animation and particles
 
     // Audio
+    ComponentTypes::Add<AudioSource>();
+    ComponentTypes::Add<LowPassFilter>();
 }
 
 }  // namespace skarvel

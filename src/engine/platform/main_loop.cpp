@@ -57,6 +57,7 @@ void MainLoop::RunFrames(int count) {
     for (int frame = 1; frame <= count; ++frame) {
         const bool isShown = frame == count && !m_Window.IsMinimized();
         m_Engine.RunLogic();
+        m_Audio.FollowScene();
         if (isShown) m_Engine.Draw();
         m_Engine.FinishFrame();  // Before presenting: a screen capture reads what was just drawn.
         if (isShown) m_Window.Present();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/audio_device.h"
 #include "engine/platform/devices.h"
 
 namespace skarvel {
@@ -23,6 +24,7 @@ private:
     Engine& m_Engine;
     Window& m_Window;
     Devices m_Devices;
+    AudioDevice m_Audio;
     bool m_HasFocus = true;
 };
 
