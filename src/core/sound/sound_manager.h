@@ -124,7 +124,8 @@ private:
     std::vector<AudioItem> m_SoundItems;
     std::vector<AudioItem> m_MusicItems;
     std::vector<MusicTrack> m_MusicTracks;
-    NameMap<int> m_PlayingSounds;  ///< By name: the plays begun within the clip's length, plus a loop's further holders.
+    NameMap<int>
+        m_PlayingSounds;  ///< By name: the plays begun within the clip's length, plus a loop's further holders.
     std::string m_LastSoundPlayedName;
     int m_LastSoundTimer = 0;  ///< Frames since the last play.
     int m_LastSoundNameTimer = 0;

@@ -63,7 +63,8 @@ void Mixer::AdjustOrRelease(Voice& voice) const {
 
 void Mixer::StartVoice(const Playback& playback) {
     if (m_Voices.size() == MAX_VOICES) {
-        const auto least = std::ranges::max_element(m_Voices, {}, [](Voice& voice) { return voice.Settings().priority; });
+        const auto least =
+            std::ranges::max_element(m_Voices, {}, [](Voice& voice) { return voice.Settings().priority; });
         if (least->Settings().priority < playback.settings.priority) return;
         m_Voices.erase(least);
     }
