@@ -5,6 +5,7 @@
 #include "engine/base/random.h"
 #include "engine/data/data_files.h"
 #include "engine/input/input.h"
+#include "engine/physics/physics.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/save_folder.h"
 #include "engine/render/graphics.h"
@@ -55,6 +56,7 @@ void Engine::RunLogic() {
     Animated::RunFrame();
 
     scheduler.Run(Phase::LATE_FRAME);
+    Physics::EndBrokenPairs();
     ObjectTree::FreeDestroyed();
 }
 
@@ -62,6 +64,7 @@ void Engine::RunStep() {
     PerRun<Scheduler>().Run(Phase::STEP);
     Tweens::RunStep();
 
+    Physics::Step();
     PerRun<Routines>().ResumeAfterStep();
 }
 

@@ -3,6 +3,10 @@
 #include "engine/engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/hinge.h"
+#include "engine/physics/one_way_platform.h"
 #include "engine/scene/component_type.h"
 #include "engine/text/text.h"
 #include "engine/ui/anchor.h"
@@ -14,6 +18,7 @@ namespace skarvel {
 
 void AddEngineComponents() {
     // Physics
+    ComponentTypes::Add<Body, BoxCollider, CircleCollider, Hinge, OneWayPlatform>();
 
     // Drawing
     ComponentTypes::Add<Camera>();

@@ -16,7 +16,7 @@ protected:
 TEST_F(QueriesTest, CastsGiveTheExactPointOnTheSurface) {
     Block({0, 0});
     Make("Ball: {components: {CircleCollider: {radius: 5}}}", {100, 0});
-    Make("Diamond: {rotation: 45, components: {BoxCollider: {size: [10, 10]}}}", {200, 0});
+    Make("Diamond: {components: {BoxCollider: {size: [10, 10]}}}", {200, 0}).SetRotation(45);
     const float tip = 5 * std::sqrt(2.0f);
     const float slant = std::sqrt(0.5f);
     const struct {

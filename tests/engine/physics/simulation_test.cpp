@@ -35,8 +35,8 @@ private:
 class SimulationTest : public EngineTest {
 protected:
     static Object& Floor(Vec2 top = {}) {
-        return Make("Floor: {layer: InteractableScenery, components: {BoxCollider: {size: [400, 16], offset: [0, -8]}}}",
-                    top);
+        return Make(
+            "Floor: {layer: InteractableScenery, components: {BoxCollider: {size: [400, 16], offset: [0, -8]}}}", top);
     }
     static Object& Cloud(Vec2 top) {
         return Make(R"(Cloud:
@@ -97,7 +97,9 @@ TEST_F(SimulationTest, ASleepingBodyFallsWhenItsFloorGoesOrStopsMeetingIt) {
         [](Object& floor) { floor.Get<Collider>()->SetEnabled(false); },
         [](Object& floor) { floor.Get<Collider>()->SetTrigger(true); },
         [](Object& floor) { floor.SetLayer("PassThroughAll"); },
-        [](Object& floor) { floor.SetPosition({0, 500}); },
+        [](Object& floor) {
+            floor.SetPosition({0, 500});
+        },
     };
     for (const auto& remove : REMOVALS) {
         RestartEngine();
@@ -182,7 +184,8 @@ TEST_F(SimulationTest, ABodyMovesWithItsParentAndKeepsItsOwnMotion) {
 
 TEST_F(SimulationTest, PushesDependOnMassAndAForceOffCentreTurnsTheBody) {
     const Ref<Body> body =
-        Make("Crate: {components: {Body: {mass: 4, gravityScale: 0, fixedRotation: false}, BoxCollider: {}}}").Get<Body>();
+        Make("Crate: {components: {Body: {mass: 4, gravityScale: 0, fixedRotation: false}, BoxCollider: {}}}")
+            .Get<Body>();
     body->AddImpulse({40, 0});
     body->AddForceAt({1200, 0}, {0, 8});
     RunFrames(3);
