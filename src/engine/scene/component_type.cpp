@@ -16,10 +16,14 @@ NameMap<const ComponentType*>& KnownTypes() {
 
 }  // namespace
 
-std::string ClassName(const std::type_info& type) {
+std::string TypeName(const std::type_info& type) {
     const std::unique_ptr<char, void (*)(void*)> full(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
                                                       std::free);
-    const std::string name = full ? full.get() : type.name();
+    return full ? full.get() : type.name();
+}
+
+std::string ClassName(const std::type_info& type) {
+    const std::string name = TypeName(type);
     const std::size_t lastColon = name.rfind(':', name.find('<'));
     return lastColon == name.npos ? name : name.substr(lastColon + 1);
 }

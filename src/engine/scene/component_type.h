@@ -17,6 +17,8 @@ struct ComponentType {
     mutable unsigned unusedPhases = 0;  ///< Learnt as the game runs: the per-frame calls that it does not override.
 };
 
+/// As it would be written in code.
+std::string TypeName(const std::type_info& type);
 /// The class's name without its namespace.
 std::string ClassName(const std::type_info& type);
 
