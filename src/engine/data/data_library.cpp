@@ -54,11 +54,11 @@ const DataNode* DataLibrary::Find(std::string_view name) {
     return &(*definition.parsed)[name];
 }
 
-std::vector<std::string> DataLibrary::Names(std::string_view subfolder) const {
-    const std::string prefix = subfolder.empty() ? m_Folder : fmt::format("{}/{}/", m_Folder, subfolder);
+std::vector<std::string> DataLibrary::Names(std::string_view place) const {
+    const std::string path = place.empty() ? m_Folder : fmt::format("{}/{}", m_Folder, place);
     std::vector<std::string> names;
     for (const auto& [name, definition] : m_Definitions)
-        if (definition.file.starts_with(prefix)) names.push_back(name);
+        if (definition.file == path || definition.file.starts_with(path + "/")) names.push_back(name);
     return names;
 }
 

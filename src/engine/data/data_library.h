@@ -18,8 +18,8 @@ public:
     bool Has(std::string_view name) const { return m_Definitions.contains(name); }
     /// Null for an unknown name.
     const DataNode* Find(std::string_view name);
-    /// Sorted. With `subfolder`, only the names defined at any depth of it.
-    std::vector<std::string> Names(std::string_view subfolder = {}) const;
+    /// Sorted. With a `place`, only the names defined in that file, or at any depth of that subfolder.
+    std::vector<std::string> Names(std::string_view place = {}) const;
 
 private:
     struct Definition {

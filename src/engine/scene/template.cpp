@@ -34,8 +34,8 @@ Template Template::Named(std::string_view name) {
     return Template(PerRun<Entries>().named.try_emplace(key, key).first->second);
 }
 
-std::vector<std::string> Template::Names(std::string_view folder) {
-    return PrototypeBuilder::Definitions().Names(folder);
+std::vector<std::string> Template::Names(std::string_view place) {
+    return PrototypeBuilder::Definitions().Names(place);
 }
 
 Template Template::FromText(const std::string& yaml) {
@@ -79,7 +79,7 @@ Template::Entry& Template::GetEntry() const {
 
 Object& Template::Copy() const {
     Object& copy = CopyToShelf(Prototype());
-    copy.SetName(Name() + "(Clone)");
+    copy.SetName(Name() + std::string(INSTANCE_SUFFIX));
     return copy;
 }
 

@@ -14,12 +14,14 @@ class Object;
 /// A handle to an object described in `data/templates/`, from which any number can be made. It is good for one run.
 class Template {
 public:
+    static constexpr std::string_view INSTANCE_SUFFIX = "(Clone)";
+
     Template() = default;
 
     /// Throws a `DataError` for an unknown name.
     static Template Named(std::string_view name);
-    /// The sorted names of all templates, or of those at any depth of a folder inside `data/templates/`.
-    static std::vector<std::string> Names(std::string_view folder = {});
+    /// The sorted names of all templates, or of those in one file or folder inside `data/templates/`.
+    static std::vector<std::string> Names(std::string_view place = {});
     /// From one definition, name included, written as it would be in a file.
     static Template FromText(const std::string& yaml);
     /// Keeps a copy of the object as it is now: its tree and the fields that data could set.
@@ -32,7 +34,7 @@ public:
     /// The never-active original, for looking at.
     const Object& Prototype() const;
 
-    /// A new object, named after the template with "(Clone)" appended. It is in place, under its parent, before its
+    /// A new object, named after the template with the suffix appended. It is in place, under its parent, before its
     /// components are created and enabled. Without a position it keeps the template's own, as its local one.
     Object& Instantiate(Object* parent = nullptr) const;
     Object& Instantiate(Vec2 position, float rotation = 0, Object* parent = nullptr) const;

@@ -1,0 +1,75 @@
+#include "levels/import/tile_merging.h"
+
+#include <algorithm>
+
+#include "engine/physics/collider.h"
+#include "engine/physics/one_way_platform.h"
+
+namespace skarvel {
+namespace {
+
+using Merge = TileData::Merge;
+
+constexpr float CELL_UNITS = 16;
+/// A tile two cells long stands in every second cell only, so its run may jump this many empty ones.
+constexpr int LONG_TILE_GAP_CELLS = 2;
+
+enum class Along { ROW, COLUMN };
+
+bool IsLong(Merge kind, Along along) {
+    return kind == Merge::WALL2x2 || (kind == Merge::WALL2x1 && along == Along::ROW);
+}
+
+/// Colliders hang right and down from their cell's corner, so a box that grows moves its centre that way by half.
+Vec2 CenterShift(Vec2 growth) {
+    return {growth.x / 2, -growth.y / 2};
+}
+
+template <class T>
+void RemoveFrom(const TileData& tile) {
+    if (T* component = tile.Get<T>()) component->Remove();
+}
+
+void Join(TileData& anchor, TileData& tile, Along along) {
+    anchor.merged = tile.merged = true;
+    const float length = IsLong(anchor.m_Merge, along) ? 2 * CELL_UNITS : CELL_UNITS;
+    const Vec2 growth = along == Along::ROW ? Vec2{length, 0} : Vec2{0, length};
+
+    if (anchor.m_Merge == Merge::CLOUD) RemoveFrom<OneWayPlatform>(tile);
+    BoxCollider& box = *anchor.Get<BoxCollider>();
+    box.SetSize(box.Size() + growth);
+    box.SetOffset(box.Offset() + CenterShift(growth));
+    RemoveFrom<BoxCollider>(tile);
+}
+
+void MergeLine(const CellTable& tiles, Cell first, int cellCount, Along along) {
+    const Cell step = along == Along::ROW ? Cell{1, 0} : Cell{0, 1};
+    TileData* anchor = nullptr;
+    int gap = 0;
+    for (Cell cell = first; cellCount-- > 0; cell = cell + step) {
+        const auto entry = tiles.find(cell);
+        TileData* tile = entry == tiles.end() ? nullptr : entry->second.Get();
+        if (!tile) {
+            if (gap == 0) anchor = nullptr;
+        } else if (tile->merged || tile->m_Merge == Merge::NONE) {
+            anchor = nullptr;
+        } else if (anchor && anchor->m_Merge == tile->m_Merge) {
+            Join(*anchor, *tile, along);
+        } else {
+            anchor = tile;
+        }
+        gap = tile && anchor && IsLong(anchor->m_Merge, along) ? LONG_TILE_GAP_CELLS : std::max(gap - 1, 0);
+    }
+}
+
+}  // namespace
+
+void MergeTiles(const CellTable& tiles, Cell min, Cell max) {
+    if (tiles.size() < 2) return;
+    for (int row = min.row; row <= max.row; ++row)
+        MergeLine(tiles, {min.column, row}, max.column - min.column + 1, Along::ROW);
+    for (int column = min.column; column <= max.column; ++column)
+        MergeLine(tiles, {column, min.row}, max.row - min.row + 1, Along::COLUMN);
+}
+
+}  // namespace skarvel
