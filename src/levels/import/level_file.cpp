@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <limits>
 #include <pugixml.hpp>
 
 #include "engine/base/strings.h"

@@ -1,0 +1,125 @@
+#include <cmath>
+
+#include "engine/base/log.h"
+#include "engine/physics/collider.h"
+#include "engine/render/sprite_renderer.h"
+#include "levels/import/map_importer.h"
+#include "levels/rooms/level.h"
+#include "levels/rooms/reset.h"
+#include "levels/rooms/tile_data.h"
+
+namespace skarvel {
+namespace {
+
+constexpr const char* STAND_IN_TILE_INTERACTABLE = "Skulltile_Square16";
+/// The layer of walls, where a hole would let the hero out of the room.
+constexpr std::string_view WALL_LAYER = "t";
+constexpr float CELL_UNITS = 16;
+
+/// By `AUTO_TILE_LAYER`.
+constexpr std::array SORTING_LAYERS{"Background", "ForegroundEnv", "InteractableEnv"};
+
+void FitToWholeCells(BoxCollider& box, Vec2 spriteSize) {
+    const auto rounded = [](float units) { return CELL_UNITS * std::max(1.0f, std::nearbyint(units / CELL_UNITS)); };
+    const Vec2 size{rounded(spriteSize.x), rounded(spriteSize.y)};
+    box.SetSize(size);
+    box.SetOffset({size.x / 2, -size.y / 2});
+}
+
+SpriteRenderer& Show(Object& part, Sprite sprite, const AutoTile& tile) {
+    SpriteRenderer& renderer = *part.Get<SpriteRenderer>();
+    renderer.sprite = sprite;
+    renderer.sortingLayer = SORTING_LAYERS[static_cast<int>(tile.layer)];
+    renderer.sortingOrder = tile.sortingOrder;
+    return renderer;
+}
+
+void RecordPlace(Object& tile, const std::string& symbol, Cell cell, Level* room) {
+    TileData* record = tile.Get<TileData>();
+    if (!record) return;
+    record->m_TileX = cell.column;
+    record->m_TileY = cell.row;
+    record->m_LevelRef = room;
+    record->m_NameRef = symbol;
+}
+
+void EnlistInRoom(Object& tile, Level& room) {
+    if (Reset* reset = tile.Get<Reset>()) room.m_Resetable.push_back(reset);
+}
+
+}  // namespace
+
+void MapImporter::ProcessTileData() {
+    Log::Info("<color=cyan>PROCESSING TILE DATA..</color>");
+    m_TileList.clear();
+    for (const auto& [categoryId, templates] : m_TileDataAsset.m_TileCatalogue) {
+        TileCategory& category = m_TileList.emplace_back(categoryId);
+        for (Template tile : templates) {
+            if (tile)
+                category.m_Tiles.Add(tile.Name(), tile);
+            else
+                Log::Error("<color=red>MISSING GAME OBJECT IN TILE CATALOGUE: </color>{}", categoryId);
+        }
+    }
+}
+
+Template MapImporter::GetTilePrefab(const std::string& symbol) const {
+    for (const TileCategory& category : m_TileList)
+        if (const Template* tile = category.m_Tiles.TryGetValue(symbol)) return *tile;
+    return {};
+}
+
+Template MapImporter::ChooseTemplate(const std::string& symbol, const Object& parent, const Level* room) const {
+    if (const Template tile = GetTilePrefab(symbol)) return tile;
+    const std::string roomName = room ? room->Name() : "";
+    const Template standIn = parent.Name() == WALL_LAYER ? GetTilePrefab(STAND_IN_TILE_INTERACTABLE) : Template();
+    if (standIn)
+        Log::Warning("<color=yellow>Tile:\t{} replaced with dummy in {}</color>", symbol, roomName);
+    else
+        Log::Warning("<color=yellow>Tile:\t{} not found in level: {}</color>", symbol, roomName);
+    return standIn;
+}
+
+Object* MapImporter::InstantiateTile(const std::string& symbol, Object& parent, Cell cell, Level* room, Object* autoTile) {
+    Object* tile = autoTile;
+    if (autoTile) {
+        autoTile->SetName(autoTile->Name() + std::string(Template::INSTANCE_SUFFIX));
+    } else if (const Template source = ChooseTemplate(symbol, parent, room)) {
+        tile = &source.Instantiate(Vec2::ZERO);
+    } else {
+        return nullptr;
+    }
+    tile->SetParent(&parent);
+    tile->SetLocalPosition(Vec2{static_cast<float>(cell.column), static_cast<float>(-cell.row)} * m_ScaleFactor);
+    RecordPlace(*tile, symbol, cell, room);
+    if (room) EnlistInRoom(*tile, *room);
+    tile->Send("TileSetup");
+    return tile;
+}
+
+const AutoTile* MapImporter::FindAutoTile(std::string_view name) const {
+    const auto entry = m_AutoTiles.find(name);
+    return entry == m_AutoTiles.end() ? nullptr : &entry->second;
+}
+
+Object& MapImporter::CreateAutoTile(const std::string& name, const AutoTile& tile) const {
+    const bool isSolid = tile.type == AUTO_TILE_TYPE::SOLID_TILE;
+    Object& root = (isSolid ? m_AutoSolidTile : m_AutoStampPrefab).Instantiate();
+    root.SetName(name);
+    if (isSolid) FitToWholeCells(*root.Get<BoxCollider>(), tile.light.Size());
+
+    Object& picture = root.Child(0);
+    picture.SetLocalPosition({tile.light.Size().x / 2, 0});
+    SpriteRenderer& lit = Show(picture, tile.light, tile);
+
+    Object& lighting = picture.Child(0);
+    lighting.SetActive(tile.lighting);
+    if (!tile.lighting) return root;
+    lit.material = m_MaterialForMask;
+    lighting.SetLocalPosition(Vec2::ZERO);
+    SpriteRenderer& unlit = Show(lighting, tile.dark, tile);
+    if (tile.darkness) unlit.color = Color::BLACK;
+    return root;
+}
+
+}  // namespace skarvel
