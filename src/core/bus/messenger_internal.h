@@ -27,7 +27,7 @@ public:
     /// An owner and one of its methods, with their types put aside so that all events fit in one table.
     struct Listener {
         void* owner = nullptr;
-        std::array<std::byte, sizeof(void(MessengerInternal::*)())> handler{};
+        std::array<std::byte, sizeof(void (MessengerInternal::*)())> handler{};
         void (*call)() = nullptr;  ///< Its real type follows from the event's signature.
 
         bool operator==(const Listener& other) const { return owner == other.owner && handler == other.handler; }
@@ -41,7 +41,8 @@ public:
     static void RemoveAllOf(const void* owner);
 
     /// The listeners that a broadcast must call. It is a copy: what they add or remove counts from the next one on.
-    static Snapshot<Listener> BeginBroadcast(std::string_view name, const std::type_info& signature, MessengerMode mode);
+    static Snapshot<Listener> BeginBroadcast(std::string_view name, const std::type_info& signature,
+                                             MessengerMode mode);
     static void LogBroadcast(std::string_view name, std::string_view arguments);
 };
 

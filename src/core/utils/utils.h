@@ -136,7 +136,9 @@ public:
 
 private:
     /// A choice of one draws no number.
-    static std::size_t RandomIndex(std::size_t count) { return count == 1 ? 0 : Random::Int(0, static_cast<int>(count)); }
+    static std::size_t RandomIndex(std::size_t count) {
+        return count == 1 ? 0 : Random::Int(0, static_cast<int>(count));
+    }
 };
 
 }  // namespace skarvel

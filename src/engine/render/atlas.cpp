@@ -82,6 +82,14 @@ const SpriteInfo* Atlas::Find(std::string_view name) const {
     return found == m_Sprites.end() ? nullptr : &found->second;
 }
 
+std::vector<const SpriteInfo*> Atlas::StartingWith(std::string_view prefix) const {
+    std::vector<const SpriteInfo*> sprites;
+    for (auto entry = m_Sprites.lower_bound(prefix); entry != m_Sprites.end() && entry->first.starts_with(prefix);
+         ++entry)
+        sprites.push_back(&entry->second);
+    return sprites;
+}
+
 void Atlas::ReleaseIdlePages() {
     for (auto& [name, page] : m_Pages) page.ReleaseWhenIdle();
 }

@@ -50,6 +50,7 @@ public:
     Atlas();
 
     const SpriteInfo* Find(std::string_view name) const;
+    std::vector<const SpriteInfo*> StartingWith(std::string_view prefix) const;
     /// Once for each frame drawn.
     void ReleaseIdlePages();
 

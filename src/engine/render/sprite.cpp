@@ -39,6 +39,12 @@ std::vector<Sprite> Sprite::Frames(std::string_view name) {
     return frames;
 }
 
+std::vector<Sprite> Sprite::StartingWith(std::string_view prefix) {
+    std::vector<Sprite> sprites;
+    for (const SpriteInfo* info : PerRun<Atlas>().StartingWith(prefix)) sprites.push_back(Sprite(*info));
+    return sprites;
+}
+
 const std::string& Sprite::Name() const {
     static const std::string none;
     return m_Info ? m_Info->name : none;

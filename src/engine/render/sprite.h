@@ -22,6 +22,8 @@ public:
     static Sprite Find(std::string_view name);
     /// `name_0`, `name_1` and so on, or else the one sprite called `name`; empty when there is neither.
     static std::vector<Sprite> Frames(std::string_view name);
+    /// Sorted by name.
+    static std::vector<Sprite> StartingWith(std::string_view prefix);
 
     explicit operator bool() const { return m_Info != nullptr; }
     bool operator==(const Sprite&) const = default;

@@ -13,8 +13,8 @@ std::vector<Sprite> ReadSprites(const DataNode& names) {
     std::vector<Sprite> sprites;
     for (const DataNode& name : names.Items()) {
         const std::string_view text = name.Text();
-        const std::vector<Sprite> matches =
-            text.ends_with('*') ? Sprite::StartingWith(text.substr(0, text.size() - 1)) : std::vector{name.As<Sprite>()};
+        const std::vector<Sprite> matches = text.ends_with('*') ? Sprite::StartingWith(text.substr(0, text.size() - 1))
+                                                                : std::vector{name.As<Sprite>()};
         if (matches.empty()) name.Fail("no sprite matches '" + name.Text() + "'");
         sprites.insert(sprites.end(), matches.begin(), matches.end());
     }
@@ -34,7 +34,8 @@ AUTO_TILE_GROUP ReadGroup(const DataNode& node) {
 void IndexSprite(const AUTO_TILE_GROUP& group, std::size_t index, NameMap<AutoTile>& tiles) {
     const Sprite sprite = group.m_Sprites[index];
     std::string name(sprite.Name());
-    AutoTile tile{sprite, sprite, group.m_TileType, group.m_TileLayer, group.m_SortingOrder, group.m_IsDark, group.m_IsDark};
+    AutoTile tile{sprite,         sprite,        group.m_TileType, group.m_TileLayer, group.m_SortingOrder,
+                  group.m_IsDark, group.m_IsDark};
     if (name.ends_with("_L") || name.ends_with("_D")) {
         if (index + 1 == group.m_Sprites.size()) return;
         name.resize(name.size() - PAIR_SUFFIX_LENGTH);

@@ -23,10 +23,8 @@ struct Substitution {
 
 constexpr std::string_view EMPTY_CELL = "-";
 constexpr Substitution SUBSTITUTIONS[] = {
-    {"R3G9_gun_pip_b", "LavaBall", EMPTY_CELL},
-    {"R3G9_gun_pip_b", "LavaBall2", EMPTY_CELL},
-    {"boss_egg_end_challenge", "LavaBall3", EMPTY_CELL},
-    {"boss_egg_burndart", "DartTrapR", "LavaWall3"},
+    {"R3G9_gun_pip_b", "LavaBall", EMPTY_CELL},          {"R3G9_gun_pip_b", "LavaBall2", EMPTY_CELL},
+    {"boss_egg_end_challenge", "LavaBall3", EMPTY_CELL}, {"boss_egg_burndart", "DartTrapR", "LavaWall3"},
     {"boss_egg_burndart", "DartTrapL", "LavaWall1", 1},
 };
 
@@ -101,11 +99,11 @@ LevelFile LevelFile::Parse(const std::string& xml, const std::string& roomName) 
     for (const pugi::xml_node& element : root.children()) {
         const std::string_view name = element.name();
         if (name == "conn")
-            file.elements.push_back(Connection{ReadCell(element, "sx", "sy"), ReadCell(element, "mx", "my")});
+            file.elements.emplace_back(Connection{ReadCell(element, "sx", "sy"), ReadCell(element, "mx", "my")});
         else if (name == "path")
-            file.elements.push_back(Path{ReadCell(element, "x", "y"), element.attribute("pts").value()});
+            file.elements.emplace_back(Path{ReadCell(element, "x", "y"), element.attribute("pts").value()});
         else if (element.type() == pugi::node_element)
-            file.elements.push_back(ReadLayer(element, roomName));
+            file.elements.emplace_back(ReadLayer(element, roomName));
     }
     return file;
 }

@@ -42,7 +42,8 @@ public:
 
     // Tiles.
     /// Places the symbol's template, or `autoTile` itself when given. Null, with a warning, for an unknown symbol.
-    Object* InstantiateTile(const std::string& symbol, Object& parent, Cell cell, Level* room, Object* autoTile = nullptr);
+    Object* InstantiateTile(const std::string& symbol, Object& parent, Cell cell, Level* room,
+                            Object* autoTile = nullptr);
     Object& CreateAutoTile(const std::string& name, const AutoTile& tile) const;
     /// Null for a name that no sprite offers.
     const AutoTile* FindAutoTile(std::string_view name) const;

@@ -27,7 +27,8 @@ std::optional<LevelFile> ReadLevelFile(const std::optional<std::string>& xml, co
 }
 
 std::optional<LevelFile> ReadGameLevel(const LevelAsset& asset) {
-    return ReadLevelFile(DataFiles::Exists(asset.path) ? std::optional(DataFiles::Read(asset.path)) : std::nullopt, asset);
+    return ReadLevelFile(DataFiles::Exists(asset.path) ? std::optional(DataFiles::Read(asset.path)) : std::nullopt,
+                         asset);
 }
 
 std::optional<LevelFile> ReadTestLevel(const std::string& fullPath) {

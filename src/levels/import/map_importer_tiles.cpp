@@ -80,7 +80,8 @@ Template MapImporter::ChooseTemplate(const std::string& symbol, const Object& pa
     return standIn;
 }
 
-Object* MapImporter::InstantiateTile(const std::string& symbol, Object& parent, Cell cell, Level* room, Object* autoTile) {
+Object* MapImporter::InstantiateTile(const std::string& symbol, Object& parent, Cell cell, Level* room,
+                                     Object* autoTile) {
     Object* tile = autoTile;
     if (autoTile) {
         autoTile->SetName(autoTile->Name() + std::string(Template::INSTANCE_SUFFIX));

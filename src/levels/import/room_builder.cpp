@@ -40,7 +40,8 @@ Object& RoomBuilder::Build(const LevelFile& file, const std::string& worldId) {
 void RoomBuilder::JoinGroup(const LevelFile& file, const std::string& worldId) {
     Object& group = *m_Importer.GetGroup(file.group, true);
     m_Room.Owner().SetParent(&group);
-    m_Room.Owner().SetLocalPosition(Vec2{static_cast<float>(file.x), static_cast<float>(file.y)} * m_Importer.m_ScaleFactor);
+    m_Room.Owner().SetLocalPosition(Vec2{static_cast<float>(file.x), static_cast<float>(file.y)} *
+                                    m_Importer.m_ScaleFactor);
     m_Room.m_Group = file.group;
     m_Room.m_GroupObject = group.Get<LevelGroup>();
     m_Room.m_GroupObject->m_World = worldId;

@@ -13,7 +13,8 @@ void Level::SetNearestStart(const Object& target) {
 
 void Level::ResetPlayerStart() {
     if (m_PlayerStarts.empty()) return;
-    const auto main = std::ranges::find_if(m_PlayerStarts, [](Object* start) { return !Contains(start->Name(), "Alt"); });
+    const auto main =
+        std::ranges::find_if(m_PlayerStarts, [](Object* start) { return !Contains(start->Name(), "Alt"); });
     m_PlayerStart = main == m_PlayerStarts.end() ? m_PlayerStarts.front() : *main;
 }
 

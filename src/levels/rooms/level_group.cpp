@@ -15,10 +15,11 @@ constexpr const char* OUTLINE_TILE = "Outline_tile";
 
 /// Templates whose sprites stand in a room without being part of its shape.
 constexpr std::array BANNED_FROM_OUTLINE{
-    "Flower", "Flower_offset", "MidBoss", "Idol_Gem", "Sawblade_Off", "SpearGuy", "Chest_Green", "Chest_Green2",
-    "Boss", "Worker", "Worker_cap", "Worker_plumkin", "Worker_hardhat_1", "Worker_Idle", "Worker_Idle2",
-    "Worker_Idle3", "Worker_light", "Worker_sauce_eat", "Worker_shrunken", "Worker_skull", "Foliage11", "Foliage12",
-    "Foliage13", "Foliage14", "BGPipes1"};
+    "Flower",           "Flower_offset", "MidBoss",      "Idol_Gem",     "Sawblade_Off", "SpearGuy",
+    "Chest_Green",      "Chest_Green2",  "Boss",         "Worker",       "Worker_cap",   "Worker_plumkin",
+    "Worker_hardhat_1", "Worker_Idle",   "Worker_Idle2", "Worker_Idle3", "Worker_light", "Worker_sauce_eat",
+    "Worker_shrunken",  "Worker_skull",  "Foliage11",    "Foliage12",    "Foliage13",    "Foliage14",
+    "BGPipes1"};
 
 constexpr std::pair<std::string_view, Vec2> OVERRIDE_SIZE[] = {{"Toggle_Button", {48, 16}}};
 

@@ -19,13 +19,21 @@ constexpr std::array<Cell, 5> MOVES{{{0, 0}, {0, -1}, {-1, 0}, {0, 1}, {1, 0}}};
 /// `solids` has bit 1 for the upper left cell, 2 upper right, 4 lower left and 8 lower right.
 Dir WayOn(int solids, Dir cameBy) {
     switch (solids) {
-        case 1: case 5: case 13:
+        case 1:
+        case 5:
+        case 13:
             return Dir::Up;
-        case 2: case 3: case 7:
+        case 2:
+        case 3:
+        case 7:
             return Dir::Right;
-        case 4: case 12: case 14:
+        case 4:
+        case 12:
+        case 14:
             return Dir::Left;
-        case 8: case 10: case 11:
+        case 8:
+        case 10:
+        case 11:
             return Dir::Down;
         case 6:
             return cameBy == Dir::Up ? Dir::Left : Dir::Right;
