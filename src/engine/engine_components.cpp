@@ -1,12 +1,16 @@
+#include "engine/anim/animator.h"
+#include "engine/anim/movie_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/low_pass_filter.h"
 #include "engine/engine.h"
-#include "engine/render/camera.h"
-#include "engine/render/sprite_renderer.h"
+#include "engine/particles/particle_system.h"
+#include "engine/particles/trail_renderer.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/hinge.h"
 #include "engine/physics/one_way_platform.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/component_type.h"
 #include "engine/text/text.h"
 #include "engine/ui/anchor.h"
@@ -36,6 +40,10 @@ void AddEngineComponents() {
     ComponentTypes::Add<Button>();
 
     // Animation and particles
+    ComponentTypes::Add<Animator>();
+    ComponentTypes::Add<MovieClip>();
+    ComponentTypes::Add<ParticleSystem>();
+    ComponentTypes::Add<TrailRenderer>();
 
     // Audio
     ComponentTypes::Add<AudioSource>();

@@ -28,13 +28,12 @@ public:
     int FrameCount() const;
     int CurrentFrame() const;
 
-    Color color;
     bool loop = false;
     bool unscaled = false;  ///< Plays on while the game is paused.
 
 private:
     void OnCreate() override;
-    void OnEnable() override { Wake(*this); }
+    void OnEnable() override;
     bool Advance() override;
     Rect Bounds() const override;
     void Draw(QuadBatch& batch) const override;

@@ -77,7 +77,7 @@ private:
     Vec2 m_Gravity;
     float m_Drag = 0;
     Curve m_Size{1};
-    Curve m_Alpha{1};
+    Curve m_Opacity{1};
     Keys<Color> m_Tint{Color::WHITE};
 
     std::vector<Particle> m_Particles;
