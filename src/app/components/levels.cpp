@@ -1,10 +1,11 @@
 #include "app/components/game_components.h"
 #include "engine/scene/component_type.h"
+#include "levels/scenery/backdrop.h"
 
 namespace skarvel {
 
 void AddLevelComponents() {
-    // One class a line.
+    ComponentTypes::Add<Backdrop>();
 }
 
 }  // namespace skarvel

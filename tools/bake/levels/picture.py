@@ -1,6 +1,7 @@
 """Draws rooms as they stand before play begins, for reviewing them without the game."""
 import re
 from fnmatch import fnmatch
+from itertools import product
 
 import numpy as np
 import yaml
@@ -88,10 +89,10 @@ class Painter:
         for order, layer in enumerate(layers):
             strips = [sprite for name, sprite in self.sprites.items() if name.rpartition("_")[0] == layer["m_Strips"]]
             strip_height, strip_width = strips[0].pixels.shape[:2]
-            for column in range(width // strip_width + 1):
-                strip = strips[(column + room.origin[0] // 2) % len(strips)]
-                for y in range((height - strip_height) // 2 % strip_height - strip_height, height, strip_height):
-                    yield (DEPTHS["Backdrop"], order), strip, (column * strip_width, y), False, 255
+            left, top = (width + room.origin[0] * CELL - strip_width * len(strips)) // 2, (height - strip_height) // 2
+            for x, y in product(range(left % strip_width - strip_width, width, strip_width),
+                                range(top % strip_height - strip_height, height, strip_height)):
+                yield (DEPTHS["Backdrop"], order), strips[(x - left) // strip_width % len(strips)], (x, y), False, 255
 
     def _with_base(self, description):
         base = self.templates.get(description.get("base"))
