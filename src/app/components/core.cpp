@@ -1,7 +1,14 @@
 #include "app/components/game_components.h"
+#include "core/assets/platform_gate.h"
 #include "core/bus/senders.h"
+#include "core/developer/debug.h"
+#include "core/developer/screenshot_widget.h"
 #include "core/managers/coroutine_manager.h"
 #include "core/managers/dont_destroy.h"
+#include "core/spawning/debris_arc.h"
+#include "core/spawning/despawn_after_time.h"
+#include "core/spawning/particle_attraction.h"
+#include "core/spawning/spawn_once.h"
 #include "engine/scene/component_type.h"
 
 namespace skarvel {
@@ -12,6 +19,14 @@ void AddCoreComponents() {
     ComponentTypes::Add<DontDestroy>();
     ComponentTypes::Add<EventFunction>();
     ComponentTypes::Add<SendMessage>();
+    ComponentTypes::Add<SpawnOnce>();
+    ComponentTypes::Add<DebrisArc>();
+    ComponentTypes::Add<DespawnAfterTime>();
+    ComponentTypes::Add<ParticleAttraction>();
+    ComponentTypes::Add<PlatformActiveOn>();
+    ComponentTypes::Add<PlatformDestroyIfNotOn>();
+    ComponentTypes::Add<DEBUG>();
+    ComponentTypes::Add<ScreenshotWidget>();
 }
 
 }  // namespace skarvel

@@ -1,10 +1,73 @@
 #include "app/components/game_components.h"
 #include "engine/scene/component_type.h"
+#include "objects/animation/anim_updater.h"
+#include "objects/animation/animator_aids.h"
+#include "objects/animation/movie_clip_events.h"
+#include "objects/looks/draw_order.h"
+#include "objects/looks/effect_trail.h"
+#include "objects/looks/face_in_direction.h"
+#include "objects/looks/layer_swap.h"
+#include "objects/looks/material_controls.h"
+#include "objects/looks/sprite_flicker.h"
+#include "objects/looks/variety.h"
+#include "objects/motion/constant_motion.h"
+#include "objects/motion/keep_rotation.h"
+#include "objects/motion/move_by_curve.h"
+#include "objects/motion/offset_positioning.h"
+#include "objects/motion/over_time.h"
+#include "objects/motion/parallax_joint.h"
+#include "objects/motion/sine_motion.h"
+#include "objects/motion/tuck_to_edge.h"
+#include "objects/relays/chain_break.h"
+#include "objects/relays/collision_relay.h"
+#include "objects/relays/toggle_event.h"
+#include "objects/relays/up_down_trigger.h"
+#include "objects/timelines/timed_event.h"
+#include "objects/timelines/timed_sequence.h"
+#include "objects/timelines/tween_colour.h"
+#include "objects/timelines/tween_sequence.h"
 
 namespace skarvel {
 
 void AddObjectComponents() {
     // One class a line.
+    ComponentTypes::Add<AnimUpdater>();
+    ComponentTypes::Add<AnimationHelper>();
+    ComponentTypes::Add<RandomAnim>();
+    ComponentTypes::Add<AnimationEvent>();
+    ComponentTypes::Add<MovieClipEvents>();
+    ComponentTypes::Add<TimedEvent>();
+    ComponentTypes::Add<TimedSequence>();
+    ComponentTypes::Add<TweenColour>();
+    ComponentTypes::Add<TweenSequence>();
+    ComponentTypes::Add<ConstantMovement>();
+    ComponentTypes::Add<ConstantRotation>();
+    ComponentTypes::Add<SineMovement>();
+    ComponentTypes::Add<SineScale>();
+    ComponentTypes::Add<KeepRotation>();
+    ComponentTypes::Add<TuckToEdge>();
+    ComponentTypes::Add<ScaleOverTime>();
+    ComponentTypes::Add<MoveOverTime>();
+    ComponentTypes::Add<MoveByCurve>();
+    ComponentTypes::Add<OffsetPositioning>();
+    ComponentTypes::Add<ParallaxJoint>();
+    ComponentTypes::Add<DepthInc>();
+    ComponentTypes::Add<AxisSpriteSort>();
+    ComponentTypes::Add<TrailSorting>();
+    ComponentTypes::Add<EffectTrail>();
+    ComponentTypes::Add<FaceInDirection>();
+    ComponentTypes::Add<LayerSwap>();
+    ComponentTypes::Add<SpriteFlicker>();
+    ComponentTypes::Add<TextureScroll>();
+    ComponentTypes::Add<MaskLink>();
+    ComponentTypes::Add<RandomRot>();
+    ComponentTypes::Add<RandomSprite>();
+    ComponentTypes::Add<RandomSpriteFlip>();
+    ComponentTypes::Add<ChainBreak>();
+    ComponentTypes::Add<CollisionRelay>();
+    ComponentTypes::Add<TriggerEvent>();
+    ComponentTypes::Add<UpDownTrigger>();
+    ComponentTypes::Add<ToggleEvent>();
 }
 
 }  // namespace skarvel

@@ -1,0 +1,34 @@
+#include "core/spawning/particle_attraction.h"
+
+#include "core/utils/utils.h"
+#include "engine/particles/particle_system.h"
+#include "engine/scene/schema.h"
+
+namespace skarvel {
+namespace {
+
+constexpr float ARRIVED_UNITS_SQUARED = 0.02f;
+
+}  // namespace
+
+void ParticleAttraction::Describe(Schema<ParticleAttraction>& schema) {
+    schema.Field("m_Speed", &ParticleAttraction::m_Speed)
+        .Field("m_Target", &ParticleAttraction::m_Target)
+        .Field("m_PointTowardsTarget", &ParticleAttraction::m_PointTowardsTarget);
+}
+
+void ParticleAttraction::OnCreate() {
+    m_System = Get<ParticleSystem>();
+}
+
+void ParticleAttraction::OnFrame() {
+    const Vec2 target = m_Target->Position() - m_System->Origin();
+    for (Particle& particle : m_System->Particles()) {
+        const Vec2 way = target - particle.position;
+        if (way.LengthSquared() <= ARRIVED_UNITS_SQUARED) continue;
+        particle.velocity = way * m_Speed;
+        if (m_PointTowardsTarget) particle.rotation = Utils::AngleFromVector2(way);
+    }
+}
+
+}  // namespace skarvel
