@@ -4,7 +4,7 @@ import numpy as np
 from sprites.kit import Canvas, grown, noise
 from sprites.palette import EARTH, INK, LEAF, MIST, OUTLINE, STONE
 
-from ..scenery.masonry import WIDTH, cap_sprites, coursed, ledge_sprites, wall_sprites
+from ..scenery.masonry import WIDTH, cap_sprites, coursed, ledge_sprites, trim_joined_ends, wall_sprites
 from ..scenery.stamps import as_stamp
 from ..scenery.tones import finer, mixed, veiled
 
@@ -63,8 +63,7 @@ def draw_log(canvas, variant, free_ends):
         canvas.line([(8, 0), (7, 5)], EARTH[2])
     else:
         canvas.ellipse((6, 0.5), (4, 1.6), LEAF[1:4])
-    canvas.outline()
-    canvas.pixels[((canvas.x < 0) & (left < 0)) | ((canvas.x > 16) & (right > 16))] = 0
+    trim_joined_ends(canvas.outline(), free_ends)
 
 
 def rope():

@@ -118,6 +118,12 @@ def cap_sprites(world, draw_cap):
         yield f"{world}/cap/{run_piece(goes_on_left, goes_on_right)}", pieces
 
 
+def trim_joined_ends(canvas, free_ends):
+    """Cuts a ledge's piece at the sides where the next piece goes on."""
+    for end, beyond in ((-1, canvas.x < 0), (1, canvas.x > CELL)):
+        canvas.fill(beyond & (end not in free_ends), CLEAR)
+
+
 def ledge_sprites(world, draw_ledge):
     """`draw_ledge(canvas, variant, free_ends)` draws one cell; an end is -1 for the left and 1 for the right."""
     for goes_on_left, goes_on_right in product((False, True), repeat=2):
