@@ -15,9 +15,9 @@ BLAST_RADIUS = 26
 HEATS = [
     (FIRE[3], FIRE[4], FIRE[4], WHITE, WHITE),
     (FIRE[2], FIRE[3], FIRE[4], FIRE[4], WHITE),
-    (FIRE[1], FIRE[2], FIRE[3], FIRE[4], FIRE[4]),
-    (FIRE[0], FIRE[1], FIRE[2], FIRE[3], FIRE[3]),
-    (INK[2], FIRE[0], FIRE[1], FIRE[2], FIRE[2]),
+    (FIRE[2], FIRE[3], FIRE[3], FIRE[4], FIRE[4]),
+    (FIRE[1], FIRE[2], FIRE[2], FIRE[3], FIRE[3]),
+    (FIRE[2], FIRE[1], INK[2], STONE[0], STONE[0]),
     (INK[2], STONE[0], STONE[1], STONE[2], STONE[2]),
     (STONE[0], STONE[1], STONE[2], STONE[3], STONE[3]),
 ]
@@ -36,14 +36,14 @@ def flash():
 def billows(age):
     canvas, random = Canvas(SIZE, SIZE), Random(5)
     reach = ease_out(age)
-    for count, distance, size, warmth in ((10, 16, 9.5, 0), (5, 7, 10.5, 0.9)):
+    for count, distance, size, warmth in ((11, 17, 8.5, 0), (7, 10, 9, 1), (3, 3, 8, 2)):
         for index in range(count):
             x, y = polar((index + random.random() * 0.6) * 360 / count, distance + reach * random.uniform(5, 11))
             wear = min(1, age * random.uniform(0.95, 1.3))
             radius = size * random.uniform(0.8, 1.1) * (1 - wear**1.8)
-            heat = HEATS[int(np.clip(1.3 + 11 * age - warmth, 0, len(HEATS) - 1))]
+            heat = HEATS[int(np.clip(1.6 + 11 * age - warmth * (1 - age), 0, len(HEATS) - 1))]
             if radius > 1:
-                canvas.ellipse((x, y - 9 * age**2), radius, heat)
+                canvas.ellipse((x, y - 9 * age**2), radius, heat, dither=0.25)
     canvas.ellipse((0, 2), max(0, age - 0.3) * 26, CLEAR)
     draw_embers(canvas, age)
     return canvas

@@ -35,8 +35,8 @@ class Stonework:
         self.canvas.gradient(mask, ramp[2:4], self.luck)
         self.canvas.fill(self.ends_within(2, 0) | self.ends_within(0, 2), ramp[1], clip=mask)
         self.canvas.fill(self.ends_within(0, -1) | (self.ends_within(-1, 0) & (self.luck > 0.5)), ramp[4], clip=mask)
-        chipped = (self.ends_within(-1, 0) | self.ends_within(2, 0)) & (self.ends_within(0, -1) | self.ends_within(0, 2))
-        self.canvas.fill(chipped, ramp[1], clip=mask)
+        at_side = self.ends_within(-1, 0) | self.ends_within(2, 0)
+        self.canvas.fill(at_side & (self.ends_within(0, -1) | self.ends_within(0, 2)), ramp[1], clip=mask)
         self.canvas.fill(self.joints, ramp[0], clip=mask)
 
     def anchors(self, axis):

@@ -72,8 +72,9 @@ def amphora():
 def sponges(tubes, ramp):
     canvas = Canvas(32, 26, "bottom")
     for x, height in tubes:
-        canvas.capsule((x * 0.6, 0), (x, -height), (1.8, 2.6), ramp, edge=SHADE)
-        canvas.ellipse((x, -height - 0.6), (1.7, 1), ramp[0])
+        canvas.capsule((x * 0.6, 0), (x, -height), (1.6, 3), ramp, edge=SHADE, clip=canvas.y > -height)
+        canvas.ellipse((x, -height), (3.4, 1.8), ramp[-1])
+        canvas.ellipse((x, -height), (2.2, 0.9), SHADE)
     return canvas.outline(SHADE)
 
 
@@ -107,9 +108,9 @@ def sprites():
     yield "temple/hanging", [weed([(-3, 48), (4, 28)], phase) for phase in phases(10)]
     yield "temple/lantern", map(sea_lantern, phases(8))
     yield "temple/lamp", map(clam, phases(6))
-    large = [coral(PINKS[1:], 9, 3), amphora(), sponges([(-7, 10), (6, 13), (-1, 18), (2, 6)], VIOLETS[1:])]
-    conch = from_grid("....44.. ..44343. 44343432 .2323210", SAND, pivot="bottom")
-    small = [starfish(), conch, coral(PINKS[1:], 4.6, 1), sea_grass(1), sea_grass(2), sponges([(-2, 6), (3, 3)], TEAL[1:4])]
+    large = [coral(PINKS[1:], 9, 3), amphora(), sponges([(-7, 10), (6, 13), (-1, 18), (2, 6)], VIOLETS[:4])]
+    scallop = from_grid("..####.. .#4343#. #434343# #324232# .#2332#. ..#22#..", PINKS, {"#": SHADE}, "bottom")
+    small = [starfish(), scallop, coral(PINKS[1:], 4.6, 1), sea_grass(1), sea_grass(2), sponges([(-2, 6), (3, 3)], TEAL[1:4])]
     hanging = [[(-2, 16)], [(-4, 34), (3, 18)], [(3, 24)], [(-4, 10), (2, 20)]]
     yield "temple/prop/large", [on_floor(prop, 2) for prop in large]
     yield "temple/prop/small", map(on_floor, small)

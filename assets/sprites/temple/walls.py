@@ -51,8 +51,9 @@ def draw_sand(canvas, along, body, from_end):
 def draw_slab(canvas, variant, free_ends):
     left, right = (1 if -1 in free_ends else -4), (15 if 1 in free_ends else 20)
     canvas.box((left + 1, 3), (right - left - 2, 4), TEAL[1], bevel=0)
-    canvas.fill(((canvas.x + abs(canvas.y - 5.5)) % 4 < 2) & (canvas.y > 4), (TEAL[2], TEAL[0])[variant], clip=canvas.mask)
+    canvas.fill(((canvas.x + abs(canvas.y - 5.5)) % 4 < 2) & (canvas.y > 4), TEAL[2], clip=canvas.mask)
     canvas.box((left, 0), (right - left, 3), SAND[2:] + SAND[4:], light=-0.1)
+    canvas.dot((3 + 8 * variant, 1), SAND[2])
     trim_joined_ends(canvas.outline(), free_ends)
 
 
