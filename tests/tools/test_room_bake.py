@@ -115,6 +115,11 @@ class RoomBakeTest(unittest.TestCase):
         self.draw(cellar=CELLAR, annex=ANNEX.replace("right_of cellar", "at 4 3"))
         self.assertRaisesRegex(RoomError, "overlaps cellar", self.project.changes)
 
+    def test_an_entrance_needs_a_start_beside_it(self):
+        long_cellar = "group 0\nmap\n" + "".join(row + row[-1] * 14 + "\n" for row in CELLAR.split()[3:])
+        self.draw(cellar=long_cellar, annex=ANNEX, attic=ATTIC)
+        self.assertRaisesRegex(RoomError, "cellar.room: the opening at 18,1 has no start", self.project.changes)
+
     def test_only_stale_and_orphaned_files_are_changes(self):
         self.draw(wired=WIRED)
         (self.levels / "jungle").mkdir(parents=True)

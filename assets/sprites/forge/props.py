@@ -58,7 +58,8 @@ def chains(strands, sway=0.0):
 def anvil():
     canvas = Canvas(32, 24, "bottom")
     canvas.box((-7, -5), (14, 6), EARTH[:3])
-    canvas.polygon([(-6, -5), (-3, -9), (-6, -11), (-13, -15), (10, -15), (10, -12), (3, -9), (6, -5)], IRON, edge=SHADE)
+    profile = [(-6, -5), (-3, -9), (-6, -11), (-13, -15), (10, -15), (10, -12), (3, -9), (6, -5)]
+    canvas.polygon(profile, IRON, edge=SHADE)
     return canvas.outline(SHADE)
 
 

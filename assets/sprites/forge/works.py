@@ -33,7 +33,8 @@ def furnace():
     canvas = Canvas(72, 84, "bottom")
     canvas.box((-9, -78), (18, 30), SOOT[:4], bevel=4)
     canvas.box((-12, -80), (24, 5), SOOT, edge=SOOT[0])
-    body = canvas.polygon([(-31, 1), (-28, -38), (-13, -56), (13, -56), (28, -38), (31, 1)], SOOT, bevel=3, edge=SOOT[0])
+    profile = [(-31, 1), (-28, -38), (-13, -56), (13, -56), (28, -38), (31, 1)]
+    body = canvas.polygon(profile, SOOT, bevel=3, edge=SOOT[0])
     canvas.fill((canvas.y % 6 < 1) | ((canvas.x + canvas.y // 6 * 6) % 12 < 1), SOOT[1], clip=body)
     draw_rivets(canvas, -40, body)
     mouth = canvas.capsule((0, -20), (0, -8), 12, SOOT[0], clip=canvas.y < -6, edge=SOOT[3])

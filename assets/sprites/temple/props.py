@@ -110,7 +110,8 @@ def sprites():
     yield "temple/lamp", map(clam, phases(6))
     large = [coral(PINKS[1:], 9, 3), amphora(), sponges([(-7, 10), (6, 13), (-1, 18), (2, 6)], VIOLETS[:4])]
     scallop = from_grid("..####.. .#4343#. #434343# #324232# .#2332#. ..#22#..", PINKS, {"#": SHADE}, "bottom")
-    small = [starfish(), scallop, coral(PINKS[1:], 4.6, 1), sea_grass(1), sea_grass(2), sponges([(-2, 6), (3, 3)], TEAL[1:4])]
+    small = [starfish(), scallop, coral(PINKS[1:], 4.6, 1), sea_grass(1), sea_grass(2),
+             sponges([(-2, 6), (3, 3)], TEAL[1:4])]
     hanging = [[(-2, 16)], [(-4, 34), (3, 18)], [(3, 24)], [(-4, 10), (2, 20)]]
     yield "temple/prop/large", [on_floor(prop, 2) for prop in large]
     yield "temple/prop/small", map(on_floor, small)

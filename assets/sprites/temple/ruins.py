@@ -40,7 +40,7 @@ def pillar(variant):
         if variant == 0:
             draw_capital(canvas, 0, -height)
         else:
-            canvas.polygon([(-8, -height - 1), (-8, 7 - height), (-2, 3 - height), (1, 6 - height), (6, -height - 1)], CLEAR)
+            canvas.polygon([(x, y - height) for x, y in ((-8, -1), (-8, 7), (-2, 3), (1, 6), (6, -1))], CLEAR)
     return encrusted(canvas, variant)
 
 
@@ -92,7 +92,8 @@ def dripstones(variant):
     canvas, random = Canvas(48, 32, "top"), Random(variant)
     for x in range(-16, 17, 5):
         length = random.uniform(6, 26) * (1 - abs(x) / 26)
-        canvas.polygon([(x - 5, -2), (x + 5, -2), (x + 1.5, length * 0.6), (x, length), (x - 2, length * 0.5)], WATER[2:5])
+        spike = [(x - 5, -2), (x + 5, -2), (x + 1.5, length * 0.6), (x, length), (x - 2, length * 0.5)]
+        canvas.polygon(spike, WATER[2:5])
     return canvas
 
 

@@ -5,7 +5,7 @@ from typing import NamedTuple
 import yaml
 
 from .errors import RoomError
-from .legend import Symbol, read_symbol
+from .legend import STARTS, Symbol, read_symbol
 
 GRIDS = ("map", "layer", "decor")
 PLACEMENTS = ("right_of", "left_of", "above", "below", "at")
@@ -77,6 +77,9 @@ class Drawing:
 
     def cells(self):
         return [(column, row) for row in range(self.height) for column in range(self.width)]
+
+    def starts(self):
+        return [mark for mark in self.marks if mark.symbol.tile in STARTS]
 
     def find(self, word, setting):
         """The cells that a setting's word means: "column,row", or every place of a symbol."""

@@ -10,6 +10,9 @@ OUTWARD = {"left": (-1, 0), "right": (1, 0), "top": (0, -1), "bottom": (0, 1)}
 MEETING_SIDES = {"right_of": ("right", "left"), "left_of": ("left", "right"),
                  "above": ("top", "bottom"), "below": ("bottom", "top")}
 
+# A death puts the hero on the start nearest to where it came in, so every opening has one within this many cells.
+START_REACH = 12
+
 
 class Layout:
     """`origins` maps each drawing, the first room first, to its top-left cell in the group. Rows count downward."""
@@ -46,7 +49,9 @@ def lay_out(drawings):
     layout = Layout(origins)
     _check_overlaps(origins)
     for drawing in drawings:
-        _check_openings(layout, drawing)
+        for side in OUTWARD:
+            if side not in drawing.words("open"):
+                _check_openings(layout, drawing, side)
     return layout
 
 
@@ -96,10 +101,17 @@ def _check_overlaps(origins):
             raise RoomError(second.file, f"the room overlaps {first.name}")
 
 
-def _check_openings(layout, drawing):
-    for side, (dx, dy) in OUTWARD.items():
-        for cell in border(drawing, side):
-            if cell in drawing.walls or side in drawing.words("open"):
-                continue
-            if not layout.beyond(drawing, (cell[0] + dx, cell[1] + dy))[0]:
-                raise RoomError(drawing.file, f"the opening at {cell[0]},{cell[1]} on the {side} leads nowhere")
+def _check_openings(layout, drawing, side):
+    dx, dy = OUTWARD[side]
+    for first, length in _openings(drawing, side):
+        cells = border(drawing, side)[first:first + length]
+        for column, row in cells:
+            if not layout.beyond(drawing, (column + dx, row + dy))[0]:
+                raise RoomError(drawing.file, f"the opening at {column},{row} on the {side} leads nowhere")
+        if not any(_is_near(start.cell, cell, side) for start in drawing.starts() for cell in cells):
+            raise RoomError(drawing.file, f"the opening at {cells[0][0]},{cells[0][1]} has no start beside it")
+
+
+def _is_near(start, opening, side):
+    """Whoever comes in at the top falls, so any depth will do there."""
+    return abs(start[0] - opening[0]) <= START_REACH and (side == "top" or abs(start[1] - opening[1]) <= START_REACH)

@@ -6,6 +6,7 @@ import yaml
 from .errors import RoomError
 
 LINK_LAYER = "a"  # Connections and paths find their tiles here.
+STARTS = ("PlayerSpawn", "AltSpawn")
 TERRAINS = (None, "wall", "ledge")
 
 

@@ -12,8 +12,9 @@ from sprites.sources import DEFAULT_CACHE, draw_all
 from sprites.wall_shapes import CELL
 
 from .errors import RoomError
+from .legend import STARTS
 from .project import ROOT, read_templates
-from .room import STAMP, STARTS
+from .room import STAMP
 
 DATA = ROOT / "data"
 STAMP_LAYERS = {"BACKGROUND": "Background", "FOREGROUND": "ForegroundEnv", "INTERACTABLE_ENV": "InteractableEnv"}

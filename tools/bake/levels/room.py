@@ -10,7 +10,6 @@ from .legend import LINK_LAYER
 STAMP = "auto_"
 EMPTY = "-"
 BACKDROP = "Backdrop_$look"
-STARTS = ("PlayerSpawn", "AltSpawn")
 
 
 class Room:
@@ -52,10 +51,9 @@ class Room:
             self._place("decor" if mark.is_decor else mark.symbol.layer, mark.tile_cell, mark.symbol.tile)
 
     def _check_starts(self):
-        starts = [mark for mark in self.drawing.marks if mark.symbol.tile in STARTS]
-        if not starts:
+        if not self.drawing.starts():
             raise RoomError(self.drawing.file, "the room has no start")
-        for start in starts:
+        for start in self.drawing.starts():
             column, row = start.cell
             if {(column - 1, row), (column - 1, row - 1), (column, row - 1)} & self.drawing.walls:
                 raise RoomError(start.where, "a start needs free cells on its left and above")
@@ -74,7 +72,8 @@ class Room:
             self._place(layer, cell, tile)
 
     def _tokens(self, tiles):
-        runs = [(tile, len(list(run))) for tile, run in groupby(tiles.get(cell, EMPTY) for cell in self.drawing.cells())]
+        tokens = (tiles.get(cell, EMPTY) for cell in self.drawing.cells())
+        runs = [(tile, len(list(run))) for tile, run in groupby(tokens)]
         return ",".join(tile if length == 1 else f"{tile}:{length}" for tile, length in runs)
 
     def _linkable(self, word, setting):

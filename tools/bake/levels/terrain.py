@@ -10,7 +10,7 @@ LONGEST_SUPPORT = 9  # Cells. A ledge further than this from any rock hangs free
 def solidity(drawing, layout):
     """Tells whether a cell is wall, beyond the room's edge too.
 
-    An opening goes on as the next room has it. A closed wall goes on for ever, so that it does not betray a secret room.
+    An opening goes on as the next room has it. A closed wall goes on for ever, and so betrays no secret room.
     """
     @cache
     def is_solid(column, row):
