@@ -1,10 +1,12 @@
 #include "app/components/game_components.h"
+#include "core/achievements/achievement_hook.h"
 #include "core/assets/platform_gate.h"
 #include "core/bus/senders.h"
 #include "core/developer/debug.h"
 #include "core/developer/screenshot_widget.h"
 #include "core/managers/coroutine_manager.h"
 #include "core/managers/dont_destroy.h"
+#include "core/save/save_helper.h"
 #include "core/spawning/debris_arc.h"
 #include "core/spawning/despawn_after_time.h"
 #include "core/spawning/particle_attraction.h"
@@ -15,6 +17,8 @@ namespace skarvel {
 
 void AddCoreComponents() {
     // One class a line.
+    ComponentTypes::Add<SaveHelper>();
+    ComponentTypes::Add<AchievementHook>();
     ComponentTypes::Add<CoroutineManager>();
     ComponentTypes::Add<DontDestroy>();
     ComponentTypes::Add<EventFunction>();

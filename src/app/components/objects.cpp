@@ -22,6 +22,8 @@
 #include "objects/relays/collision_relay.h"
 #include "objects/relays/toggle_event.h"
 #include "objects/relays/up_down_trigger.h"
+#include "objects/switches/connection_link.h"
+#include "objects/switches/on_trigger_helper.h"
 #include "objects/timelines/timed_event.h"
 #include "objects/timelines/timed_sequence.h"
 #include "objects/timelines/tween_colour.h"
@@ -31,6 +33,9 @@ namespace skarvel {
 
 void AddObjectComponents() {
     // One class a line.
+    ComponentTypes::Add<OnTriggerHelper>();
+    ComponentTypes::Add<ConnectionLink>();
+    ComponentTypes::Add<ConnectionTrigger>();
     ComponentTypes::Add<AnimUpdater>();
     ComponentTypes::Add<AnimationHelper>();
     ComponentTypes::Add<RandomAnim>();

@@ -33,6 +33,13 @@ std::string_view Trim(std::string_view text) {
     return text.substr(first, text.find_last_not_of(WHITE_SPACE) - first + 1);
 }
 
+std::string LowerCase(std::string_view text) {
+    std::string lower(text);
+    for (char& letter : lower)
+        if (letter >= 'A' && letter <= 'Z') letter += 'a' - 'A';
+    return lower;
+}
+
 std::optional<int> ParseInt(std::string_view text) {
     return ParseNumber<int>(text);
 }

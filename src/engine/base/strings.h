@@ -16,6 +16,8 @@ using NameMap = std::map<std::string, T, std::less<>>;
 /// Keeps empty parts and white space: "a,," gives three parts.
 std::vector<std::string> Split(std::string_view text, char separator);
 std::string_view Trim(std::string_view text);
+/// Only ASCII letters change.
+std::string LowerCase(std::string_view text);
 
 inline bool Contains(std::string_view text, std::string_view part) {
     return text.find(part) != std::string_view::npos;

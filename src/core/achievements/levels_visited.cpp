@@ -1,0 +1,86 @@
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <set>
+
+#include "core/achievements/achievements.h"
+#include "engine/base/log.h"
+#include "engine/base/per_run.h"
+#include "engine/platform/preferences.h"
+#include "levels/import/xml_group.h"
+
+namespace skarvel {
+namespace {
+
+constexpr std::string_view SAVE_KEY = "levelsVisited";
+constexpr std::string_view TELEPORTER_ROOM_MARK = "_TP";
+
+struct Numbering {
+    NameMap<int> nameToInt;
+    std::set<int> lookup;
+};
+
+std::vector<int> ReadSavedVisits() {
+    const std::string text = Preferences::GetString(SAVE_KEY);
+    if (text.empty()) return {};
+    try {
+        return nlohmann::json::parse(text).at("visited").get<std::vector<int>>();
+    } catch (const nlohmann::json::exception& error) {
+        Log::Warning("The record of visited levels is damaged and starts empty ({})", error.what());
+        return {};
+    }
+}
+
+void LogLevels(bool visited) {
+    const Numbering& numbering = PerRun<Numbering>();
+    for (const auto& [name, number] : numbering.nameToInt)
+        if (numbering.lookup.contains(number) == visited) Log::Info("{} {}", name, number);
+}
+
+}  // namespace
+
+void Achievements::LevelsVisited::Init(const XMLGroup& levelGroups) {
+    levelsVisited().visited = ReadSavedVisits();
+    levelsVisited().LoadLookup();
+
+    NameMap<int>& nameToInt = PerRun<Numbering>().nameToInt;
+    nameToInt.clear();
+    int number = 0;
+    for (const auto& group : levelGroups.m_Groups) {
+        for (const auto& file : group.m_Xmls)
+            if (!Contains(file.name, TELEPORTER_ROOM_MARK)) nameToInt[file.name] = number++;
+    }
+}
+
+void Achievements::LevelsVisited::Visit(std::string_view levelName) {
+    Numbering& numbering = PerRun<Numbering>();
+    const auto level = numbering.nameToInt.find(levelName);
+    if (level == numbering.nameToInt.end() || !numbering.lookup.insert(level->second).second) return;
+    visited.push_back(level->second);
+    if (VisitedAll()) Unlock("VISIT_SECRETS");
+}
+
+bool Achievements::LevelsVisited::VisitedAll() const {
+    return visited.size() == PerRun<Numbering>().nameToInt.size();
+}
+
+void Achievements::LevelsVisited::SaveToPrefs() {
+    std::ranges::sort(visited);
+    Preferences::SetString(SAVE_KEY, nlohmann::json{{"visited", visited}}.dump());
+}
+
+void Achievements::LevelsVisited::LoadLookup() const {
+    PerRun<Numbering>().lookup.insert(visited.begin(), visited.end());
+}
+
+void Achievements::LevelsVisited::DebugLog() const {
+    Log::Info("VISITED");
+    LogLevels(true);
+}
+
+void Achievements::LevelsVisited::NotVisited() const {
+    Log::Info("NOT VISITED");
+    Log::Info("total:{}", PerRun<Numbering>().nameToInt.size());
+    LogLevels(false);
+}
+
+}  // namespace skarvel

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <span>
+
+#include "engine/scene/component.h"
+
+namespace skarvel {
+
+/// One end of a room's wiring. The importer adds it to the tiles that a `conn` element joins.
+class ConnectionLink : public Component {
+public:
+    void SendToAll(std::string_view message) const;
+
+    std::vector<Ref<Object>> m_Others;
+};
+
+/// The sending side of a link: makes the linked objects run a method by its name.
+class ConnectionTrigger : public Component {
+public:
+    static void Describe(Schema<ConnectionTrigger>& schema);
+
+    void TriggerConnection() { TriggerConnection(m_DefaultFunctionName); }
+    void TriggerConnection(const std::string& function);
+
+    /// Null without a link, and until the first frame after enabling.
+    Ref<ConnectionLink> Connection() const { return m_Connection; }
+    std::span<const Ref<Object>> LinkedObjects() const;
+
+private:
+    void OnEnable() override { m_Initialised = false; }
+    void OnFrame() override;
+
+    std::string m_DefaultFunctionName;
+    bool m_Initialised = false;
+    Ref<ConnectionLink> m_Connection;
+};
+
+}  // namespace skarvel
