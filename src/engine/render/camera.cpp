@@ -3,6 +3,7 @@
 #include <ranges>
 
 #include "engine/render/graphics.h"
+#include "engine/render/material.h"
 #include "engine/render/screen.h"
 #include "engine/scene/schema.h"
 
@@ -22,9 +23,12 @@ Color Over(Color premultiplied, Color color, float share) {
 
 }  // namespace
 
-void ScreenPass::AddWash(Color color, float shareAtCenter) {
-    washAtCenter = Over(washAtCenter, color, shareAtCenter);
-    washAtCorners = Over(washAtCorners, color, 1);
+void ScreenPass::AddWash(const Material& material) {
+    const MaterialStyle& style = material.Style();
+    const float alpha = material.GetFloat("_Alpha", 1);
+    const float amount = style.clearsAtOne ? 1 - alpha : alpha;
+    washAtCenter = Over(washAtCenter, style.wash, amount * style.washAtCenter);
+    washAtCorners = Over(washAtCorners, style.wash, amount);
 }
 
 void ChromaticAberration::Describe(Schema<ChromaticAberration>& schema) {

@@ -9,10 +9,12 @@
 
 namespace skarvel {
 
+class Material;
+
 /// What all the effects on a camera add up to. They share one pass, which is left out while they do nothing.
 struct ScreenPass {
-    /// Lays `color` over what is there so far: in full at the corners, by `shareAtCenter` in the middle.
-    void AddWash(Color color, float shareAtCenter);
+    /// Lays the material's wash over what is there so far, as strongly as its "_Alpha" says.
+    void AddWash(const Material& material);
 
     Color washAtCenter = Color::CLEAR;  ///< Premultiplied, like the next.
     Color washAtCorners = Color::CLEAR;
