@@ -1,6 +1,7 @@
 #include "app/components/game_components.h"
 #include "core/achievements/achievement_hook.h"
 #include "core/assets/platform_gate.h"
+#include "core/bus/bus_listener.h"
 #include "core/bus/senders.h"
 #include "core/developer/debug.h"
 #include "core/developer/screenshot_widget.h"
@@ -31,6 +32,7 @@ void AddCoreComponents() {
     ComponentTypes::Add<PlatformDestroyIfNotOn>();
     ComponentTypes::Add<DEBUG>();
     ComponentTypes::Add<ScreenshotWidget>();
+    ComponentTypes::Add<BusListener>();
 }
 
 }  // namespace skarvel

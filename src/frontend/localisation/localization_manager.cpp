@@ -3,9 +3,9 @@
 #include <fmt/core.h>
 
 #include "core/edition.h"
-#include "core/save/save_manager.h"
 #include "engine/data/data_files.h"
 #include "engine/platform/application.h"
+#include "engine/platform/preferences.h"
 #include "frontend/localisation/localisation_tables.h"
 
 namespace skarvel {
@@ -97,7 +97,7 @@ bool LocalizationManager::GetIsReady() {
 
 int LocalizationManager::LanguageIndex() {
     if (Edition::Current().fixedLanguage) return *Edition::Current().fixedLanguage;
-    const int saved = SaveManager::HasKey(LANGUAGE_KEY) ? SaveManager::GetInt(LANGUAGE_KEY) : -1;
+    const int saved = Preferences::GetInt(LANGUAGE_KEY, -1);
     return saved >= 0 && saved < LANGUAGE_COUNT ? saved : LanguageIndexSystem();
 }
 
