@@ -95,8 +95,8 @@ public:
     void LoadWithoutElixir();
     void DeathInFirstRoom();
     /// At the player's own wish.
-    void ReloadRoom();
-    void ReloadRoom(float delaySeconds);
+    void ReloadOnRequest();
+    void ReloadRoom(float delaySeconds = REVIVAL_DELAY_SECONDS);
     void BeginLoadSequence(float delaySeconds);
     static void ResetLevel(Object* room, bool died, bool leftArea);
     void ResetGroup(const std::string& groupId);
@@ -177,6 +177,11 @@ public:
     int m_BottlesUsed = 0;
 
 private:
+    static constexpr const char* START_GROUP_KEY = "START_GROUP";
+    // From the reset of the rooms to the load of the scene.
+    static constexpr float REVIVAL_DELAY_SECONDS = 0.25f;
+    static constexpr float RESTART_DELAY_SECONDS = 0.8f;
+
     void OnCreate() override;
     void OnEnable() override;
     void OnFirstFrame() override;
@@ -190,15 +195,19 @@ private:
     void UnloadGame();
     void LoadTestRoom();
     void LoadStartGroup();
+    Routine LeaveFor(std::string scene);
 
     void InitInGame();
     void ActivateStartGroups();
     void ChooseStartRoom();
     void FadeSceneIn();
     void SpawnPlayer();
+    void StartMusicOrIntro();
+    void AimCamera();
     void InitialPlayerSpawn();
 
     const Level* FindRoom(const std::string& roomName) const;
+    static Object* RoomOf(const Object& tile);
     void SetCurrentRoom(Object* room);
     void AnnounceCurrentRoom();
     void ShowOnlyCurrentRoom();
@@ -215,6 +224,8 @@ private:
     void DecideAfterDeath();
     void GameOver();
     void ShowGameOver();
+    void RevealGameOver();
+    void CoverGameOver();
     void RestartGroup();
     void StartReload(float delaySeconds);
 
@@ -224,6 +235,8 @@ private:
     void CompleteGroup(const std::string& groupId);
     void DropGroupItems();
     void ReplaceGroupWith(const std::string& groupId, const std::string& worldId);
+    void WaitInCheckpoint(const std::string& groupAhead);
+    void ArriveFromCheckpoint();
     void FinishJump(const std::string& groupId, const std::string& worldId);
 
     void RepairStartLocation();

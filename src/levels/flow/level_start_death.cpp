@@ -1,0 +1,133 @@
+#include "core/bus/messenger.h"
+#include "core/pool/simple_pool.h"
+#include "core/sound/sound_manager.h"
+#include "engine/tween/tweens.h"
+#include "levels/flow/level_start.h"
+#include "levels/import/map_importer.h"
+#include "levels/rooms/level.h"
+#include "objects/inventory/inventory.h"
+#include "player/camera/screen_effect.h"
+#include "player/camera/shake.h"
+#include "player/player.h"
+
+namespace skarvel {
+namespace {
+
+constexpr float FLASH_SECONDS = 0.05f;
+constexpr float BLACKOUT_AT_SECONDS = 1;
+constexpr float DECISION_AT_SECONDS = 1.5f;
+
+constexpr const char* GAME_OVER_SEQUENCE = "PlayerDiedLoadSeq";
+constexpr float DIALOG_AT_SECONDS = 0.5f;
+constexpr float REVEAL_AT_SECONDS = 1;
+constexpr float COVER_AT_SECONDS = 11;
+constexpr float RESTART_AT_SECONDS = 11.8f;
+constexpr float SKIP_SECONDS = 2;
+constexpr float MUSIC_FADE_SECONDS = 0.8f;
+constexpr float JINGLE_DELAY_SECONDS = 0.3f;
+constexpr float JINGLE_VOLUME = 0.8f;
+
+}  // namespace
+
+void LevelStart::PlayerDied() {
+    m_IsPlayerDead = true;
+    Hero()->m_IsDead = false;
+    SimplePool::Despawn(m_Player);
+    Shake::StaticStandardShake();
+    Start(ScreenFlash());
+    m_LastLevelObject = nullptr;
+    Messenger<>::Broadcast("ClearTemp");
+    if (m_IsTransitioning) return;
+
+    FlowSequence()
+        .CallAt(BLACKOUT_AT_SECONDS, [] { Messenger<>::Broadcast("TransitionIN"); })
+        .CallAt(DECISION_AT_SECONDS, [this] { DecideAfterDeath(); });
+}
+
+Routine LevelStart::ScreenFlash() {
+    const Ref<ScreenEffect> effect = ScreenEffect::Main();
+    const Material usual = std::exchange(effect->m_EffectMaterial, m_DeathShockMat);
+    co_await Seconds(FLASH_SECONDS);
+    if (effect) effect->m_EffectMaterial = usual;
+}
+
+void LevelStart::DecideAfterDeath() {
+    if (m_InCheckpoint) {
+        RefreshElixir();
+        StartReload(RESTART_DELAY_SECONDS);
+    } else if (m_Inventory->GetItemCount(ELIXIR) <= 0) {
+        GameOver();
+    } else if (JustStartedLevel()) {
+        DeathInFirstRoom();
+    } else {
+        UseElixir();
+    }
+}
+
+bool LevelStart::JustStartedLevel() const {
+    const Object* firstRoom = m_Importer->m_TestMode ? nullptr : GetStartingLevel();
+    return !firstRoom || (m_CurrentLevel == firstRoom->Name() && !m_Left1stRoom);
+}
+
+void LevelStart::DeathInFirstRoom() {
+    m_ElixirUsed = true;
+    ReloadRoom();
+}
+
+void LevelStart::UseElixir() {
+    const auto* bottles = m_Inventory->GetSessionItem(ELIXIR);
+    if (!bottles || bottles->m_Count <= 0) return;
+    m_Inventory->TryUseItem(ELIXIR, 1);
+    m_ElixirUsed = true;
+    ++m_BottlesUsed;
+    ReloadRoom();
+}
+
+void LevelStart::GameOver() {
+    m_Left1stRoom = false;
+    if (const Object* firstRoom = GetStartingLevel()) firstRoom->Get<Level>()->ResetPlayerStart();
+    FlowSequence()
+        .Id(GAME_OVER_SEQUENCE)
+        .Unscaled()
+        .CallAt(DIALOG_AT_SECONDS, [this] { ShowGameOver(); })
+        .CallAt(REVEAL_AT_SECONDS, [this] { RevealGameOver(); })
+        .CallAt(COVER_AT_SECONDS, [this] { CoverGameOver(); })
+        .CallAt(RESTART_AT_SECONDS, [this] { RestartGroup(); });
+}
+
+void LevelStart::ShowGameOver() {
+    Messenger<>::Broadcast("DisplayElixirDialog");
+    m_GameOverIsDisplayed = true;
+    m_LocalSoundManager->TweenAllMusic(0, MUSIC_FADE_SECONDS, false);
+    Messenger<>::Announce("ExitLevel");
+}
+
+void LevelStart::RevealGameOver() {
+    Messenger<>::Broadcast("TransitionOUT");
+    FlowSequence().Wait(JINGLE_DELAY_SECONDS).Call([this] {
+        m_LocalSoundManager->PlaySound("Game_Over_Screen", JINGLE_VOLUME);
+    });
+    m_CanSkipGameOver = true;
+}
+
+void LevelStart::CoverGameOver() {
+    m_CanSkipGameOver = false;
+    Messenger<>::Broadcast("TransitionIN");
+}
+
+void LevelStart::LoadWithoutElixir() {
+    if (!m_CanSkipGameOver || m_LoadSequenceStarted) return;
+    Tweens::Kill(GAME_OVER_SEQUENCE);
+    m_LoadSequenceStarted = true;
+    CoverGameOver();
+    FlowSequence().Unscaled().Wait(SKIP_SECONDS).Call([this] { RestartGroup(); });
+}
+
+void LevelStart::RestartGroup() {
+    Messenger<>::Broadcast("DisableElixirDialog");
+    StartReload(RESTART_DELAY_SECONDS);
+    RefreshElixir();
+    m_GameOverIsDisplayed = false;
+}
+
+}  // namespace skarvel

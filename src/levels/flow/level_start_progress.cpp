@@ -1,0 +1,124 @@
+#include "core/achievements/achievements.h"
+#include "core/save/save_manager.h"
+#include "engine/base/log.h"
+#include "levels/flow/level_start.h"
+#include "levels/flow/progress_record.h"
+#include "levels/import/map_importer.h"
+#include "objects/inventory/inventory.h"
+
+namespace skarvel {
+namespace {
+
+constexpr const char* PROGRESS_KEY = "Progress";
+constexpr const char* START_WORLD_KEY = "START_WORLD";
+
+ProgressRecord LoadProgress(const MapImporter& importer) {
+    return {importer, SaveManager::GetString(PROGRESS_KEY)};
+}
+
+void SaveProgress(const ProgressRecord& record) {
+    SaveManager::SetString(PROGRESS_KEY, record.Text());
+    SaveManager::Save();
+}
+
+}  // namespace
+
+std::string LevelStart::SetupDefaultProgress() {
+    const ProgressRecord record = LoadProgress(*m_Importer);
+    if (record.Text() != SaveManager::GetString(PROGRESS_KEY)) {
+        if (SaveManager::HasKey(PROGRESS_KEY)) Log::Warning("The saved progress is incomplete; keeping what can be read");
+        SaveProgress(record);
+    }
+    return record.Text();
+}
+
+void LevelStart::RepairStartLocation() {
+    if (!GetFurthestLevelID().empty()) return;
+    const std::string furthest = LoadProgress(*m_Importer).FurthestOpenGroup();
+    const bool isNewGame = !SaveManager::HasKey(START_GROUP_KEY) && furthest == MapImporter::FIRST_GROUP;
+    if (isNewGame) return;
+    Log::Warning("The saved start names no group; going on in {}", furthest);
+    SaveManager::SetString(START_GROUP_KEY, furthest);
+    SaveManager::SetString(START_WORLD_KEY, m_Importer->GetWorldIDFromGroup(furthest));
+}
+
+std::vector<std::vector<std::string>> LevelStart::ReadLevelProgress() {
+    std::vector<std::vector<std::string>> entries;
+    for (const std::string& entry : Split(SetupDefaultProgress(), ',')) entries.push_back(Split(entry, '-'));
+    return entries;
+}
+
+void LevelStart::UpdateLevelCompletion(int value, const std::string& groupId) {
+    ProgressRecord record = LoadProgress(*m_Importer);
+    record.Raise(groupId, value);
+    SaveProgress(record);
+}
+
+void LevelStart::CheckpointUnlocked(const std::string& groupId) {
+    const int completion = GemsLeftInGroup(groupId) > 0 ? ProgressRecord::GEMS_LEFT : ProgressRecord::ALL_GEMS;
+    Log::Info("LEVEL GROUP PROGRESS: {} {}", groupId, completion);
+    UpdateLevelCompletion(completion, groupId);
+}
+
+void LevelStart::CheckForAllGems() {
+    if (LoadProgress(*m_Importer).HasAllGems()) Achievements::Unlock("ALL_GEMS");
+}
+
+std::string LevelStart::GetStartingGroup() {
+    return m_CurrentGroupID = m_StartingGroup.empty() ? SaveManager::GetString(START_GROUP_KEY) : m_StartingGroup;
+}
+
+std::string LevelStart::GetStartingWorld() const {
+    return SaveManager::GetString(START_WORLD_KEY);
+}
+
+void LevelStart::SaveNewStartLoc(const std::string& finishedGroupId) {
+    m_StartingGroup = m_Importer->GetNextGroup(finishedGroupId);
+    if (!m_SaveCheckpointData) return;
+    if (m_Importer->GetGroup(m_StartingGroup)) {
+        m_StartingWorld = m_Importer->GetWorldIDFromGroup(m_StartingGroup);
+        SaveManager::SetString(START_WORLD_KEY, m_StartingWorld);
+    }
+    SaveManager::SetString(START_GROUP_KEY, m_StartingGroup);
+    SaveManager::Save();
+}
+
+int LevelStart::GetFurthestLevel() const {
+    const int index = m_Importer->GetGroupIndex(GetFurthestLevelID());
+    return index < 0 ? 0 : index - 1;
+}
+
+std::string LevelStart::GetFurthestLevelID() const {
+    const std::string saved = SaveManager::GetString(START_GROUP_KEY);
+    return m_Importer->GetGroupIndex(saved) < 0 ? "" : saved;
+}
+
+int LevelStart::GetDistanceToFurthestLevel(const std::string& groupId) const {
+    const std::string furthest = GetFurthestLevelID();
+    const auto placeOf = [this](const std::string& id) { return std::max(m_Importer->GetGroupIndex(id), 0); };
+    return placeOf(furthest) - (groupId == furthest ? 0 : placeOf(groupId));
+}
+
+void LevelStart::SetIntroPlayedForDemo() {
+    m_IntroPlayed = true;
+    SaveManager::SetInt(TUTORIAL_DONE_KEY, 1);
+}
+
+void LevelStart::ClearSaveData() {
+    Log::Info("<color=red>GAME DATA CLEARED</color>");
+    SaveManager::ClearPrefs();
+    m_Inventory->ClearData();
+    SaveManager::ClearFile("Inventory.dat");
+    SetupDefaultProgress();
+    m_ElixirBottles = 0;
+    m_StartingGroup.clear();
+    m_IntroPlayed = false;
+
+    DespawnPool();
+    for (Object* child : Owner().Children())
+        if (!child->HasTag("SpawnPool")) child->Destroy();
+    m_Importer->m_LevelDict.clear();
+    m_Importer->m_LevelGroups.clear();
+}
+
+}  // namespace skarvel

@@ -1,0 +1,132 @@
+#include "core/achievements/achievements.h"
+#include "core/bus/messenger.h"
+#include "core/managers/coroutine_manager.h"
+#include "core/pool/simple_pool.h"
+#include "core/save/save_manager.h"
+#include "core/sound/sound_manager.h"
+#include "engine/base/log.h"
+#include "engine/tween/tweens.h"
+#include "levels/flow/level_start.h"
+#include "levels/import/map_importer.h"
+#include "levels/rooms/level.h"
+#include "objects/checkpoint/checkpoint.h"
+#include "objects/checkpoint/checkpoint_room.h"
+#include "objects/checkpoint/teleporter.h"
+#include "objects/inventory/inventory.h"
+#include "player/camera/follow_cam.h"
+#include "player/camera/level_frame.h"
+#include "player/camera/punch_aberation.h"
+#include "player/player.h"
+
+namespace skarvel {
+namespace {
+
+constexpr float JUMP_FADE_SECONDS = 0.5f;
+constexpr float JUMP_COVER_SECONDS = 1.4f;
+constexpr float JUMP_SETTLE_SECONDS = 0.1f;
+
+}  // namespace
+
+void LevelStart::GotoNextLevel() {
+    Log::Info("<color=green>GO TO NEXT LEVEL, CURRENT OBJ:{}</color>", GetCurrentLevelName());
+    Object* entered = GetOverlappingLevel();
+    if (m_LastLevelObject == m_CurrentLevelObject)
+        return Log::Warning("<color=red>Fired GoToNext more than once - early exit</color>");
+    // The hero has dropped back while the view moved. Counting its room as left would block every later change.
+    if (entered == m_CurrentLevelObject) return EnterRoom(*entered);
+
+    LeaveCurrentRoom();
+    if (!entered) return;
+    PlayAddedMusic(entered);
+    if (m_InCheckpoint) return;
+    m_Inventory->SessionBankItems();
+    EnterRoom(*entered);
+}
+
+void LevelStart::LeaveCurrentRoom() {
+    m_Left1stRoom = true;
+    CurrentRoom()->SetNearestStart(*m_Player);
+    UpdatePlayerSpawn();
+    m_LastLevelObject = m_CurrentLevelObject;
+    if (m_InCheckpoint) return;
+    DespawnPool();
+    ResetLevel(m_CurrentLevelObject, false, true);
+}
+
+void LevelStart::EnterRoom(Object& room) {
+    SetCurrentRoom(&room);
+    LevelFrame& frame = *LevelFrame::Instance();
+    frame.SetLevel(*CurrentRoom(), false);
+    frame.FadeIn();
+    CurrentRoom()->SetNearestStart(*m_Player);
+    UpdatePlayerSpawn();
+    AnnounceCurrentRoom();
+}
+
+void LevelStart::JumpToLevel(const std::string& groupId, const std::string& worldId) {
+    if (m_IsTransitioning) return;
+    Tweens::KillAll();
+    AbandonFlow();
+    m_LoadSequenceStarted = true;
+    ShowLoadingMessage() = true;
+    if (PunchAberation* punch = PunchAberation::Main()) punch->Reset();
+    Messenger<>::Announce("ExitLevel");
+    m_InCheckpoint = false;
+
+    for (const char* event : {"SlideUIOut", "HidePauseMenu", "TransitionIN"}) Messenger<>::Broadcast(event);
+    CameraRig()->SetFollowing(false);
+    m_LocalSoundManager->TweenAllMusic(0, JUMP_FADE_SECONDS, false);
+    FlowSequence().Unscaled().Wait(JUMP_COVER_SECONDS).Call([this, groupId, worldId] { FinishJump(groupId, worldId); });
+}
+
+void LevelStart::FinishJump(const std::string& groupId, const std::string& worldId) {
+    DropGroupItems();
+    m_Inventory->ClearTempItems();
+    m_Inventory->ClearSessionItems();
+    SimplePool::Despawn(m_Player);
+    ReplaceGroupWith(groupId, worldId);
+    m_Left1stRoom = false;
+    if (m_CheckpointRoom) m_CheckpointRoom->m_CheckpointIdol->m_EnvironmentObj->SetActive(false);
+
+    m_StartingGroup = m_CurrentGroupID = groupId;
+    SaveManager::SetString(START_GROUP_KEY, groupId);
+    SaveManager::Save();
+    GetTeleporterInGroup(groupId);
+    SetCurrentRoom(GetStartingLevel());
+    m_LastLevelObject = m_PlayerSpawn = nullptr;
+    RefreshElixir();
+    Achievements::SetFlag("started1st", groupId == MapImporter::FIRST_GROUP);
+    Log::Info("Jumping to level: {}", groupId);
+
+    EndPause();
+    // The music that was faded out may be another world's, or a boss's.
+    m_LocalSoundManager->WipeChannels();
+    CoroutineManager::Instance()->DelayAction([] { Instance()->BeginLoadSequence(RESTART_DELAY_SECONDS); },
+                                              JUMP_SETTLE_SECONDS);
+}
+
+void LevelStart::DropGroupItems() {
+    m_Inventory->ClearItem(KEY_CARD);
+    m_Inventory->ClearItem(ELIXIR);
+}
+
+void LevelStart::ReplaceGroupWith(const std::string& groupId, const std::string& worldId) {
+    DespawnPool();
+    ResetCurrentGroup();
+    SimplePool::DestroyPool(*m_Pool);
+    DestroyOldLevels(false);
+    m_Importer->PreloadGroup(groupId, worldId, false);
+    m_Importer->FinishLoad();
+}
+
+void LevelStart::DestroyOldLevels(bool destroyCheckpoint) {
+    auto& groups = m_Importer->m_LevelGroups;
+    for (std::size_t index = groups.size(); index-- > 0;) {
+        Object* group = groups[index];
+        if (group && !destroyCheckpoint && group->Name() == MapImporter::CHECKPOINT_GROUP) continue;
+        groups.erase(groups.begin() + index);
+        if (group) group->Destroy();
+    }
+}
+
+}  // namespace skarvel
