@@ -50,7 +50,7 @@ void LevelStart::OnCreate() {
     m_Inventory = Get<Inventory>();
     m_LocalLevelLoader = LevelLoader::Instance();
     m_LocalSoundManager = SoundManager::Instance();
-    Achievements::LevelsVisited::Init(m_Importer->m_LevelOrder);
+    Achievements::LevelsVisited::Init(m_Importer->m_LevelGroupAsset);
     SetupDefaultProgress();
     RepairStartLocation();
 }

@@ -63,7 +63,7 @@ void LevelStart::UnloadGame() {
 }
 
 void LevelStart::LoadGameProxy() {
-    DepthInc::ResetCounter();
+    DepthInc::value() = 0;
     m_Left1stRoom = false;
     Achievements::SetFlag("died", false);
     if (m_LoadSequenceStarted || m_IsTransitioning) return;

@@ -1,0 +1,44 @@
+#include "support/game_test.h"
+
+#include <fstream>
+
+#include "app/components/game_components.h"
+#include "levels/flow/level_start.h"
+#include "levels/import/map_importer.h"
+#include "player/player.h"
+
+namespace skarvel {
+
+GameTest::GameTest() {
+    AddGameComponents();
+}
+
+void GameTest::LoadManagers() {
+    if (!LevelStart::HasInstance()) Template::Named("Managers").Instantiate();
+}
+
+void GameTest::StartGame() {
+    LoadManagers();
+    Flow().LoadLevelData();
+    Flow().LoadGameScene(0);
+    if (!RunUntil([] { return Flow().Hero() && Hero().IsGrounded(); })) throw std::runtime_error("no hero appeared");
+}
+
+void GameTest::StartRoom(const std::string& xml) {
+    LoadManagers();
+    MapImporter& importer = *Flow().m_Importer;
+    importer.m_TestMode = true;
+    importer.m_TestLevelPath = SaveFolder() + "/test.xml";
+    std::ofstream(importer.m_TestLevelPath) << xml;
+    StartGame();
+}
+
+LevelStart& GameTest::Flow() {
+    return *LevelStart::Instance();
+}
+
+Player& GameTest::Hero() {
+    return *Flow().Hero();
+}
+
+}  // namespace skarvel
