@@ -14,7 +14,7 @@ GameTest::GameTest() {
 }
 
 void GameTest::LoadManagers() {
-    if (!LevelStart::HasInstance()) Template::Named("Managers").Instantiate();
+    if (!Scenes::Find<LevelStart>()) Template::Named("Managers").Instantiate();
 }
 
 void GameTest::StartGame() {

@@ -1,5 +1,12 @@
 #include "app/components/game_components.h"
 #include "engine/scene/component_type.h"
+#include "levels/flow/level_loader.h"
+#include "levels/flow/level_start.h"
+#include "levels/import/map_importer.h"
+#include "levels/rooms/activity_reset.h"
+#include "levels/rooms/reset.h"
+#include "levels/rooms/tile_data.h"
+#include "levels/rooms/turn_on_in_room.h"
 #include "levels/scenery/backdrop.h"
 
 namespace skarvel {

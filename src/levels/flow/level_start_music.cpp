@@ -16,7 +16,8 @@ constexpr float FADE_SECONDS = 1;
 
 bool HoldsMenuMusic(const SoundManager& sound) {
     const AudioClip menuMusic = sound.FetchMusic(MENU_MUSIC);
-    return std::ranges::any_of(sound.MusicTracks(), [&](const auto& track) { return track.m_Source->Clip() == menuMusic; });
+    return std::ranges::any_of(sound.MusicTracks(),
+                               [&](const auto& track) { return track.m_Source->Clip() == menuMusic; });
 }
 
 }  // namespace
@@ -36,7 +37,8 @@ void LevelStart::PlayMusicForWorld(bool forcePlay, float fadeSeconds) {
 std::string LevelStart::MusicIdFor(const Level& room, bool forcePlay) const {
     const std::string world = room.m_GroupObject ? room.m_GroupObject->m_World : "";
     if (world.empty()) return WORLDLESS_MUSIC_ID;
-    const bool changes = forcePlay || world != m_StartingWorld || (!m_InCheckpoint && HoldsMenuMusic(*m_LocalSoundManager));
+    const bool changes =
+        forcePlay || world != m_StartingWorld || (!m_InCheckpoint && HoldsMenuMusic(*m_LocalSoundManager));
     std::string musicId;
     for (const WorldMusicLink& link : m_WorldMusicIDs)
         if (changes && link.m_WorldID == world) musicId = link.m_MusicID;

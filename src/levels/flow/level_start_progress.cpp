@@ -26,7 +26,8 @@ void SaveProgress(const ProgressRecord& record) {
 std::string LevelStart::SetupDefaultProgress() {
     const ProgressRecord record = LoadProgress(*m_Importer);
     if (record.Text() != SaveManager::GetString(PROGRESS_KEY)) {
-        if (SaveManager::HasKey(PROGRESS_KEY)) Log::Warning("The saved progress is incomplete; keeping what can be read");
+        if (SaveManager::HasKey(PROGRESS_KEY))
+            Log::Warning("The saved progress is incomplete; keeping what can be read");
         SaveProgress(record);
     }
     return record.Text();
