@@ -102,6 +102,21 @@ TEST_F(AudioTest, ALoopRepeatsToTheSampleAndFadesWhenItsSourceIsDestroyed) {
     EXPECT_EQ(Peak(Hear(1)), 0);
 }
 
+TEST_F(AudioTest, MusicStartedNearItsEndStreamsAcrossItsSeamWithoutAGap) {
+    const AudioClip tune = Find(AudioClips::Music(), "Chase");
+    AudioSource& fromStart = Play(tune);
+    const Sound opening = Hear(1);
+    fromStart.Stop();
+
+    Play(tune, {.loop = true}, tune.Seconds() - 0.5f);
+    const Sound acrossSeam = Hear(2);
+    float closest = 1;
+    for (int seam = SAMPLE_RATE_HZ / 2 - 1; seam <= SAMPLE_RATE_HZ / 2 + 1; ++seam)
+        closest = std::min(closest, LargestDifference(std::span(opening).subspan(1), std::span(acrossSeam).subspan(seam + 1, opening.size() - 1)));
+    EXPECT_GT(Peak(opening), 0.1f);
+    EXPECT_LT(closest, 1e-4f);
+}
+
 TEST_F(AudioTest, TheFilterRemovesTrebleKeepsBassAndCanBeBypassed) {
     const auto shareLeft = [this](std::string_view tag, bool bypass) {
         Play(Effect(tag), {.volume = 0.5f, .bypassFilter = bypass});
