@@ -12,6 +12,7 @@
 #include "core/spawning/despawn_after_time.h"
 #include "core/spawning/particle_attraction.h"
 #include "core/spawning/spawn_once.h"
+#include "core/sound/sound_manager.h"
 #include "engine/scene/component_type.h"
 
 namespace skarvel {
@@ -24,6 +25,7 @@ void AddCoreComponents() {
     ComponentTypes::Add<DontDestroy>();
     ComponentTypes::Add<EventFunction>();
     ComponentTypes::Add<SendMessage>();
+    ComponentTypes::Add<SoundManager>();
     ComponentTypes::Add<SpawnOnce>();
     ComponentTypes::Add<DebrisArc>();
     ComponentTypes::Add<DespawnAfterTime>();

@@ -4,7 +4,7 @@
 
 #include "core/bus/messenger.h"
 #include "core/save/save_manager.h"
-#include "core/utils.h"
+#include "core/utils/utils.h"
 #include "engine/base/log.h"
 #include "engine/scene/component_type.h"
 

@@ -1,18 +1,21 @@
 #include "core/sound/sound_manager.h"
 
+#include "app/components/game_components.h"
 #include "core/bus/messenger.h"
 #include "core/save/save_manager.h"
 #include "engine/audio/low_pass_filter.h"
 #include "engine/base/clock.h"
-#include "support/game_test.h"
+#include "support/engine_test.h"
 #include "support/sounds.h"
 
 namespace skarvel {
 namespace {
 
-class SoundManagerTest : public GameTest {
+class SoundManagerTest : public EngineTest {
 protected:
-    SoundManagerTest() { StartSound(); }
+    SoundManagerTest() {
+ AddGameComponents();
+ StartSound(); }
 
     void StartSound() {
         m_Sound = Make("Sound: {base: SoundManager, components: {SoundManager: {m_ChannelCount: 3}}}").Get<SoundManager>();
