@@ -7,12 +7,15 @@
 #include "core/utils/utils.h"
 #include "engine/base/log.h"
 #include "engine/scene/component_type.h"
+#include "levels/import/map_importer.h"
 
 namespace skarvel {
 namespace {
 
 constexpr int FULL_VOLUME_STEP = 10;
 constexpr float HEARD_VOLUME = 0.01f;
+constexpr const char* MUSIC_VOLUME_KEY = "MusicVolume";
+constexpr const char* SFX_VOLUME_KEY = "SFXVolume";
 constexpr const char* MUSIC_ENABLED_KEY = "music enabled";
 constexpr const char* SFX_ENABLED_KEY = "sfx enabled";
 
@@ -80,10 +83,17 @@ void SoundManager::CreateChannels() {
 }
 
 void SoundManager::LoadPreferences() {
-    m_MasterMusicVolume = VolumeOfStep(LoadOrStore("MusicVolume", FULL_VOLUME_STEP));
-    m_MasterSFXVolume = VolumeOfStep(LoadOrStore("SFXVolume", FULL_VOLUME_STEP));
+    // On a show floor every visitor starts at full volume, whatever the last one chose.
+    const Ref<MapImporter> importer = Scenes::Find<MapImporter>();
+    const bool isDemo = importer && importer->m_DemoMode;
+    if (isDemo)
+        for (const char* key : {MUSIC_VOLUME_KEY, SFX_VOLUME_KEY}) SaveManager::SetInt(key, FULL_VOLUME_STEP);
+
+    m_MasterMusicVolume = VolumeOfStep(LoadOrStore(MUSIC_VOLUME_KEY, FULL_VOLUME_STEP));
+    m_MasterSFXVolume = VolumeOfStep(LoadOrStore(SFX_VOLUME_KEY, FULL_VOLUME_STEP));
     m_MusicEnabled = LoadOrStore(MUSIC_ENABLED_KEY, 1);
     m_SfxEnabled = LoadOrStore(SFX_ENABLED_KEY, 1);
+    if (isDemo) SaveManager::Save();
 }
 
 void SoundManager::OnMusicVolume(int step) {

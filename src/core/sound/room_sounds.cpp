@@ -1,0 +1,89 @@
+#include "core/sound/room_sounds.h"
+
+#include <algorithm>
+
+#include "core/bus/messenger.h"
+#include "core/sound/ambient_sounds.h"
+#include "core/sound/sound_manager.h"
+#include "levels/flow/level_start.h"
+#include "levels/rooms/level.h"
+#include "levels/rooms/tile_data.h"
+
+namespace skarvel {
+namespace {
+
+constexpr int ALWAYS_A_NEW_LOOP = -1;
+constexpr float SECRET_VOLUME = 0.8f;
+
+}  // namespace
+
+void RoomSoundTrigger::Describe(Schema<RoomSoundTrigger>& schema) {
+    schema.Field("m_In", &RoomSoundTrigger::m_In)
+        .Field("m_Out", &RoomSoundTrigger::m_Out)
+        .Field("m_Loop", &RoomSoundTrigger::m_Loop)
+        .Field("m_InDelay", &RoomSoundTrigger::m_InDelay);
+}
+
+void RoomSoundTrigger::OnCreate() {
+    m_TileData = Get<TileData>();
+    m_AmbientSound = Get<AmbientSounds>();
+    if (!m_Loop.IsEmpty()) m_LoopedAudioFile = SoundManager::Instance()->FetchSound(m_Loop);
+}
+
+void RoomSoundTrigger::OnEnable() {
+    Listen(this, "LevelUpdated", &RoomSoundTrigger::OnLevelUpdated);
+}
+
+void RoomSoundTrigger::OnDestroy() {
+    // A room that is unloaded around the hero is never left, and nobody else would end its loop.
+    if (m_InRoom && SoundManager::HasInstance()) SoundManager::Instance()->StopSound(m_LoopedAudioFile);
+}
+
+void RoomSoundTrigger::OnLevelUpdated(const std::string& roomName) {
+    m_InRoom = m_TileData->RoomName() == roomName;
+    if (m_InRoom && !m_DeltaInRoom) Enter();
+    if (!m_InRoom && m_DeltaInRoom) Leave();
+    m_DeltaInRoom = m_InRoom;
+}
+
+void RoomSoundTrigger::Enter() {
+    Messenger<std::string>::Broadcast("PlaySound", m_In);
+    m_AmbientSound->Play();
+    if (m_LoopedAudioFile) Start(StartLoop());
+}
+
+void RoomSoundTrigger::Leave() {
+    SoundManager::Instance()->StopSound(m_LoopedAudioFile);
+    Messenger<std::string>::Broadcast("PlaySound", m_Out);
+    m_AmbientSound->Stop();
+}
+
+Routine RoomSoundTrigger::StartLoop() {
+    co_await RealSeconds(m_InDelay);
+    SoundManager::Instance()->PlaySoundLooped(m_Loop, ALWAYS_A_NEW_LOOP);
+}
+
+void SecretSoundTrigger::Describe(Schema<SecretSoundTrigger>& schema) {
+    schema.Method("TriggerSound", &SecretSoundTrigger::TriggerSound);
+}
+
+void SecretSoundTrigger::TriggerSound() {
+    const std::string& room = Get<TileData>()->RoomName();
+    std::vector<std::string>& entered = LevelStart::Instance()->m_SecretRoomsEntered;
+    if (std::ranges::find(entered, room) != entered.end()) return;
+    entered.push_back(room);
+    SoundManager::Instance()->PlaySound("Secret_revealed", SECRET_VOLUME);
+}
+
+void MusicRampTrigger::Describe(Schema<MusicRampTrigger>& schema) {
+    schema.Field("m_TriggerMask", &MusicRampTrigger::m_TriggerMask)
+        .Field("m_Channel", &MusicRampTrigger::m_Channel)
+        .Field("m_TweenTarget", &MusicRampTrigger::m_TweenTarget)
+        .Field("m_TweenDuration", &MusicRampTrigger::m_TweenDuration);
+}
+
+void MusicRampTrigger::OnFirstFrame() {
+    Get<TileData>()->m_LevelRef->m_AddedMusic = true;
+}
+
+}  // namespace skarvel
