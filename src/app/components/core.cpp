@@ -8,11 +8,15 @@
 #include "core/managers/coroutine_manager.h"
 #include "core/managers/dont_destroy.h"
 #include "core/save/save_helper.h"
+#include "core/sound/ambient_sounds.h"
+#include "core/sound/local_sound.h"
+#include "core/sound/play_sound.h"
+#include "core/sound/room_sounds.h"
+#include "core/sound/sound_manager.h"
 #include "core/spawning/debris_arc.h"
 #include "core/spawning/despawn_after_time.h"
 #include "core/spawning/particle_attraction.h"
 #include "core/spawning/spawn_once.h"
-#include "core/sound/sound_manager.h"
 #include "engine/scene/component_type.h"
 
 namespace skarvel {
@@ -26,6 +30,12 @@ void AddCoreComponents() {
     ComponentTypes::Add<EventFunction>();
     ComponentTypes::Add<SendMessage>();
     ComponentTypes::Add<SoundManager>();
+    ComponentTypes::Add<LocalSound>();
+    ComponentTypes::Add<PlaySound>();
+    ComponentTypes::Add<AmbientSounds>();
+    ComponentTypes::Add<RoomSoundTrigger>();
+    ComponentTypes::Add<SecretSoundTrigger>();
+    ComponentTypes::Add<MusicRampTrigger>();
     ComponentTypes::Add<SpawnOnce>();
     ComponentTypes::Add<DebrisArc>();
     ComponentTypes::Add<DespawnAfterTime>();

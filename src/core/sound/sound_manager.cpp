@@ -79,7 +79,8 @@ void SoundManager::OnFrame() {
 void SoundManager::CreateChannels() {
     for (AudioSource* source : Owner().GetAll<AudioSource>()) m_MusicTracks.push_back({.m_Source = source});
     if (!m_ChannelsObject) m_ChannelsObject = &Object::Create("channels", &Owner());
-    for (int index = 0; index < m_ChannelCount; ++index) m_SoundSources.push_back(&m_ChannelsObject->Add<AudioSource>());
+    for (int index = 0; index < m_ChannelCount; ++index)
+        m_SoundSources.push_back(&m_ChannelsObject->Add<AudioSource>());
 }
 
 void SoundManager::LoadPreferences() {

@@ -5,6 +5,7 @@
 #include "core/save/save_manager.h"
 #include "engine/audio/low_pass_filter.h"
 #include "engine/base/clock.h"
+#include "engine/render/camera.h"
 #include "support/engine_test.h"
 #include "support/sounds.h"
 
@@ -14,11 +15,13 @@ namespace {
 class SoundManagerTest : public EngineTest {
 protected:
     SoundManagerTest() {
- AddGameComponents();
- StartSound(); }
+        AddGameComponents();
+        StartSound();
+    }
 
     void StartSound() {
-        m_Sound = Make("Sound: {base: SoundManager, components: {SoundManager: {m_ChannelCount: 3}}}").Get<SoundManager>();
+        m_Sound =
+            Make("Sound: {base: SoundManager, components: {SoundManager: {m_ChannelCount: 3}}}").Get<SoundManager>();
     }
     static void Request(const std::string& tag) { Messenger<std::string>::Broadcast("PlaySound", tag); }
     static void SetVolume(const char* event, int step) { Messenger<int>::Broadcast(event, step); }
@@ -116,7 +119,7 @@ TEST_F(SoundManagerTest, AFadeOutCanBeCancelled) {
 }
 
 TEST_F(SoundManagerTest, ASoundInRangeNeedsToBeInView) {
-    Make("View: {components: {Camera: {halfHeight: 100, fixedAspect: 2}}}");
+    Make("View: {components: {Camera: {halfHeight: 100}}}").Get<Camera>()->fixedAspect = 2;
     m_Sound->PlaySoundInRange("Death", {0, 100}, 1, false, 1, false);
     m_Sound->PlaySoundInRange("Death", {201, 0}, 1, false, 1, true);
     EXPECT_EQ(CountPlaying("Death"), 0);

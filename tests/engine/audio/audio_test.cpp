@@ -112,7 +112,8 @@ TEST_F(AudioTest, MusicStartedNearItsEndStreamsAcrossItsSeamWithoutAGap) {
     const Sound acrossSeam = Hear(2);
     float closest = 1;
     for (int seam = SAMPLE_RATE_HZ / 2 - 1; seam <= SAMPLE_RATE_HZ / 2 + 1; ++seam)
-        closest = std::min(closest, LargestDifference(std::span(opening).subspan(1), std::span(acrossSeam).subspan(seam + 1, opening.size() - 1)));
+        closest = std::min(closest, LargestDifference(std::span(opening).subspan(1),
+                                                      std::span(acrossSeam).subspan(seam + 1, opening.size() - 1)));
     EXPECT_GT(Peak(opening), 0.1f);
     EXPECT_LT(closest, 1e-4f);
 }
