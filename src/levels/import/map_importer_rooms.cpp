@@ -2,10 +2,12 @@
 
 #include "engine/base/log.h"
 #include "engine/data/data_files.h"
+#include "engine/scene/component_type.h"
 #include "levels/flow/level_start.h"
 #include "levels/import/map_importer.h"
 #include "levels/import/room_builder.h"
 #include "levels/rooms/level.h"
+#include "objects/checkpoint/checkpoint_room.h"
 
 namespace skarvel {
 namespace {
@@ -74,6 +76,7 @@ Object* MapImporter::LoadCheckpoint() {
     Level& level = *room->Get<Level>();
     level.m_X = level.m_Y = CHECKPOINT_PLACE_CELLS;
     room->SetLocalPosition(Vec2::ONE * (CHECKPOINT_PLACE_CELLS * m_ScaleFactor));
+    room->Add<CheckpointRoom>();
     return room;
 }
 

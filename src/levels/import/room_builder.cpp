@@ -71,6 +71,7 @@ void RoomBuilder::Add(const LevelFile::TileLayer& layer) {
 }
 
 void RoomBuilder::FillCell(const LevelFile::Run& run, Cell cell, LayerInProgress& layer) {
+    if (run.symbol == "NoLookConnections") return KeepCameraStillFor(cell);
     Object* tile = PlaceTile(run.symbol, cell + Cell{run.columnShift, 0}, layer.object);
     if (!tile) return;
     EnterInTable(*tile, layer);
@@ -102,6 +103,7 @@ void RoomBuilder::EnterInRoom(Object& tile, const std::string& symbol) {
     const bool isMainStart = Contains(symbol, "PlayerSpawn");
     if (isMainStart) m_Room.m_PlayerStart = &tile;
     if (isMainStart || Contains(symbol, "AltSpawn")) m_Room.m_PlayerStarts.push_back(&tile);
+    if (Contains(symbol, "CheckpointTeleporter")) EnterPadInGroup(tile);
 }
 
 Object* RoomBuilder::ReferenceTileAt(Cell cell) const {

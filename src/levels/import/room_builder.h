@@ -38,6 +38,8 @@ private:
     Object* PlaceTile(const std::string& symbol, Cell cell, Object& parent);
     void EnterInTable(Object& tile, LayerInProgress& layer);
     void EnterInRoom(Object& tile, const std::string& symbol);
+    void EnterPadInGroup(const Object& tile);
+    void KeepCameraStillFor(Cell switchCell) const;
     /// The last tile of the reference layer that was placed in the cell, or null.
     Object* ReferenceTileAt(Cell cell) const;
 

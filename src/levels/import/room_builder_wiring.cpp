@@ -1,10 +1,36 @@
+#include "engine/scene/component_type.h"
 #include "levels/import/room_builder.h"
+#include "levels/rooms/level.h"
+#include "levels/rooms/level_group.h"
+#include "objects/checkpoint/teleporter.h"
+#include "objects/switches/connection_link.h"
+#include "objects/switches/env_switch.h"
 
 // What ties a room's tiles to each other and to the group.
 
 namespace skarvel {
 
-void RoomBuilder::Add(const LevelFile::Connection&) {}
+void RoomBuilder::Add(const LevelFile::Connection& connection) {
+    Object* receiver = ReferenceTileAt(connection.first);
+    Object* sender = ReferenceTileAt(connection.second);
+    if (!receiver || !sender) return;
+    receiver->Add<ConnectionLink>().m_Others.emplace_back(sender);
+    // A trigger uses only its object's first link, so that one collects all its receivers.
+    ConnectionLink* link = sender->Get<ConnectionLink>();
+    (link ? *link : sender->Add<ConnectionLink>()).m_Others.emplace_back(receiver);
+}
+
+void RoomBuilder::KeepCameraStillFor(Cell switchCell) const {
+    const Object* tile = ReferenceTileAt(switchCell);
+    if (tile && tile->Get<EnvSwitch>()) tile->Get<EnvSwitch>()->m_NoLookConnections = true;
+}
+
+void RoomBuilder::EnterPadInGroup(const Object& tile) {
+    const Ref<Teleporter> pad = tile.Get<Teleporter>();
+    if (!pad || !m_Room.m_GroupObject) return;
+    if (pad->m_RouteType == Teleporter::ROUTETYPE::TO_CHECKPOINT) m_Room.m_GroupObject->m_OUTTeleporter = pad;
+    if (pad->m_RouteType == Teleporter::ROUTETYPE::FROM_CHECKPOINT) m_Room.m_GroupObject->m_INTeleporter = pad;
+}
 
 void RoomBuilder::Add(const LevelFile::Path&) {}
 
