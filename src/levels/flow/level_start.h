@@ -103,6 +103,7 @@ public:
     void ResetCurrentGroup() { ResetGroup(m_CurrentGroupID); }
     void DespawnPool();
     bool JustStartedLevel() const;
+    bool IsReloading() const { return m_LoadSequenceStarted; }
 
     // Travel.
     /// Makes the room that the hero is in the current one.

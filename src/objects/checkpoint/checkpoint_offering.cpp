@@ -1,0 +1,126 @@
+#include "core/bus/messenger.h"
+#include "core/pool/simple_pool.h"
+#include "core/spawning/spawn_once.h"
+#include "engine/anim/animator.h"
+#include "engine/base/log.h"
+#include "engine/base/random.h"
+#include "engine/particles/particle_system.h"
+#include "engine/particles/trail_renderer.h"
+#include "engine/text/text.h"
+#include "engine/tween/tweens.h"
+#include "frontend/localisation/localization_manager.h"
+#include "levels/flow/level_start.h"
+#include "objects/checkpoint/checkpoint.h"
+#include "player/bomb.h"
+#include "player/camera/move_to_cam_pos.h"
+#include "player/camera/shake.h"
+#include "player/player.h"
+
+namespace skarvel {
+namespace {
+
+constexpr StateName HEART_GLOW_ANIM = "Base Layer.HeartGlow";
+constexpr StateName HEART_CRACK_ANIM = "Base Layer.HeartCrack";
+
+constexpr float KNOCK_BACK_SPEED = 50;
+constexpr int GEMS_SHOWN = 5;
+constexpr float RUMBLE_AMPLITUDE = 0.1f;
+constexpr float RUMBLE_SECONDS = 0.5f;
+constexpr float SHAKE_SECONDS = 1.5f;
+constexpr float SHAKE_VOLUME = 5;
+constexpr int SHAKE_VIBRATO = 50;
+constexpr float COST_FLASH_SECONDS = 0.7f;
+constexpr int COST_FLASHES = 16;
+constexpr Color REFUSAL_COLOR{1, 0, 0};
+
+void PlaySounds(std::initializer_list<const char*> tags) {
+    for (const char* tag : tags) Messenger<std::string>::Broadcast("PlaySound", tag);
+}
+
+}  // namespace
+
+void Checkpoint::StartCheckpointUnlock(Object& keyBomb) {
+    const Ref<Player> hero = LevelStart::Instance()->Hero();
+    if (m_Active || !hero) return;
+    m_Active = true;
+
+    const Ref<Bomb> bomb = keyBomb.Get<Bomb>();
+    const Vec2 mouth = Position() + m_BombTweenTarget;
+    const Vec2 knockBack{Sign(hero->Position().x - mouth.x), 1};
+    hero->ToggleInput();
+    bomb->StopBombTimer();
+
+    // A reload may replace the hero meanwhile, and the new one's input is on.
+    IdolSequence()
+        .Wait(0.2f)
+        .Call([=, this] {
+            if (hero && m_PlayerOver) hero->LaunchInDir(knockBack, KNOCK_BACK_SPEED, false, false);
+            bomb->ActivateAllColliders(false);
+        })
+        .Wait(0.1f)
+        .Append(Animate(keyBomb).Move(mouth, 0.2f))
+        .Call([=, this] { Swallow(*bomb); })
+        .Wait(1)
+        .Call([this] { AttemptUpgrade(); })
+        .Wait(0.2f)
+        .Call([hero] {
+            if (hero) hero->ToggleInput();
+        });
+}
+
+void Checkpoint::Swallow(Bomb& bomb) {
+    PlaySounds({"Checkpoint_BombVacuum"});
+    SimplePool::Despawn(bomb.Owner());
+    m_BombSuckUpAnim->SetTrigger("Get");
+}
+
+void Checkpoint::AttemptUpgrade() {
+    Messenger<>::Broadcast("TryUpgradeElixir");
+}
+
+void Checkpoint::Remark(std::string_view family, int total) {
+    Say(LocalizationManager::GetLocalizedValue(fmt::format("{}{}", family, Random::Int(0, total))));
+}
+
+void Checkpoint::UpgradeSuccessful() {
+    Remark("reward", m_RewardMsgTotal);
+    m_CentralHeart->Play(HEART_GLOW_ANIM);
+    PlaySounds({"Checkpoint_Unlock", "idol_happy"});
+    Messenger<float, float, float>::Broadcast("VibrateParams", Position().x, RUMBLE_AMPLITUDE, RUMBLE_SECONDS);
+
+    m_TrailSpawner->m_Prefab = m_GemTrailPrefab;
+    IdolSequence().Call([this] { DrawGemIn(); }).Wait(0.2f).Loops(GEMS_SHOWN);
+    IdolSequence().Wait(1.5f).Call([this] { Awaken(); }).Wait(0.3f).Call([this] { GiveHeart(); }).Wait(0.4f).Call([] {
+        Messenger<>::Broadcast("UpdateItemCountUI");
+    });
+}
+
+void Checkpoint::DrawGemIn() {
+    const Ref<Object> gem = m_TrailSpawner->BasicSpawnWithReturn();
+    MoveToCamPos& homing = *gem->Get<MoveToCamPos>();
+    homing.m_WorldPos = Position() + m_HeartBreakOffset;
+    homing.Play();
+    gem->GetAtOrBelow<TrailRenderer>()->Clear();
+}
+
+void Checkpoint::Awaken() {
+    Shake::Main()->ShakePosition(SHAKE_SECONDS, SHAKE_VOLUME, SHAKE_VIBRATO, true, true);
+    for (const Ref<ParticleSystem>& sparks : m_ImpactSystems) sparks->Play();
+    SetLit(true);
+}
+
+void Checkpoint::GiveHeart() {
+    m_TrailSpawner->m_Prefab = m_HeartTrailPrefab;
+    m_TrailSpawner->BasicSpawnWithReturn()->SetPosition(Position() + m_HeartBreakOffset);
+}
+
+void Checkpoint::CancelUnlock() {
+    Remark("reject", m_RejectMsgTotal);
+    Log::Info("Unlock Failed...");
+    m_CentralHeart->Play(HEART_CRACK_ANIM);
+    PlaySounds({"Checkpoint_Error", "idol_angry"});
+    Animate(*m_CostUI).Tint(REFUSAL_COLOR, COST_FLASH_SECONDS).Flashes(COST_FLASHES);
+    m_Active = false;
+}
+
+}  // namespace skarvel

@@ -1,0 +1,105 @@
+#include "objects/checkpoint/teleporter.h"
+
+#include "core/bus/messenger.h"
+#include "engine/anim/animator.h"
+#include "engine/base/log.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/schema.h"
+#include "engine/tween/tweens.h"
+#include "levels/flow/level_start.h"
+#include "objects/switches/connection_link.h"
+#include "player/camera/follow_cam.h"
+#include "player/camera/punch_aberation.h"
+#include "player/player.h"
+
+namespace skarvel {
+namespace {
+
+constexpr float STAND_REACH = 2;
+constexpr float RUMBLE_AMPLITUDE = 0.05f;
+constexpr float RUMBLE_SECONDS = 2;
+constexpr float VANISH_SECONDS = 0.78f;
+constexpr float WHIRL_SECONDS = 2.9f;
+constexpr float DARKEN_SECONDS = 1;
+constexpr float ARRIVAL_HOLD_SECONDS = 0.5f;
+constexpr StateName CLOSE_EMPTY_ANIM = "Base Layer.CloseEmpty";
+
+}  // namespace
+
+void Teleporter::Describe(Schema<Teleporter>& schema) {
+    schema.Field("m_TeleportPosition", &Teleporter::m_TeleportPosition)
+        .Field("m_RouteType", &Teleporter::m_RouteType)
+        .Field("m_Anim", &Teleporter::m_Anim);
+}
+
+void Teleporter::OnCreate() {
+    m_ConnTrigger = Get<ConnectionTrigger>();
+}
+
+void Teleporter::OnOverlapBegin(Collider& other) {
+    if (m_Teleporting || other.GetLayer() != "Player") return;
+    m_Visitor = other.Owner().GetAtOrAbove<Player>();
+    m_Triggered = true;
+    Messenger<>::Broadcast(m_Visitor->Position().x < GetTeleportPoint().x ? "AutoRight" : "AutoLeft");
+}
+
+void Teleporter::OnOverlapEnd(Collider& other) {
+    if (other.GetLayer() == "Player") m_Teleporting = false;
+}
+
+void Teleporter::OnStep() {
+    if (!m_Triggered) return;
+    if (!m_Visitor || !m_Visitor->IsRunning() || m_Visitor->m_IsDead) {
+        m_Triggered = false;
+    } else if (std::abs(m_Visitor->Position().x - GetTeleportPoint().x) <= STAND_REACH) {
+        m_Triggered = false;
+        BeginCeremony(*m_Visitor);
+    }
+}
+
+void Teleporter::BeginCeremony(Player& hero) {
+    hero.m_IsTeleporting = true;
+    m_Teleporting = true;
+    m_Anim->SetTrigger("Open");
+    Messenger<>::Broadcast("AutoStop");
+
+    if (!LevelStart::Instance()->m_InCheckpoint) {
+        LevelStart::ShowLoadingMessage() = true;
+        Tweens::KillAll();
+    }
+    if (const auto punch = PunchAberation::Main()) punch->Reset();
+    Messenger<float, float, float>::Broadcast("VibrateParams", Position().x, RUMBLE_AMPLITUDE, RUMBLE_SECONDS);
+    Messenger<std::string>::Broadcast("PlaySound", "Checkpoint_Door2");
+
+    // The journey is the hero's, not the pad's: a reload or the title screen ends it, and the pad may go first.
+    hero.NewSequence()
+        .Wait(VANISH_SECONDS)
+        .Call([] { Messenger<bool>::Broadcast("PlayerVisibility", false); })
+        .Wait(WHIRL_SECONDS)
+        .Call([] {
+            Messenger<>::Announce("ExitLevel");
+            Messenger<>::Broadcast("TransitionIN");
+        })
+        .Wait(DARKEN_SECONDS)
+        .Call([pad = Ref(this)] {
+            if (pad) pad->GoToNext();
+        });
+}
+
+void Teleporter::RecievedTeleport() {
+    LevelStart& flow = *LevelStart::Instance();
+    Player& hero = *flow.Hero();
+    Messenger<std::string>::Broadcast("PlaySound", "Checkpoint_Door1");
+    m_Anim->Play(CLOSE_EMPTY_ANIM);
+    flow.CameraRig()->RecalculateTargetBounds(hero.Position());
+    flow.CameraRig()->SetCam(hero.Position(), 0, true, ARRIVAL_HOLD_SECONDS, 0);
+    m_Teleporting = true;
+
+    hero.SetInput(true);
+    Messenger<bool>::Broadcast("PlayerVisibility", true);
+    hero.m_IsTeleporting = false;
+    Log::Info("FINISHED TELEPORT");
+    flow.UpdatePlayerSpawn();
+}
+
+}  // namespace skarvel
