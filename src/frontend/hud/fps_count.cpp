@@ -1,0 +1,33 @@
+#include "frontend/hud/fps_count.h"
+
+#include <fmt/core.h>
+
+#include "engine/render/screen.h"
+#include "engine/scene/schema.h"
+#include "engine/ui/debug_overlay.h"
+
+namespace skarvel {
+namespace {
+
+constexpr float SMOOTHING = 0.1f;
+constexpr Color MAGENTA{1, 0, 1, 1};
+
+}  // namespace
+
+void FPSCount::Describe(Schema<FPSCount>& schema) {
+    schema.Field("m_VersionNumber", &FPSCount::m_VersionNumber);
+}
+
+void FPSCount::OnEnable() {
+    m_LastFrame = std::chrono::steady_clock::now();
+}
+
+void FPSCount::OnFrame() {
+    const auto now = std::chrono::steady_clock::now();
+    const std::chrono::duration<float> elapsed = now - std::exchange(m_LastFrame, now);
+    deltaTime = Lerp(deltaTime, elapsed.count(), SMOOTHING);
+    const std::string line = fmt::format("v{} {:.1f} ms ({:.0f} fps)", m_VersionNumber, deltaTime * 1000, 1 / deltaTime);
+    DebugOverlay::Print(line, Align::LEFT, Screen::Height() * 2 / 45, MAGENTA);
+}
+
+}  // namespace skarvel
