@@ -1,6 +1,15 @@
 #include "app/components/game_components.h"
 #include "engine/scene/component_type.h"
 #include "frontend/banner/checkpoint_text.h"
+#include "frontend/hud/action_prompt.h"
+#include "frontend/hud/elixir_icon.h"
+#include "frontend/hud/fps_count.h"
+#include "frontend/hud/hide_on_tap.h"
+#include "frontend/hud/item_counter_ui.h"
+#include "frontend/hud/key_card_ui.h"
+#include "frontend/hud/loading_message.h"
+#include "frontend/hud/save_icon.h"
+#include "frontend/hud/ui_slide.h"
 #include "frontend/localisation/localised_text.h"
 #include "frontend/localisation/localization_manager.h"
 
@@ -11,6 +20,15 @@ void AddFrontendComponents() {
     ComponentTypes::Add<LocalizationManager>();
     ComponentTypes::Add<LocalisedText>();
     ComponentTypes::Add<CheckpointText>();
+    ComponentTypes::Add<ActionPrompt>();
+    ComponentTypes::Add<ElixirIcon>();
+    ComponentTypes::Add<FPSCount>();
+    ComponentTypes::Add<HideOnTap>();
+    ComponentTypes::Add<ItemCounterUI>();
+    ComponentTypes::Add<KeyCardUI>();
+    ComponentTypes::Add<LoadingMessage>();
+    ComponentTypes::Add<SaveIcon>();
+    ComponentTypes::Add<UISlide>();
 }
 
 }  // namespace skarvel

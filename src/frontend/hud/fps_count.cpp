@@ -26,7 +26,8 @@ void FPSCount::OnFrame() {
     const auto now = std::chrono::steady_clock::now();
     const std::chrono::duration<float> elapsed = now - std::exchange(m_LastFrame, now);
     deltaTime = Lerp(deltaTime, elapsed.count(), SMOOTHING);
-    const std::string line = fmt::format("v{} {:.1f} ms ({:.0f} fps)", m_VersionNumber, deltaTime * 1000, 1 / deltaTime);
+    const std::string line =
+        fmt::format("v{} {:.1f} ms ({:.0f} fps)", m_VersionNumber, deltaTime * 1000, 1 / deltaTime);
     DebugOverlay::Print(line, Align::LEFT, Screen::Height() * 2 / 45, MAGENTA);
 }
 
