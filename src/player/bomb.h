@@ -27,7 +27,7 @@ public:
     void ResetBombTimer();
     void StopBombTimer();
     void PauseBombTimer() { m_TickingDown = false; }
-    void ResumeBombTimer();
+    void ResumeBombTimer() { m_TickingDown = true; }
     float TimeLeft() const { return m_TimeLeft; }
 
     /// `aboveObjects` draws the explosion in front of everything.
@@ -60,12 +60,12 @@ private:
     void OnStep() override;
     void SetupBomb();
     void FallOrRest();
-    void CarryBombAbove();
     void UnlinkAbove();
     void UnlinkBelow();
     void RefreshStack();
     void SizeDefault();
-    void ShortenTop();
+    /// Makes its body like `from`, less a unit on one side.
+    void TrimBody(const BoxCollider& from, Vec2 side);
     void ResizeForDir(Vec2 direction);
     void SetNewTopBomb();
 

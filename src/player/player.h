@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/physics/body.h"
 #include "engine/scene/template.h"
 #include "player/input/player_input.h"
@@ -96,7 +98,8 @@ private:
     // player_bombs.cpp
     void TakeLayRequest();
     float NewBombX() const;
-    void RiseOntoBomb();
+    /// The move that takes the hero onto a new bomb, or nothing when there is no room for it.
+    std::optional<Vec2> FindRise() const;
     void CountStack(bool onBomb);
     void BumpHead();
     void KickBomb(Vec2 direction, Vec2 translation);

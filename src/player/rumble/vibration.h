@@ -45,6 +45,7 @@ private:
     void Vibrate1(float amplitude) { m_Hum = amplitude; }
     void PlayVibFile(std::string name);
     void StopVibration();
+    void DriveMotors(float left, float right);
 
     float m_ScreenMinMax = 200;  ///< A source this far to one side of the camera is felt on that side alone.
     std::vector<RumblePattern> m_VibFiles;

@@ -1,0 +1,142 @@
+#include "core/bus/messenger.h"
+#include "core/pool/simple_pool.h"
+#include "core/spawning/debris_arc.h"
+#include "engine/anim/animator.h"
+#include "engine/base/clock.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "levels/flow/level_start.h"
+#include "player/bomb.h"
+#include "player/effects/shake.h"
+#include "player/rumble/vibration.h"
+
+namespace skarvel {
+namespace {
+
+constexpr std::array EXPLODE_LAYERS{"InteractableScenery", "Enemy", "Explodable", "Spikes", "Stomp"};
+constexpr std::array EXPLODE_LAYERS_KICKED{"InteractableScenery", "Enemy", "Explodable", "Spikes", "Player", "Stomp"};
+constexpr StateName BOMB_EXPLODE_WARNING = "Base Layer.ExplodeWarning";
+
+constexpr float CHAIN_GAP_SECONDS = 0.3f;
+constexpr float WARNING_GAP_SECONDS = 0.5f;
+constexpr float SHAKE_SECONDS = 0.3f;
+constexpr float SHAKE_STRENGTH = 15;
+constexpr float RUMBLE_AMPLITUDE = 0.7f;
+constexpr float RUMBLE_SECONDS = 0.1f;
+/// How squarely a rolling bomb must meet the hero to run into it, and not just carry it or brush past.
+constexpr float MIN_HEAD_ON = 0.5f;
+
+struct ExplosionRecord {
+    Ref<Bomb> m_CurrentBombExploding;
+    int m_CurrentBombId = 0;
+    double m_CurrentBombExplodeTime = 0;
+    double m_WarningTime = 0;
+};
+
+}  // namespace
+
+Ref<Bomb> Bomb::CurrentBombExploding() {
+    return PerRun<ExplosionRecord>().m_CurrentBombExploding;
+}
+
+int Bomb::CurrentBombId() {
+    return PerRun<ExplosionRecord>().m_CurrentBombId;
+}
+
+Snapshot<Collider*> Bomb::ExplodeCast() const {
+    return Physics::OverlapCircleAll(BlastOrigin(), m_ExplodeRadius);
+}
+
+void Bomb::Explode(bool aboveObjects) {
+    if (m_Exploded || !m_CanExplode) return;
+    const Vec2 origin = BlastOrigin();
+    if (m_AboveBomb) m_AboveBomb->ExplodeResponse();
+    UnlinkAbove();
+    UnlinkBelow();
+    m_Exploded = true;
+    CountExplosion();
+
+    for (Collider* collider : ExplodeCast())
+        if (collider->IsRunning()) collider->Owner().SendUp("ExplodeResponse", origin);
+
+    Camera::Main()->Get<Shake>()->ShakePosition(SHAKE_SECONDS, SHAKE_STRENGTH, m_BombShake, true, true);
+    Messenger<>::Announce("BombShake");
+    SpawnExplosion(aboveObjects);
+    Messenger<Bomb*>::Announce("BombExploded", this);
+    SimplePool::Despawn(Owner());
+    Messenger<VibrationObject>::Announce("Vibrate", {origin.x, RUMBLE_AMPLITUDE, RUMBLE_SECONDS});
+    Messenger<std::string>::Broadcast("PlaySound", "Explosion");
+}
+
+void Bomb::CountExplosion() {
+    ExplosionRecord& record = PerRun<ExplosionRecord>();
+    record.m_CurrentBombExploding = this;
+    if (Clock::Now() - record.m_CurrentBombExplodeTime > CHAIN_GAP_SECONDS) ++record.m_CurrentBombId;
+    record.m_CurrentBombExplodeTime = Clock::Now();
+}
+
+void Bomb::SpawnExplosion(bool aboveObjects) const {
+    Object& effect = SimplePool::Spawn(m_ExplodeEffect, Position());
+    // A pooled effect may still be in front from its last use.
+    const SortingLayer usualLayer = m_ExplodeEffect.Prototype().GetAtOrBelow<SpriteRenderer>()->m_Layer;
+    effect.GetAtOrBelow<SpriteRenderer>()->m_Layer = aboveObjects ? SortingLayer("Effects") : usualLayer;
+    if (const Ref<Object> warning = effect.FindChild("Warning")) {
+        warning->SetActive(m_TriggeredByEnemy);
+        if (m_TriggeredByEnemy) {
+            warning->Get<Animator>()->Play(BOMB_EXPLODE_WARNING, 0);
+            Messenger<std::string>::Broadcast("PlaySound", "Warning");
+        }
+    }
+    effect.GetAtOrBelow<DebrisArc>()->Explode();
+    effect.SetParent(LevelStart::Instance()->m_Pool);
+}
+
+void Bomb::ExplodeResponse() {
+    if (m_Exploded || m_Triggered || m_Kicked) return;
+    m_Triggered = true;
+    if (m_AboveBomb) {
+        m_AboveBomb->m_ReactionTime = m_ReactionTime + m_BombReactionDelay;
+        m_AboveBomb->ExplodeResponse();
+    }
+    StopBombTimer();
+    m_ChainWait = Start(AwaitReaction());
+}
+
+Routine Bomb::AwaitReaction() {
+    co_await Seconds(m_ReactionTime);
+    Explode(false);
+}
+
+// The solid body keeps whatever is dynamic away from the sensor inside it, so such a contact is a touch too.
+void Bomb::OnContactBegin(const Contact& contact) {
+    if (contact.other.GetLayer() != "Player" || Dot(contact.normal, m_KickDir) < -MIN_HEAD_ON) Touch(contact.other);
+}
+
+void Bomb::Touch(Collider& other) {
+    if (!IsRunning() || !IsSetOffBy(other)) return;
+    if (!m_Kicked && other.GetLayer() == "Enemy") WarnOfEnemy();
+    const Ref<Bomb> otherBomb = other.Owner().GetAtOrAbove<Bomb>();
+    ExplodeOutOfStack();
+    if (otherBomb) otherBomb->ExplodeOutOfStack();
+}
+
+bool Bomb::IsSetOffBy(const Collider& other) const {
+    const LayerMask dangers = m_Kicked ? LayerMask(EXPLODE_LAYERS_KICKED) : LayerMask(EXPLODE_LAYERS);
+    return dangers.Has(other.GetLayer()) && !other.Owner().HasTag("DontExplode");
+}
+
+void Bomb::WarnOfEnemy() {
+    double& warningTime = PerRun<ExplosionRecord>().m_WarningTime;
+    if (Clock::Now() - warningTime <= WARNING_GAP_SECONDS) return;
+    warningTime = Clock::Now();
+    m_TriggeredByEnemy = true;
+}
+
+void Bomb::ExplodeOutOfStack() {
+    SetNewTopBomb();
+    RefreshStack();
+    Explode(false);
+}
+
+}  // namespace skarvel

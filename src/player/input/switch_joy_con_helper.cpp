@@ -1,0 +1,16 @@
+#include "player/input/switch_joy_con_helper.h"
+
+#include "core/bus/messenger.h"
+#include "engine/input/input.h"
+
+namespace skarvel {
+
+void SwitchJoyConHelper::OnEnable() {
+    Listen(this, "ToggleAllInput", &SwitchJoyConHelper::ToggleAllInput);
+}
+
+void SwitchJoyConHelper::ToggleAllInput(bool enabled) {
+    Input::EnableActions(enabled);
+}
+
+}  // namespace skarvel

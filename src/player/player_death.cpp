@@ -1,0 +1,129 @@
+#include "core/achievements/achievements.h"
+#include "core/bus/messenger.h"
+#include "core/sound/sound_manager.h"
+#include "core/spawning/spawn_once.h"
+#include "engine/anim/animator.h"
+#include "engine/base/log.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "engine/tween/tweens.h"
+#include "levels/flow/level_start.h"
+#include "objects/timelines/tween_sequence.h"
+#include "player/effects/move_to_cam_pos.h"
+#include "player/effects/punch_aberation.h"
+#include "player/player.h"
+
+namespace skarvel {
+namespace {
+
+constexpr StateName RESPAWN_READY_ANIM = "Base Layer.RespawnReady";
+constexpr StateName RESPAWN_ANIM = "Base Layer.Respawn";
+constexpr StateName SMALL_SMACK_CENTERED_ANIM = "Base Layer.SmallSmackCentered";
+constexpr std::array DEADLY_LAYERS{"Spikes", "HurtOnlyPlayer", "Enemy"};
+
+constexpr int STEPS_BETWEEN_STOMP_EFFECTS = 20;
+constexpr Vec2 PIPE_PROBE_OFFSET{0, 20};
+constexpr float PIPE_PROBE_REACH = 5;
+constexpr float DEATH_SQUAWK_VOLUME = 0.75f;
+constexpr float DEATH_RUMBLE_SECONDS = 0.1f;
+
+constexpr float RESPAWN_READY_SECONDS = 0.4f;
+constexpr float TRAIL_FLIGHT_SECONDS = 0.4f;
+constexpr float HATCH_SECONDS = 1.75f;
+constexpr Vec2 TRAIL_TARGET_OFFSET{0, 8};
+
+bool IsDeadly(const Collider& collider) {
+    return LayerMask(DEADLY_LAYERS).Has(collider.GetLayer());
+}
+
+}  // namespace
+
+// Something solid to stomp on is the mid-boss's shell.
+void Player::OnContactBegin(const Contact& contact) {
+    if (IsDeadly(contact.other)) return Die();
+    if (contact.other.GetLayer() != "Stomp") return;
+    StompBossEffect();
+    Stomp();
+    Messenger<>::Broadcast("GetStomped");
+}
+
+void Player::OnOverlapBegin(Collider& other) {
+    if (IsDeadly(other)) return Die();
+    if (other.GetLayer() != "Stomp") return;
+    const bool fromAbove = Position().y > other.Bounds().min.y && m_RigidBody->Velocity() != Vec2::ZERO;
+    if (!fromAbove) return Die();
+    other.Owner().SendUp("Die");
+    Stomp();
+}
+
+void Player::Stomp() {
+    LaunchInDir(Vec2::UP, m_StompBounceHeight, /*airControl=*/true, /*spikeVelocity=*/true);
+    Messenger<std::string>::Broadcast("PlaySound", "Stomp");
+    Vibrate(0.1f, 0.3f);
+}
+
+void Player::StompBossEffect() {
+    if (m_stompMidBossTimer < STEPS_BETWEEN_STOMP_EFFECTS) return;
+    m_stompMidBossTimer = 0;
+    if (const Ref<Object> smack = m_StompMidBossEffect->BasicSpawnWithReturn())
+        smack->GetAtOrBelow<Animator>()->Play(SMALL_SMACK_CENTERED_ANIM, 0);
+}
+
+void Player::ExplodeResponse(Vec2 origin) {
+    if (m_Responded || m_IsTeleporting || Distance(Position() + m_DieOffset, origin) >= m_DieRange) return;
+    m_Responded = true;
+    Die();
+}
+
+bool Player::IsShelteredByPipe() const {
+    return IsRidingPipe() && !Physics::CastRay(Position() + PIPE_PROBE_OFFSET, Vec2::UP, PIPE_PROBE_REACH, {"Enemy"});
+}
+
+void Player::Die() {
+    if (LevelStart::Instance()->m_IsPlayerDead || m_IsTeleporting || IsShelteredByPipe()) return;
+    Log::Info("PLAYER DIED");
+    Achievements::SetFlag("died", true);
+    m_IsDead = true;
+    m_Light->Get<TweenSequence>()->Stop();
+    m_DeathEffect->BasicSpawn();
+
+    Messenger<>::Broadcast("PlayerDied");
+    Messenger<std::string>::Broadcast("PlaySound", "Death");
+    SoundManager::Instance()->PlaySound("Plumkin_Death_Squawk", DEATH_SQUAWK_VOLUME);
+    Vibrate(0.8f, DEATH_RUMBLE_SECONDS);
+    After(DEATH_RUMBLE_SECONDS, [] { Messenger<>::Broadcast("StopVibration"); });
+}
+
+void Player::Respawn() {
+    Log::Info("RESPAWN");
+    m_IsRespawning = true;
+    m_Anim->Play(RESPAWN_READY_ANIM);
+    SetInput(false);
+    m_RigidBody->SetKinematic(true);
+    Camera::Main()->Get<PunchAberation>()->StretchTo(10, 1, 0.5f);
+
+    const Tween sequence = NewSequence().Wait(RESPAWN_READY_SECONDS);
+    if (!LevelStart::Instance()->InIntro()) sequence.Call([this] { SendElixirTrail(); }).Wait(TRAIL_FLIGHT_SECONDS);
+    sequence.Call([this] { Hatch(); }).Wait(HATCH_SECONDS).Call([this] { FinishRespawn(); });
+}
+
+void Player::SendElixirTrail() {
+    Messenger<std::string>::Broadcast("PlaySound", "Respawn_Trail");
+    const Ref<MoveToCamPos> trail = m_ElixirTrail->BasicSpawnWithReturn()->Get<MoveToCamPos>();
+    trail->m_WorldPos = Position() + TRAIL_TARGET_OFFSET;
+    trail->Play();
+}
+
+void Player::Hatch() {
+    Messenger<std::string>::Broadcast("PlaySound", "Respawn");
+    m_Anim->Play(RESPAWN_ANIM);
+}
+
+void Player::FinishRespawn() {
+    m_RigidBody->SetKinematic(false);
+    m_IsRespawning = false;
+    m_InputController->ResetInputMode();
+    m_ActionInputBuffer = 0;
+}
+
+}  // namespace skarvel

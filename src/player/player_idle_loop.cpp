@@ -1,0 +1,22 @@
+#include "player/player_idle_loop.h"
+
+#include "engine/anim/animator.h"
+#include "engine/scene/schema.h"
+
+namespace skarvel {
+namespace {
+
+constexpr StateName IDLE_ANIM = "Base Layer.Idle";
+constexpr float LEAD_IN_SHARE = 0.15f;
+
+}  // namespace
+
+void PlayerIdleLoop::Describe(Schema<PlayerIdleLoop>& schema) {
+    schema.Field("m_Anim", &PlayerIdleLoop::m_Anim).Method("LoopIdle", &PlayerIdleLoop::LoopIdle);
+}
+
+void PlayerIdleLoop::LoopIdle() {
+    m_Anim->Play(IDLE_ANIM, LEAD_IN_SHARE);
+}
+
+}  // namespace skarvel

@@ -1,0 +1,104 @@
+#include <algorithm>
+
+#include "core/sound/sound_manager.h"
+#include "engine/anim/animator.h"
+#include "engine/base/clock.h"
+#include "engine/particles/particle_system.h"
+#include "engine/physics/physics.h"
+#include "engine/render/sprite_renderer.h"
+#include "player/player.h"
+
+namespace skarvel {
+namespace {
+
+constexpr Vec2 PROBE_SIZE{18, 0.5f};
+constexpr float PROBE_REACH = 6;
+constexpr float GROUND_PROBE_HEIGHT = 1;
+constexpr float EDGE_PROBE_HEIGHT = 2;
+/// Moving up or down no faster than this counts as standing.
+constexpr float STILL_SPEED = 0.1f;
+constexpr float SPIKE_END_FALL_SPEED = 5;
+constexpr float GRAVITY_SCALE_AFTER_SPIKE = 10;
+constexpr float HALTED_MODIFIER = 0.001f;
+
+Vec2 DirectionOf(PlayerInput::INPUTMOVEMENT state) {
+    if (state == PlayerInput::INPUTMOVEMENT::RIGHT) return Vec2::RIGHT;
+    return state == PlayerInput::INPUTMOVEMENT::LEFT ? Vec2::LEFT : Vec2::ZERO;
+}
+
+}  // namespace
+
+void Player::LaunchInDir(Vec2 direction, float power, bool airControl, bool spikeVelocity) {
+    m_RigidBody->SetVelocity(direction.Normalized() * power);
+    if (!airControl) m_IsLaunched = true;
+    m_VelocitySpiked = spikeVelocity;
+    if (!spikeVelocity) return;
+    m_RigidBody->SetGravityScale(m_StompGravitySpike);
+    m_SpikeClock = m_SpikeTime;
+}
+
+void Player::AdjustVelocity(Vec2 change) {
+    if (!m_IsRespawning) m_BeltPush += change;
+}
+
+bool Player::ProbeGround() {
+    const auto probeFrom = [this](float height) {
+        return Physics::CastBox(Position() + Vec2::UP * height, PROBE_SIZE, Vec2::DOWN, PROBE_REACH, m_GroundMask);
+    };
+    const Hit ground = probeFrom(GROUND_PROBE_HEIGHT);
+    m_GroundedObject = ground ? &ground.collider->Owner() : nullptr;
+    return !ground && probeFrom(EDGE_PROBE_HEIGHT);
+}
+
+void Player::UpdateFooting() {
+    const float verticalSpeed = m_RigidBody->Velocity().y;
+    const bool wasGrounded = std::exchange(m_IsGrounded, IsGrounded() || std::abs(verticalSpeed) <= STILL_SPEED);
+    m_Anim->SetBool("Falling", !m_IsGrounded);
+    if (!m_IsGrounded) {
+        if (m_VelocitySpiked && verticalSpeed < -SPIKE_END_FALL_SPEED) EndSpike();
+        return;
+    }
+    m_IsLaunched = false;
+    if (m_GoingDown) return;
+    m_PipeUp = m_PipeDown = false;
+    if (!wasGrounded) SoundManager::Instance()->PlayRandomSound("Plumkin_fall_ground");
+}
+
+void Player::RidePipe() {
+    if (!IsRidingPipe()) return;
+    m_RigidBody->SetVelocity((m_GoingDown ? Vec2::DOWN : Vec2::UP) * m_ElevatorSpeed);
+    m_IsGrounded = false;
+}
+
+void Player::EaseGravity() {
+    if (!m_VelocitySpiked) return;
+    m_SpikeClock -= Clock::STEP_SECONDS;
+    if (m_SpikeClock <= 0) return EndSpike();
+    m_RigidBody->SetGravityScale(Lerp(m_CachedGravity, m_StompGravitySpike, m_SpikeClock / m_SpikeTime));
+}
+
+void Player::EndSpike() {
+    m_VelocitySpiked = false;
+    m_RigidBody->SetGravityScale(GRAVITY_SCALE_AFTER_SPIKE);
+}
+
+Vec2 Player::Walk() {
+    if (m_IsLaunched || IsRidingPipe()) return {};
+    const Vec2 direction = DirectionOf(m_InputController->InputState());
+    const bool walking = direction != Vec2::ZERO;
+    const Vec2 velocity{direction.x * m_MoveSpeed, std::max(m_MaxFallSpeed, m_RigidBody->Velocity().y)};
+    m_RigidBody->SetVelocity(velocity * m_VelocityModifier);
+    m_Anim->SetBool("Running", walking && std::abs(m_VelocityModifier) > HALTED_MODIFIER);
+    if (walking) m_MainSprite->m_FlipX = direction.x < 0;
+    StirDust(walking);
+    return direction;
+}
+
+void Player::StirDust(bool walking) {
+    if (walking && m_IsGrounded && !m_FootDust->IsPlaying())
+        m_FootDust->Play();
+    else
+        m_FootDust->Stop();
+}
+
+}  // namespace skarvel
