@@ -8,7 +8,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/schema.h"
 #include "objects/animation/anim_updater.h"
-#include "objects/rendering/face_in_direction.h"
+#include "objects/looks/face_in_direction.h"
 
 namespace skarvel {
 namespace {

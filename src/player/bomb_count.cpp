@@ -3,10 +3,12 @@
 #include <fmt/core.h>
 
 #include "engine/render/screen.h"
-#include "engine/text/debug_text.h"
+#include "engine/ui/debug_overlay.h"
 
 namespace skarvel {
 namespace {
+
+constexpr Color MAGENTA{1, 0, 1};
 
 struct Counts {
     int buttonCount = 0;
@@ -29,7 +31,8 @@ void BombCount::ResetCount() {
 
 void BombCount::OnLateFrame() {
     const Counts& counts = PerRun<Counts>();
-    DRAW(fmt::format("{} button, {} bomb", counts.buttonCount, counts.bombCount));
+    DebugOverlay::Print(fmt::format("{} button, {} bomb", counts.buttonCount, counts.bombCount), Align::RIGHT,
+                        Screen::Height() * 2 / 45, MAGENTA);
 }
 
 }  // namespace skarvel

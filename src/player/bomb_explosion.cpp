@@ -8,7 +8,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "levels/flow/level_start.h"
 #include "player/bomb.h"
-#include "player/effects/shake.h"
+#include "player/camera/shake.h"
 #include "player/rumble/vibration.h"
 
 namespace skarvel {
@@ -79,8 +79,8 @@ void Bomb::CountExplosion() {
 void Bomb::SpawnExplosion(bool aboveObjects) const {
     Object& effect = SimplePool::Spawn(m_ExplodeEffect, Position());
     // A pooled effect may still be in front from its last use.
-    const SortingLayer usualLayer = m_ExplodeEffect.Prototype().GetAtOrBelow<SpriteRenderer>()->m_Layer;
-    effect.GetAtOrBelow<SpriteRenderer>()->m_Layer = aboveObjects ? SortingLayer("Effects") : usualLayer;
+    const SortingLayer usualLayer = m_ExplodeEffect.Prototype().GetAtOrBelow<SpriteRenderer>()->m_SortingLayer;
+    effect.GetAtOrBelow<SpriteRenderer>()->m_SortingLayer = aboveObjects ? SortingLayer("Effects") : usualLayer;
     if (const Ref<Object> warning = effect.FindChild("Warning")) {
         warning->SetActive(m_TriggeredByEnemy);
         if (m_TriggeredByEnemy) {
@@ -88,7 +88,7 @@ void Bomb::SpawnExplosion(bool aboveObjects) const {
             Messenger<std::string>::Broadcast("PlaySound", "Warning");
         }
     }
-    effect.GetAtOrBelow<DebrisArc>()->Explode();
+    effect.Get<DebrisArc>()->Explode(BlastOrigin());
     effect.SetParent(LevelStart::Instance()->m_Pool);
 }
 

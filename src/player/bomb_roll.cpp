@@ -72,7 +72,7 @@ void Bomb::TickRollSound() {
 }
 
 bool Bomb::HasRolledAway() const {
-    return !LevelStart::Instance()->m_Camera->Get<FollowCam>()->IsOnLevel(Position()) ||
+    return !LevelStart::Instance()->CameraRig()->IsOnLevel(Position()) ||
            Distance(Position(), Camera::Main()->Position()) > CameraRatio::CAM_SIZE().x;
 }
 

@@ -28,7 +28,7 @@ constexpr float WALL_PROBE_OFFSET = 9;
 constexpr float WALL_PROBE_REACH = 3;
 
 float MaxLinkLength() {
-    const Ref<Level> room = LevelStart::Instance()->m_CurrentLevelObject;
+    const Ref<Level> room = LevelStart::Instance()->CurrentRoom();
     return room && room->m_HasConveyorBelt ? MAX_LINK_LENGTH_WITH_BELTS : MAX_LINK_LENGTH;
 }
 

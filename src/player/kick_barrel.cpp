@@ -6,7 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/schema.h"
-#include "player/effects/shake.h"
+#include "player/camera/shake.h"
 
 namespace skarvel {
 namespace {

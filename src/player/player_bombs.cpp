@@ -4,7 +4,6 @@
 #include "core/spawning/spawn_once.h"
 #include "core/utils/utils.h"
 #include "engine/anim/animator.h"
-#include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/physics/physics.h"
 #include "engine/render/sprite_renderer.h"
@@ -145,9 +144,7 @@ void Player::PushBombEffect() {
 }
 
 void Player::ImpactPause() {
-    After(IMPACT_PAUSE_SECONDS, [] {
-        if (!LevelStart::Instance()->m_IsPaused) Clock::SetScale(1);
-    });
+    After(IMPACT_PAUSE_SECONDS, [] { LevelStart::Instance()->RestoreTimeScale(); });
 }
 
 void Player::Squawk() {

@@ -9,8 +9,8 @@
 #include "engine/tween/tweens.h"
 #include "levels/flow/level_start.h"
 #include "objects/timelines/tween_sequence.h"
-#include "player/effects/move_to_cam_pos.h"
-#include "player/effects/punch_aberation.h"
+#include "player/camera/move_to_cam_pos.h"
+#include "player/camera/punch_aberation.h"
 #include "player/player.h"
 
 namespace skarvel {

@@ -8,6 +8,18 @@
 #include "player/camera/screen_effect.h"
 #include "player/camera/screen_wipe.h"
 #include "player/camera/shake.h"
+#include "player/bodies/launch.h"
+#include "player/bodies/velocity_drivers.h"
+#include "player/bomb.h"
+#include "player/bomb_count.h"
+#include "player/bomb_response.h"
+#include "player/input/joystick.h"
+#include "player/input/switch_joy_con_helper.h"
+#include "player/kick_barrel.h"
+#include "player/player.h"
+#include "player/player_idle_loop.h"
+#include "player/rumble/rumble_sources.h"
+#include "player/rumble/vibration.h"
 
 namespace skarvel {
 
@@ -22,6 +34,22 @@ void AddPlayerComponents() {
     ComponentTypes::Add<LevelFrame>();
     ComponentTypes::Add<Shake>();
     ComponentTypes::Add<LocalisedShake>();
+    ComponentTypes::Add<Player>();
+    ComponentTypes::Add<PlayerIdleLoop>();
+    ComponentTypes::Add<PlayerInput>();
+    ComponentTypes::Add<Joystick>();
+    ComponentTypes::Add<SwitchJoyConHelper>();
+    ComponentTypes::Add<Bomb>();
+    ComponentTypes::Add<BombCount>();
+    ComponentTypes::Add<BombResponse>();
+    ComponentTypes::Add<KickBarrel>();
+    ComponentTypes::Add<Vibration>();
+    ComponentTypes::Add<LocalVibrate>();
+    ComponentTypes::Add<ProximityVibrate>();
+    ComponentTypes::Add<Launch>();
+    ComponentTypes::Add<ArtificialFall>();
+    ComponentTypes::Add<Pushable>();
+    ComponentTypes::Add<VelocityModifier>();
 }
 
 }  // namespace skarvel
