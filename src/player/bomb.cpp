@@ -102,7 +102,7 @@ void Bomb::OnFrame() {
 void Bomb::Appear() {
     if (std::exchange(m_AnimReset, true)) return;
     m_MainAnim->Play("BombAppear");
-    m_MainAnim->spriteRenderer->m_FlipX = false;
+    m_MainAnim->spriteRenderer->flipX = false;
     ShowFuseSparks(false);
 }
 

@@ -79,8 +79,8 @@ void Bomb::CountExplosion() {
 void Bomb::SpawnExplosion(bool aboveObjects) const {
     Object& effect = SimplePool::Spawn(m_ExplodeEffect, Position());
     // A pooled effect may still be in front from its last use.
-    const SortingLayer usualLayer = m_ExplodeEffect.Prototype().GetAtOrBelow<SpriteRenderer>()->m_SortingLayer;
-    effect.GetAtOrBelow<SpriteRenderer>()->m_SortingLayer = aboveObjects ? SortingLayer("Effects") : usualLayer;
+    const SortingLayer usualLayer = m_ExplodeEffect.Prototype().GetAtOrBelow<SpriteRenderer>()->sortingLayer;
+    effect.GetAtOrBelow<SpriteRenderer>()->sortingLayer = aboveObjects ? SortingLayer("Effects") : usualLayer;
     if (const Ref<Object> warning = effect.FindChild("Warning")) {
         warning->SetActive(m_TriggeredByEnemy);
         if (m_TriggeredByEnemy) {

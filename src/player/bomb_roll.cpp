@@ -61,7 +61,7 @@ void Bomb::TurnRoll(Vec2 direction) {
 void Bomb::SetRollDirection(Vec2 direction) {
     m_KickDir = direction;
     m_RigidBody->SetVelocity(direction * m_KickVelocity);
-    m_MainAnim->spriteRenderer->m_FlipX = direction.x < 0;
+    m_MainAnim->spriteRenderer->flipX = direction.x < 0;
 }
 
 void Bomb::TickRollSound() {

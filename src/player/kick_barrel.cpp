@@ -34,7 +34,7 @@ void KickBarrel::Describe(Schema<KickBarrel>& schema) {
 void KickBarrel::Kick(Vec2 direction) {
     m_Kicked = true;
     m_RigidBody->SetVelocity(direction * m_KickVelocity);
-    m_Renderer->m_FlipX = direction.x < 0;
+    m_Renderer->flipX = direction.x < 0;
     m_MainAnim->Play(ROLL_ANIM);
 }
 

@@ -139,7 +139,7 @@ void Player::KickEffect() {
 void Player::PushBombEffect() {
     const Ref<Object> puff = m_PushedEffect->BasicSpawnWithReturn();
     if (!puff) return;
-    puff->GetAtOrBelow<SpriteRenderer>()->m_FlipX = m_MainSprite->m_FlipX;
+    puff->GetAtOrBelow<SpriteRenderer>()->flipX = m_MainSprite->flipX;
     puff->GetAtOrBelow<Animator>()->Play(PUSH_EFFECT_ANIM, 0);
 }
 

@@ -89,7 +89,7 @@ Vec2 Player::Walk() {
     const Vec2 velocity{direction.x * m_MoveSpeed, std::max(m_MaxFallSpeed, m_RigidBody->Velocity().y)};
     m_RigidBody->SetVelocity(velocity * m_VelocityModifier);
     m_Anim->SetBool("Running", walking && std::abs(m_VelocityModifier) > HALTED_MODIFIER);
-    if (walking) m_MainSprite->m_FlipX = direction.x < 0;
+    if (walking) m_MainSprite->flipX = direction.x < 0;
     StirDust(walking);
     return direction;
 }
