@@ -81,6 +81,7 @@ private:
     void OnContactBegin(const Contact& contact) override;
     void Touch(Collider& other);
     bool IsSetOffBy(const Collider& other) const;
+    void ExplodeAgainst(Collider& other);
     void WarnOfEnemy();
     void ExplodeOutOfStack();
     Routine AwaitReaction();

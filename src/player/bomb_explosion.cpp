@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "levels/flow/level_start.h"
+#include "objects/checkpoint/checkpoint.h"
 #include "player/bomb.h"
 #include "player/camera/shake.h"
 #include "player/rumble/vibration.h"
@@ -114,7 +115,15 @@ void Bomb::OnContactBegin(const Contact& contact) {
 }
 
 void Bomb::Touch(Collider& other) {
-    if (!IsRunning() || !IsSetOffBy(other)) return;
+    if (!IsRunning()) return;
+    if (other.GetLayer() == "Trigger") {
+        if (other.Owner().HasTag("Checkpoint") && !m_Kicked) other.Get<Checkpoint>()->StartCheckpointUnlock(Owner());
+    } else if (IsSetOffBy(other)) {
+        ExplodeAgainst(other);
+    }
+}
+
+void Bomb::ExplodeAgainst(Collider& other) {
     if (!m_Kicked && other.GetLayer() == "Enemy") WarnOfEnemy();
     const Ref<Bomb> otherBomb = other.Owner().GetAtOrAbove<Bomb>();
     ExplodeOutOfStack();
