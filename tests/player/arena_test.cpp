@@ -1,0 +1,76 @@
+#include "player/arena_test.h"
+
+#include <algorithm>
+
+#include "core/pool/simple_pool.h"
+#include "engine/input/input.h"
+#include "engine/scene/scenes.h"
+#include "levels/flow/level_start.h"
+
+namespace skarvel {
+
+void ArenaTest::SetUp() {
+    StartRoom(R"(<level w="32" h="30" x="0" y="0" group="0">
+  <t>-:928,Wall:32</t>
+  <starts>-:944,PlayerSpawn,-:15</starts>
+</level>)");
+    RunSeconds(2);
+    m_Origin = {Hero().Position().x, std::round(Hero().Position().y)};
+}
+
+bool ArenaTest::IsDead() {
+    return Flow().m_IsPlayerDead;
+}
+
+std::vector<Bomb*> ArenaTest::Bombs() {
+    const Snapshot<Bomb*> found = Scenes::FindAll<Bomb>();
+    std::vector<Bomb*> bombs(found.begin(), found.end());
+    std::ranges::sort(bombs, {}, [](const Bomb* bomb) { return bomb->Position().y; });
+    return bombs;
+}
+
+Object& ArenaTest::Block(Rect area) {
+    Object& block = Make("Block: {layer: InteractableScenery, components: {BoxCollider: {}}}", m_Origin + area.Center());
+    block.Get<BoxCollider>()->SetSize(area.Size());
+    return block;
+}
+
+Object& ArenaTest::Zone(const char* layer, Rect area) {
+    Object& zone = Block(area);
+    zone.SetLayer(layer);
+    zone.Get<Collider>()->SetTrigger(true);
+    return zone;
+}
+
+Bomb& ArenaTest::PlaceBomb(Vec2 place) {
+    Bomb& bomb = *SimplePool::Spawn(Template::Named("Bomb"), m_Origin + place).Get<Bomb>();
+    bomb.StartBombTimer();
+    return bomb;
+}
+
+void ArenaTest::SetKey(Key key, bool down) {
+    Input::Feed(KeyChange{key, down});
+}
+
+void ArenaTest::Walk(Key key, int frames) {
+    SetKey(key, true);
+    RunFrames(frames);
+    SetKey(key, false);
+    RunFrames(2);
+}
+
+void ArenaTest::Press() {
+    for (bool down : {true, false}) {
+        SetKey(Key::SPACE, down);
+        RunFrames();
+    }
+}
+
+void ArenaTest::Lay(int count) {
+    for (int bomb = 0; bomb < count; ++bomb) {
+        Press();
+        RunFrames(8);
+    }
+}
+
+}  // namespace skarvel

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/input/controls.h"
+#include "engine/math/rect.h"
+#include "player/bomb.h"
+#include "player/player.h"
+#include "support/game_test.h"
+
+namespace skarvel {
+
+/// The real hero on the floor of a tall, empty room. Places count from where its feet started.
+class ArenaTest : public GameTest {
+protected:
+    void SetUp() override;
+
+    Vec2 Place(const Component& thing) const { return thing.Position() - m_Origin; }
+    Vec2 Feet() const { return Place(Hero()); }
+    static bool IsDead();
+    /// Those alight, from the lowest to the highest.
+    static std::vector<Bomb*> Bombs();
+
+    Object& Block(Rect area);
+    Object& Zone(const char* layer, Rect area);
+    Bomb& PlaceBomb(Vec2 place);
+
+    static void SetKey(Key key, bool down);
+    void Walk(Key key, int frames);
+    /// Presses the action key, and runs the step that acts on it.
+    void Press();
+    /// Presses it `count` times, at a thumb's pace.
+    void Lay(int count);
+
+    Vec2 m_Origin;
+};
+
+}  // namespace skarvel
