@@ -76,7 +76,9 @@ void Player::LayBomb() {
 std::optional<Vec2> Player::FindRise() const {
     if (Physics::CastRay(Position(), Vec2::UP, HEAD_ROOM, m_CeilingMask)) return std::nullopt;
     const Rect body = Get<Collider>()->Bounds();
-    const auto obstacleAfter = [&](Vec2 move) { return FirstSolidIn({body.min + move, body.max + move}, m_CeilingMask); };
+    const auto obstacleAfter = [&](Vec2 move) {
+        return FirstSolidIn({body.min + move, body.max + move}, m_CeilingMask);
+    };
     Vec2 rise = Vec2::UP * m_BombHeight + LAY_CLEARANCE;
     const Collider* obstacle = obstacleAfter(rise);
     if (!obstacle) return rise;
@@ -111,7 +113,8 @@ void Player::BumpHead() {
 }
 
 void Player::KickBomb(Vec2 direction, Vec2 translation) {
-    const Hit hit = Physics::CastBox(Position() + KICK_PROBE_OFFSET, KICK_PROBE_SIZE, direction, m_KickRange, {"Kickable"});
+    const Hit hit =
+        Physics::CastBox(Position() + KICK_PROBE_OFFSET, KICK_PROBE_SIZE, direction, m_KickRange, {"Kickable"});
     if (!hit) return;
     if (const Ref<Bomb> bomb = hit.collider->Get<Bomb>(); bomb && !bomb->Kicked()) {
         if (IsShufflingOn(*hit.collider, direction, translation)) return;
@@ -125,7 +128,8 @@ void Player::KickBomb(Vec2 direction, Vec2 translation) {
 }
 
 bool Player::IsShufflingOn(const Collider& bomb, Vec2 direction, Vec2 translation) const {
-    return Physics::OverlapPoint(Position() + UNDERFOOT, {"Kickable"}) == &bomb && Dot(translation, direction) < MIN_RUN_UP;
+    return Physics::OverlapPoint(Position() + UNDERFOOT, {"Kickable"}) == &bomb &&
+           Dot(translation, direction) < MIN_RUN_UP;
 }
 
 void Player::KickEffect() {

@@ -30,7 +30,8 @@ std::vector<Bomb*> ArenaTest::Bombs() {
 }
 
 Object& ArenaTest::Block(Rect area) {
-    Object& block = Make("Block: {layer: InteractableScenery, components: {BoxCollider: {}}}", m_Origin + area.Center());
+    Object& block =
+        Make("Block: {layer: InteractableScenery, components: {BoxCollider: {}}}", m_Origin + area.Center());
     block.Get<BoxCollider>()->SetSize(area.Size());
     return block;
 }

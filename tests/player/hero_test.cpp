@@ -1,8 +1,7 @@
-#include "player/arena_test.h"
-
 #include "core/bus/messenger.h"
 #include "engine/base/clock.h"
 #include "levels/flow/level_start.h"
+#include "player/arena_test.h"
 
 namespace skarvel {
 namespace {
@@ -83,7 +82,9 @@ TEST_F(HeroTest, ItSlipsPastACornerAndTheNextBombDodgesItToo) {
 TEST_F(HeroTest, ARefusedPressIsDiscardedAndABlockHoldsForOneStep) {
     const std::function<void()> REFUSALS[] = {
         [&] { Hero().m_CanLay = false; },
-        [&] { Hero().SetPosition(Hero().Position() + Vec2{0, 20}), Hero().m_RigidBody->SetVelocity({0, -9}); },
+        [&] {
+            Hero().SetPosition(Hero().Position() + Vec2{0, 20}), Hero().m_RigidBody->SetVelocity({0, -9});
+        },
         [&] { Messenger<>::Broadcast("PanPause"); },
         [&] { Messenger<>::Broadcast("PausePressed"), Messenger<>::Broadcast("PausePressed"); },
     };

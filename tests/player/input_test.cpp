@@ -1,5 +1,6 @@
-#include "core/bus/messenger.h"
 #include "engine/input/input.h"
+
+#include "core/bus/messenger.h"
 #include "player/arena_test.h"
 
 namespace skarvel {
@@ -71,9 +72,10 @@ TEST_F(PlayerInputTest, TheMouseCanStandInForAFinger) {
 
 TEST_F(PlayerInputTest, ScriptsTakeOverAndHandBack) {
     SetKey(Key::LEFT, true);
-    const std::pair<const char*, Move> EVENTS[] = {
-        {"AutoRight", Move::RIGHT},   {"AutoStop", Move::NONE},    {"ResetInput", Move::LEFT}, {"AutoRight", Move::RIGHT},
-        {"DisableInput", Move::NONE}, {"EnableInput", Move::LEFT}, {"PausePressed", Move::LEFT}};
+    const std::pair<const char*, Move> EVENTS[] = {{"AutoRight", Move::RIGHT},   {"AutoStop", Move::NONE},
+                                                   {"ResetInput", Move::LEFT},   {"AutoRight", Move::RIGHT},
+                                                   {"DisableInput", Move::NONE}, {"EnableInput", Move::LEFT},
+                                                   {"PausePressed", Move::LEFT}};
     for (const auto& [event, move] : EVENTS) {
         Messenger<>::Broadcast(event);
         RunFrames();

@@ -35,8 +35,9 @@ TEST_F(RumbleTest, APatternPlaysBeatByBeat) {
 }
 
 TEST_F(RumbleTest, AHumGrowsWithNearnessAndEndsWithItsSource) {
-    Object& saw = Make("Saw: {components: {ProximityVibrate: {m_MinDistance: 100, m_MaxAmplitude: 1, m_IsPlaying: true}}}",
-                       Hero().Position() + Vec2{100, 0});
+    Object& saw =
+        Make("Saw: {components: {ProximityVibrate: {m_MinDistance: 100, m_MaxAmplitude: 1, m_IsPlaying: true}}}",
+             Hero().Position() + Vec2{100, 0});
     EXPECT_EQ(Motors(), Vec2::ZERO);
     saw.SetPosition(Hero().Position() + Vec2{50, 0});
     EXPECT_NEAR(Motors().x, 0.75f, 0.01f);

@@ -52,7 +52,8 @@ void ProximityVibrate::OnFrame() {
     const Ref<LevelStart> flow = LevelStart::Instance();
     if (flow->m_IsPlayerDead) return SetIsPlaying(false);
     if (!flow->m_Player) return;
-    const float share = DistanceSquared(flow->m_Player->Position(), Position() + m_Offset) / (m_MinDistance * m_MinDistance);
+    const float share =
+        DistanceSquared(flow->m_Player->Position(), Position() + m_Offset) / (m_MinDistance * m_MinDistance);
     if (share < 1) {
         m_Outside = false;
         Hum(m_MaxAmplitude * (1 - share));
