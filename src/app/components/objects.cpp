@@ -3,6 +3,9 @@
 #include "objects/animation/anim_updater.h"
 #include "objects/animation/animator_aids.h"
 #include "objects/animation/movie_clip_events.h"
+#include "objects/checkpoint/checkpoint.h"
+#include "objects/checkpoint/teleporter.h"
+#include "objects/inventory/inventory.h"
 #include "objects/looks/draw_order.h"
 #include "objects/looks/effect_trail.h"
 #include "objects/looks/face_in_direction.h"
@@ -23,16 +26,30 @@
 #include "objects/relays/toggle_event.h"
 #include "objects/relays/up_down_trigger.h"
 #include "objects/switches/connection_link.h"
+#include "objects/switches/env_switch.h"
 #include "objects/switches/on_trigger_helper.h"
 #include "objects/timelines/timed_event.h"
 #include "objects/timelines/timed_sequence.h"
 #include "objects/timelines/tween_colour.h"
 #include "objects/timelines/tween_sequence.h"
+#include "objects/treasure/breakable_gem.h"
+#include "objects/treasure/chest.h"
+#include "objects/treasure/chest_get.h"
+#include "objects/treasure/collectible.h"
 
 namespace skarvel {
 
 void AddObjectComponents() {
     // One class a line.
+    ComponentTypes::Add<Checkpoint>();
+    ComponentTypes::Add<Teleporter>();
+    ComponentTypes::Add<BreakableGem>();
+    ComponentTypes::Add<EmbeddedGem>();
+    ComponentTypes::Add<ChestGet>();
+    ComponentTypes::Add<Chest>();
+    ComponentTypes::Add<Collectible>();
+    ComponentTypes::Add<EnvSwitch>();
+    ComponentTypes::Add<Inventory>();
     ComponentTypes::Add<OnTriggerHelper>();
     ComponentTypes::Add<ConnectionLink>();
     ComponentTypes::Add<ConnectionTrigger>();

@@ -1,0 +1,122 @@
+#include "game_view.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "engine/scene/scenes.h"
+#include "levels/flow/level_start.h"
+#include "levels/rooms/level.h"
+#include "objects/checkpoint/checkpoint_room.h"
+#include "objects/inventory/inventory.h"
+#include "player/bomb.h"
+#include "player/camera/follow_cam.h"
+#include "player/player.h"
+
+namespace skarvel {
+namespace {
+
+/// Asking the singleton when there is none would make one.
+Ref<LevelStart> Flow() {
+    return LevelStart::HasInstance() ? LevelStart::Instance() : nullptr;
+}
+
+bool IsInGame() {
+    return Flow() && Scenes::Active() == "InGame";
+}
+
+bool IsInAnotherRoom(const Object& object) {
+    const Ref<Level> room = object.GetAtOrAbove<Level>();
+    return room && &room->Owner() != GameView::Room();
+}
+
+}  // namespace
+
+Ref<Player> GameView::Hero() {
+    if (!IsInGame() || !Flow()->m_Player || !Flow()->m_Player->IsActive()) return nullptr;
+    return Flow()->m_Player->Get<Player>();
+}
+
+Ref<Object> GameView::Room() {
+    if (!IsInGame()) return nullptr;
+    if (Flow()->m_InCheckpoint && Flow()->m_CheckpointRoom) return &Flow()->m_CheckpointRoom->Owner();
+    return Flow()->m_CurrentLevelObject;
+}
+
+std::string GameView::RoomName() {
+    return Room() ? Room()->Name() : "";
+}
+
+std::string GameView::GroupName() {
+    return Flow() ? Flow()->m_CurrentGroupID : "";
+}
+
+std::optional<Vec2> GameView::HeroInRoom() {
+    if (!Hero() || !Room()) return std::nullopt;
+    return Hero()->Position() - Room()->Position();
+}
+
+Vec2 GameView::CellAt(Vec2 feet) {
+    const Vec2 cells = (feet - (Room() ? Room()->Position() : Vec2{})) / CELL_SIZE;
+    return {cells.x - 0.5f, -cells.y - 1};
+}
+
+std::string GameView::Whereabouts() {
+    if (!Room()) return "scene " + Scenes::Active();
+    const Vec2 cell = CellAt(Hero() ? Hero()->Position() : Player::LastPosition());
+    return fmt::format("room {}, {}column {:.1f}, row {:.1f}", RoomName(), IsDead() ? "dead at " : "", cell.x, cell.y);
+}
+
+bool GameView::IsPlaying() {
+    const Ref<Player> hero = Hero();
+    if (!hero || IsPaused() || Flow()->IsReloading() || hero->IsRespawning() || hero->m_IsTeleporting) {
+        return false;
+    }
+    const Ref<FollowCam> camera = Flow()->CameraRig();
+    const PlayerInput::INPUTMODE mode = hero->m_InputController->Mode();
+    return mode != PlayerInput::INPUTMODE::CPU && mode != PlayerInput::INPUTMODE::NONE && camera->Following() &&
+           !camera->Panning();
+}
+
+bool GameView::IsGrounded() {
+    // The hero's own probe already finds the floor from a few units above it.
+    constexpr float FASTEST_REST = 1;
+    return Hero() && Hero()->IsGrounded() && Hero()->m_RigidBody->Velocity().y > -FASTEST_REST;
+}
+
+bool GameView::IsDead() {
+    return IsInGame() && Flow()->m_IsPlayerDead;
+}
+
+bool GameView::IsPaused() {
+    return IsInGame() && Flow()->m_IsPaused;
+}
+
+bool GameView::IsGameOver() {
+    return IsInGame() && Flow()->m_GameOverIsDisplayed;
+}
+
+int GameView::ItemCount(std::string_view item) {
+    return Flow() ? Flow()->m_Inventory->GetItemCount(item) : 0;
+}
+
+int GameView::BottlesOwned() {
+    return Flow() ? Flow()->m_ElixirBottles : 0;
+}
+
+int GameView::BombsAlight() {
+    if (!IsInGame()) return 0;
+    return static_cast<int>(std::ranges::count_if(Flow()->m_Pool->GetAllAtOrBelow<Bomb>(), &Bomb::IsRunning));
+}
+
+Ref<Object> GameView::Nearest(std::string_view name) {
+    const Vec2 hero = Player::LastPosition();
+    Object* nearest = nullptr;
+    for (Object* object : ObjectTree::Stage().Subtree()) {
+        if (!object->IsActive() || !object->Name().starts_with(name) || IsInAnotherRoom(*object)) continue;
+        if (!nearest || Distance(object->Position(), hero) < Distance(nearest->Position(), hero)) nearest = object;
+    }
+    return nearest;
+}
+
+}  // namespace skarvel

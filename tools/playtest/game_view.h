@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/base/ref.h"
+#include "engine/math/vec2.h"
+
+namespace skarvel {
+
+class Object;
+class Player;
+
+/// What a route can see of the game. Nothing here changes it.
+class GameView {
+public:
+    static constexpr float CELL_SIZE = 16;
+
+    /// Null while there is none, or it is dead.
+    static Ref<Player> Hero();
+    /// The room that the hero is in, which in the checkpoint is not the game's current room. Null outside play.
+    static Ref<Object> Room();
+    static std::string RoomName();
+    static std::string GroupName();
+
+    /// In units from the room's top-left corner, y upward.
+    static std::optional<Vec2> HeroInRoom();
+    /// The cell that feet at this place in the world stand in: whole numbers are the middle of a column, and the
+    /// floor of a row.
+    static Vec2 CellAt(Vec2 feet);
+    /// Room and cell, in words.
+    static std::string Whereabouts();
+
+    /// The hero answers to the controls.
+    static bool IsPlaying();
+    static bool IsGrounded();
+    static bool IsDead();
+    static bool IsPaused();
+    static bool IsGameOver();
+
+    static int ItemCount(std::string_view item);
+    static int BottlesOwned();
+    static int BombsAlight();
+    /// Of the active objects whose name starts with the text, the nearest to the hero. Those in other rooms do not
+    /// count.
+    static Ref<Object> Nearest(std::string_view name);
+};
+
+}  // namespace skarvel

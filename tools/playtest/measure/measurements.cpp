@@ -1,0 +1,48 @@
+#include "measure/measurements.h"
+
+#include <algorithm>
+#include <bit>
+#include <numeric>
+
+#include "engine/base/clock.h"
+#include "engine/scene/object.h"
+#include "engine/scene/object_tree.h"
+#include "game_view.h"
+
+namespace skarvel {
+
+double Samples::Mean() const {
+    return m_Values.empty() ? 0 : std::reduce(m_Values.begin(), m_Values.end()) / static_cast<double>(m_Values.size());
+}
+
+double Samples::Quantile(double share) const {
+    if (m_Values.empty()) return 0;
+    std::vector<double> sorted = m_Values;
+    const auto wanted = sorted.begin() + std::lround(share * static_cast<double>(sorted.size() - 1));
+    std::ranges::nth_element(sorted, wanted);
+    return *wanted;
+}
+
+void Trace::Add(std::uint32_t word) {
+    constexpr std::uint64_t FNV_PRIME = 0x100000001b3;
+    m_Hash = (m_Hash ^ word) * FNV_PRIME;
+}
+
+void Trace::Add(float number) {
+    Add(std::bit_cast<std::uint32_t>(number));
+}
+
+void Trace::AddFrame() {
+    Add(Clock::Scale());
+    for (const char* item : {"Greengem", "KeyCard", "Elixir"})
+        Add(static_cast<std::uint32_t>(GameView::ItemCount(item)));
+    for (const Object* object : ObjectTree::Stage().Subtree()) {
+        if (!object->IsActive()) continue;
+        const Transform& place = object->World();
+        for (const float number : {place.position.x, place.position.y, place.rotation, place.scale.x, place.scale.y}) {
+            Add(number);
+        }
+    }
+}
+
+}  // namespace skarvel

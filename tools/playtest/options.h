@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "core/edition.h"
+#include "engine/platform/window.h"
+#include "route.h"
+
+namespace skarvel {
+
+inline constexpr const char* USAGE =
+    "usage: playtest ROUTE [--edition desktop|mobile] [--seed N] [--saves DIR] [--room LEVEL.xml] [--data DIR]\n"
+    "                      [--window WxH] [--shots DIR] [--draw] [--report FILE] [--cells] [--log]";
+
+struct Options {
+    /// Throws a `RouteFailure` for a command line that makes no sense.
+    static Options FromCommandLine(std::span<char*> arguments);
+    /// Takes the `use` lines out of a route and follows those that the command line does not overrule.
+    void TakeFromRoute(std::vector<RouteLine>& route);
+
+    std::string route;
+    Edition edition;
+    std::uint64_t seed = 0;
+    std::string saves;
+    std::string room;
+    std::string dataOverlay;
+    PixelSize window = WindowSettings().size;
+    std::string shots = ".";
+    std::string report;
+    bool drawsEveryFrame = false;
+    bool printsCells = false;
+    bool printsLog = false;
+
+private:
+    std::vector<std::string_view> m_Given;
+};
+
+}  // namespace skarvel

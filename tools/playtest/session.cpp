@@ -1,0 +1,107 @@
+#include "session.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/boot.h"
+#include "engine/base/clock.h"
+#include "engine/platform/application.h"
+#include "engine/render/graphics.h"
+#include "engine/scene/scenes.h"
+#include "measure/allocations.h"
+#include "test_room.h"
+
+namespace skarvel {
+namespace {
+
+std::string MakeScratchFolder() {
+    std::string path = std::filesystem::temp_directory_path() / "skarvel-playtest-XXXXXX";
+    if (!mkdtemp(path.data())) throw RouteFailure("cannot make " + path);
+    return path;
+}
+
+}  // namespace
+
+Session::Session(Options given) : options(std::move(given)), journal(options.printsLog) {}
+
+Session::~Session() {
+    Quit();
+    std::error_code leftBehind;
+    if (!m_OwnSaveFolder.empty()) std::filesystem::remove_all(m_OwnSaveFolder, leftBehind);
+}
+
+void Session::Launch() {
+    if (options.saves.empty() && m_OwnSaveFolder.empty()) m_OwnSaveFolder = MakeScratchFolder();
+    // The game measures its screen as it starts, so a window of another size cannot wait for the first shot.
+    if (options.drawsEveryFrame || options.window != WindowSettings().size) OpenWindow();
+
+    m_Engine.emplace(EngineSettings{.seed = options.seed,
+                                    .saveFolder = options.saves.empty() ? m_OwnSaveFolder : options.saves,
+                                    .dataOverlay = options.dataOverlay});
+    Boot(options.edition);
+    if (!options.room.empty()) UseTestRoom(options.room);
+    controls.Reconnect();
+    m_FramesAtLaunch = journal.frames;
+}
+
+void Session::OpenWindow() {
+    if (!m_Window) m_Window.emplace(WindowSettings{.title = "playtest", .size = options.window, .offscreen = true});
+}
+
+void Session::RunFrames(int count) {
+    for (int frame = 0; frame < count; ++frame) {
+        if (Application::IsQuitting()) throw RouteFailure("the game has quit");
+        RunFrame();
+        if (!journal.errors.empty()) throw RouteFailure("the game logged an error: " + journal.errors.front());
+    }
+}
+
+void Session::RunUntil(const Condition& condition, const std::function<void()>& eachFrame, float limitSeconds) {
+    const int deadline = journal.frames + static_cast<int>(limitSeconds * Clock::FRAMES_PER_SECOND);
+    while (!condition()) {
+        if (journal.frames >= deadline) throw RouteFailure(fmt::format("gave up after {} s", limitSeconds));
+        if (eachFrame) eachFrame();
+        RunFrames();
+    }
+}
+
+void Session::Press(Control control) {
+    for (const bool down : {true, false}) {
+        controls.Set(control, down);
+        RunFrames();
+    }
+}
+
+void Session::RunFrame() {
+    RunLogic();
+    if (options.drawsEveryFrame) Draw();
+    m_Engine->FinishFrame();
+
+    journal.NoteFrame();
+    if (!options.report.empty()) measurements.trace.AddFrame();
+    for (FilmStrip& strip : strips) strip.NoteFrame();
+}
+
+void Session::RunLogic() {
+    const bool loadsScene = Scenes::IsLoading();
+    const int groupLoadsBefore = journal.groupLoads;
+    const std::int64_t allocationsBefore = Allocations::Count();
+    const Stopwatch stopwatch;
+    m_Engine->RunLogic();
+    const double milliseconds = stopwatch.Milliseconds();
+    const std::int64_t allocations = Allocations::Count() - allocationsBefore;
+
+    if (loadsScene || journal.groupLoads != groupLoadsBefore) return measurements.loadMs.Add(milliseconds);
+    measurements.logicMs.Add(milliseconds);
+    measurements.allocations.Add(static_cast<double>(allocations));
+}
+
+void Session::Draw() {
+    const Stopwatch stopwatch;
+    m_Engine->Draw();
+    Graphics::Finish();
+    measurements.drawMs.Add(stopwatch.Milliseconds());
+    measurements.drawCalls.Add(Graphics::DrawCalls());
+}
+
+}  // namespace skarvel

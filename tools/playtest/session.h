@@ -1,0 +1,59 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "controls.h"
+#include "engine/engine.h"
+#include "film_strip.h"
+#include "journal.h"
+#include "measure/measurements.h"
+#include "options.h"
+
+namespace skarvel {
+
+using Condition = std::function<bool()>;
+
+/// The game while a route plays it, from the first frame to the last and across restarts.
+class Session {
+public:
+    static constexpr float PATIENCE_SECONDS = 30;
+
+    explicit Session(Options options);
+    ~Session();
+
+    /// Quits the game if it runs, and starts it on the same saves.
+    void Launch();
+    void Quit() { m_Engine.reset(); }
+    Engine& Game() { return *m_Engine; }
+    bool IsBeforeFirstFrame() const { return journal.frames == m_FramesAtLaunch; }
+
+    /// Throws a `RouteFailure` when the game logs an error, or has quit.
+    void RunFrames(int count = 1);
+    /// Runs frames, calling `eachFrame` before each, and throws a `RouteFailure` when the time runs out.
+    void RunUntil(const Condition& condition, const std::function<void()>& eachFrame = {},
+                  float limitSeconds = PATIENCE_SECONDS);
+    /// One frame down, one up.
+    void Press(Control control);
+
+    /// Only a run that draws pays for a GL context.
+    void OpenWindow();
+
+    const Options options;
+    Journal journal;
+    Measurements measurements;
+    Controls controls;
+    std::vector<FilmStrip> strips;
+
+private:
+    void RunFrame();
+    void RunLogic();
+    void Draw();
+
+    std::string m_OwnSaveFolder;
+    std::optional<Window> m_Window;
+    std::optional<Engine> m_Engine;
+    int m_FramesAtLaunch = 0;
+};
+
+}  // namespace skarvel

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "session.h"
+#include "words.h"
+
+namespace skarvel {
+
+/// Plays one line, or throws a `RouteFailure`.
+void PlayStep(Session& session, const std::string& line);
+
+/// Reads `CONDITION [within SECONDS]` and runs frames until it holds, calling `eachFrame` before each.
+void RunUntilWritten(Session& session, Words& words, const std::function<void()>& eachFrame = {});
+Control ReadControl(Words& words);
+
+// Each step reads its own words. A new one is listed in steps.cpp and in docs/playtest.md.
+namespace steps {
+
+// flow_steps.cpp
+void Save(Session& session, Words& words);
+void Start(Session& session, Words& words);
+void Restart(Session& session, Words& words);
+void Wait(Session& session, Words& words);
+void Until(Session& session, Words& words);
+void Expect(Session& session, Words& words);
+void Shot(Session& session, Words& words);
+void Strip(Session& session, Words& words);
+
+// device_steps.cpp
+void UseDevice(Session& session, Words& words);
+void Press(Session& session, Words& words);
+void Hold(Session& session, Words& words);
+void Release(Session& session, Words& words);
+void TypeKey(Session& session, Words& words);
+void Tap(Session& session, Words& words);
+void Drag(Session& session, Words& words);
+void Finger(Session& session, Words& words);
+void Stick(Session& session, Words& words);
+void LoseFocus(Session& session, Words& words);
+
+// hero_steps.cpp
+void Walk(Session& session, Words& words);
+void Leave(Session& session, Words& words);
+void Lay(Session& session, Words& words);
+void Kick(Session& session, Words& words);
+
+// monkey.cpp
+void Monkey(Session& session, Words& words);
+
+}  // namespace steps
+}  // namespace skarvel
