@@ -10,6 +10,7 @@ from .legend import LINK_LAYER
 STAMP = "auto_"
 EMPTY = "-"
 BACKDROP = "Backdrop_$look"
+AMBIENCE = "Ambience_$look"
 
 
 class Room:
@@ -68,6 +69,8 @@ class Room:
     def _place_scenery(self, dressing_rules):
         if "backdrop" not in self.drawing.words("without"):
             self._place("backdrop", (0, 0), BACKDROP)
+        if "ambience" not in self.drawing.words("without"):
+            self._place("ambience", (1, 1), AMBIENCE)  # Off the corner, which counts as part of four rooms.
         for layer, cell, tile in dress(self.drawing, dressing_rules):
             self._place(layer, cell, tile)
 
