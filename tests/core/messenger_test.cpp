@@ -1,0 +1,98 @@
+#include "core/bus/messenger.h"
+
+#include "core/bus/senders.h"
+#include "engine/scene/component_type.h"
+#include "support/game_test.h"
+
+namespace skarvel {
+namespace {
+
+using BroadcastException = MessengerInternal::BroadcastException;
+using ListenerException = MessengerInternal::ListenerException;
+
+class Ear : public Component {
+public:
+    void A() { heard += "A"; }
+    void B() { heard += "B"; }
+    void DropB() { Messenger<>::RemoveListener("event", this, &Ear::B); }
+    void One(const std::string& text) { heard += "(" + text + ")"; }
+    void Two(const std::string& first, const std::string& second) { heard += "(" + first + "|" + second + ")"; }
+    int Twice(int number) { return 2 * number; }
+    std::string Take() { return std::exchange(heard, {}); }
+
+    std::string heard;
+
+private:
+    void OnEnable() override {
+        Listen(this, "none", &Ear::A);
+        Listen(this, "one", &Ear::One);
+        Listen(this, "two", &Ear::Two);
+    }
+};
+
+class Bus : public GameTest {
+protected:
+    Ear& m_Ear = Object::Create("ear").Add<Ear>();
+};
+
+TEST_F(Bus, CallsInOrderAndRemovesTheLastCopy) {
+    for (const auto handler : {&Ear::A, &Ear::B, &Ear::A}) Messenger<>::AddListener("event", &m_Ear, handler);
+    Messenger<>::Broadcast("event");
+    EXPECT_EQ(m_Ear.Take(), "ABA");
+
+    Messenger<>::RemoveListener("event", &m_Ear, &Ear::A);
+    Messenger<>::RemoveListener("event", &m_Ear, &Ear::DropB);
+    Messenger<>::Broadcast("event");
+    EXPECT_EQ(m_Ear.Take(), "AB");
+}
+
+TEST_F(Bus, ARemovalDuringABroadcastCountsFromTheNextOne) {
+    for (const auto handler : {&Ear::DropB, &Ear::B}) Messenger<>::AddListener("event", &m_Ear, handler);
+    Messenger<>::Broadcast("event");
+    Messenger<>::Broadcast("event");
+    EXPECT_EQ(m_Ear.Take(), "B");
+}
+
+TEST_F(Bus, MisuseThrowsAndChangesNothing) {
+    EXPECT_THROW(Messenger<>::Broadcast("unheard"), BroadcastException);
+    EXPECT_NO_THROW(Messenger<>::Announce("unheard"));
+    EXPECT_THROW(Messenger<int>::Announce("none", 1), BroadcastException);
+    EXPECT_THROW(Messenger<std::string>::AddListener("none", &m_Ear, &Ear::One), ListenerException);
+    EXPECT_THROW(Messenger<std::string>::RemoveListener("none", &m_Ear, &Ear::One), ListenerException);
+    Messenger<>::Broadcast("none");
+    EXPECT_EQ(m_Ear.Take(), "A");
+
+    m_Ear.SetEnabled(false);
+    EXPECT_THROW(Messenger<>::Broadcast("none"), BroadcastException);
+    EXPECT_THROW(Messenger<>::RemoveListener("none", &m_Ear, &Ear::A), ListenerException);
+}
+
+TEST_F(Bus, HandsOnWhatListenersReturn) {
+    Messenger<int>::AddListener("ask", &m_Ear, &Ear::Twice);
+    int answer = 0;
+    Messenger<int>::Broadcast<int>("ask", 21, [&](int result) { answer = result; });
+    EXPECT_EQ(answer, 42);
+}
+
+TEST_F(Bus, ASuperEventSplitsItsTextIntoArguments) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"none", "A"}, {"one,3", "(3)"}, {"one,", "()"}, {"two,a, b", "(a| b)"}, {"none,a,b,c", "A"}, {"", ""}};
+    for (const auto& [text, heard] : cases) {
+        SuperEvent{SuperEvent::Type::GLOBAL, text}.Evaluate();
+        EXPECT_EQ(m_Ear.Take(), heard) << text;
+    }
+}
+
+TEST_F(Bus, AOneShotSenderFiresAgainOnlyAfterBeingDisabled) {
+    SendMessage& sender = *Make("S: {components: {SendMessage: {m_OneShot: true, m_Messages: [none]}}}").Get<SendMessage>();
+    sender.BroadcastEvent();
+    sender.BroadcastEvent();
+    EXPECT_EQ(m_Ear.Take(), "A");
+
+    sender.SetEnabled(false);
+    sender.BroadcastEvent();
+    EXPECT_EQ(m_Ear.Take(), "A");
+}
+
+}  // namespace
+}  // namespace skarvel

@@ -1,0 +1,80 @@
+#include "engine/base/strings.h"
+#include "engine/scene/probe.h"
+
+namespace skarvel {
+namespace {
+
+using Templates = SceneTest;
+
+constexpr const char* PAIR = R"(
+# Two probes that know each other.
+Pair:
+  components:
+    Probe: {number: 1, other: twin, event: [twin/Probe.Set 5]}
+  children:
+    twin:
+      components: {Probe: {other: /}}
+)";
+
+TEST_F(Templates, EachInstanceRefersToItsOwnParts) {
+    const Template pair = Template::FromText(PAIR);
+    Probe& first = *pair.Instantiate().Get<Probe>();
+    Probe& second = *pair.Instantiate().Get<Probe>();
+
+    first.event.Invoke();
+    EXPECT_EQ(first.other->number, 5);
+    EXPECT_EQ(second.other->number, 0);
+    EXPECT_EQ(second.other->other, &second);
+    EXPECT_EQ(first.Owner().Name(), "Pair(Clone)");
+}
+
+TEST_F(Templates, ABaseKeepsItsOwnPathsAndCanBeOverriddenOrAddedTo) {
+    WriteData("templates/pair.yaml", PAIR);
+    Object& outer = Make(R"(
+Outer:
+  components: {Probe: , Probe#second: }
+  children:
+    inner:
+      base: Pair
+      components: {Probe: {number: 2, event+: [Probe#second.Set 9, ./Object.SetActive false]}}
+)");
+    Probe& inner = *outer.FindChild("inner")->Get<Probe>();
+    inner.event.Invoke();
+
+    EXPECT_EQ(inner.number, 2);
+    EXPECT_EQ(inner.other->number, 5);
+    EXPECT_EQ(inner.other->other, &inner);
+    EXPECT_EQ(outer.GetAll<Probe>()[1]->number, 9);
+    EXPECT_FALSE(inner.Owner().IsActive());
+}
+
+TEST_F(Templates, MistakesNameTheFileAndLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"components: {Nope: }", "unknown component 'Nope'"},
+        {"components: {Probe: {nope: 1}}", "unknown field 'nope'"},
+        {"components: {Probe: {number: 1.5}}", "expected a whole number"},
+        {"components: {Probe: {other: nope}}", "leads nowhere"},
+        {"components: {Probe: {event: [Probe.Nope]}}", "no method 'Nope'"},
+        {"components: {Probe: {event: [Probe.Set x]}}", "expected a whole number"},
+        {"components: {Probe: }}", ""},
+        {"layer: Nope", "unknown layer"},
+        {"tag: Nope", "unknown tag"},
+        {"base: Nope", "unknown template"},
+        {"base: Broken", "made from itself"},
+        {"colour: red", "unknown key 'colour'"},
+    };
+    for (const auto& [line, message] : cases) {
+        RestartEngine();
+        WriteData("templates/broken.yaml", std::string("Sound: {}\nBroken:\n  ") + line + "\n");
+        try {
+            Template::Named("Broken").Instantiate();
+            ADD_FAILURE() << "accepted: " << line;
+        } catch (const DataError& error) {
+            EXPECT_TRUE(Contains(error.what(), "data/templates/broken.yaml:3: ")) << error.what();
+            EXPECT_TRUE(Contains(error.what(), message)) << error.what();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace skarvel

@@ -1,0 +1,66 @@
+#include "core/bus/messenger.h"
+#include "engine/base/clock.h"
+#include "levels/flow/level_loader.h"
+#include "levels/flow/level_start.h"
+#include "player/player.h"
+#include "support/game_test.h"
+
+namespace skarvel {
+namespace {
+
+class GameFlow : public GameTest {
+protected:
+    GameFlow() { StartGame(); }
+};
+
+TEST_F(GameFlow, ASystemPauseOnlyEverPauses) {
+    for (const bool paused : {true, false, true}) {
+        m_Engine->SetSystemPaused(paused);
+        EXPECT_TRUE(Flow().m_IsPaused);
+        EXPECT_EQ(Clock::Scale(), 0);
+    }
+}
+
+TEST_F(GameFlow, SlowTimeEndsByItselfButLeavesAPausedGamePaused) {
+    Flow().SlowTime(0.5f, 0.2f);
+    RunSeconds(0.3f);
+    EXPECT_EQ(Clock::Scale(), 1);
+
+    Flow().SlowTime(0.5f, 0.2f);
+    Messenger<>::Broadcast("PausePressed");
+    RunSeconds(0.3f);
+    EXPECT_EQ(Clock::Scale(), 0);
+}
+
+TEST_F(GameFlow, AReloadFromThePauseResumesWithANewHeroAndCostsNoBottle) {
+    const Ref<Player> before = &Hero();
+    Messenger<>::Broadcast("PausePressed");
+    Messenger<>::Broadcast("ReloadRoom");
+    RunSeconds(0.5f);
+
+    EXPECT_FALSE(before);
+    EXPECT_FALSE(Flow().m_IsPaused);
+    EXPECT_EQ(Clock::Scale(), 1);
+    EXPECT_EQ(Flow().m_BottlesUsed, 0);
+}
+
+TEST_F(GameFlow, AReloadDuringADeathDoesNotLoadTwice) {
+    Hero().Die();
+    Messenger<>::Broadcast("PausePressed");
+    Messenger<>::Broadcast("ReloadRoom");
+    RunSeconds(6);
+    EXPECT_EQ(CountLogged("InitInGame"), 2);
+    EXPECT_FALSE(Flow().m_IsPlayerDead);
+}
+
+TEST_F(GameFlow, ASceneRequestMayCarryAParameter) {
+    Messenger<std::string>::Broadcast("LoadScene", "InGame,3");
+    RunFrames();
+    Messenger<>::Broadcast("RELOADSCENE");
+    RunFrames();
+    EXPECT_EQ(LevelLoader::Instance()->LevelParam(), "3");
+    EXPECT_EQ(CountLogged("InitInGame"), 3);
+}
+
+}  // namespace
+}  // namespace skarvel

@@ -1,0 +1,157 @@
+#include <fmt/core.h>
+
+#include "engine/physics/collider.h"
+#include "engine/physics/one_way_platform.h"
+#include "engine/render/sprite_renderer.h"
+#include "levels/flow/level_start.h"
+#include "levels/import/map_importer.h"
+#include "levels/rooms/level.h"
+#include "levels/rooms/marching_squares.h"
+#include "levels/rooms/tile_data.h"
+#include "support/game_test.h"
+
+namespace skarvel {
+namespace {
+
+constexpr const char* TILES = R"(
+Mark: {components: {TileData: , SpriteRenderer: }}
+Wall1:
+  components: {TileData: {m_Merge: WALL}, BoxCollider: {offset: [8, -8]}}
+Wall2:
+  components: {TileData: {m_Merge: WALL2x2}, BoxCollider: {size: [32, 32], offset: [16, -16]}}
+Cloud1:
+  base: Wall1
+  components: {TileData: {m_Merge: CLOUD}, OneWayPlatform: }
+Resets:
+  components:
+    TileData:
+    Reset: {m_SharedEvent: [shared/Object.Destroy], m_LeaveEvent: [left/Object.Destroy], m_ResetEvent: [died/Object.Destroy]}
+  children: {shared: , left: , died: }
+)";
+
+class Import : public GameTest {
+protected:
+    Import() {
+        WriteData("templates/tiles/fixture.yaml", TILES);
+        LoadManagers();
+    }
+
+    static MapImporter& Importer() { return *Flow().m_Importer; }
+
+    Object* LoadXml(const std::string& xml) {
+        WriteData("levels/fixture/room.xml", xml);
+        return Importer().LoadLevel(LevelAsset::At("fixture/room.xml"), "jungle", true);
+    }
+
+    /// A room five cells wide and two high.
+    Object& Load(const std::string& layers) {
+        return *LoadXml(fmt::format(R"(<room w="5" h="2" x="0" y="0" group="fixture">{}</room>)", layers));
+    }
+
+    static std::string Tiles(const Object& room) {
+        std::string text;
+        for (const TileData* tile : room.GetAllAtOrBelow<TileData>()) {
+            const SpriteRenderer* renderer = tile->Get<SpriteRenderer>();
+            text += fmt::format("{}{},{} ", renderer && renderer->flipX ? "+" : "", tile->m_TileX, tile->m_TileY);
+        }
+        return text;
+    }
+
+    static std::string Colliders(const Object& room) {
+        std::string text;
+        for (const BoxCollider* box : room.Child(0).GetAllAtOrBelow<BoxCollider>())
+            text += fmt::format("{}x{}@{},{} ", box->Size().x, box->Size().y, box->Bounds().min.x, 0 - box->Bounds().max.y);
+        return text;
+    }
+};
+
+TEST_F(Import, TokensFillCellsRowByRow) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"-:6,Mark", "1,1 "},
+        {"Mark:0,Mark:", "0,0 "},
+        {"-:4,+Mark:2", "+4,0 +0,1 "},
+        {"-:10,Mark", "0,2 "},
+        {"Nope,auto_nope,Mark", "2,0 "},
+    };
+    for (const auto& [tokens, tiles] : cases) EXPECT_EQ(Tiles(Load(fmt::format("<a>{}</a>", tokens))), tiles) << tokens;
+    EXPECT_EQ(CountLogged("Nope not found in level: room"), 1);
+}
+
+TEST_F(Import, AnUnknownWallIsReplacedSoThatNoHoleOpens) {
+    EXPECT_EQ(Colliders(Load("<t>Nope</t>")), "16x16@0,0 ");
+    EXPECT_EQ(CountLogged("Nope replaced with dummy in room"), 1);
+}
+
+TEST_F(Import, LikeTilesShareOneCollider) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Wall1:3,-:2,Wall1:3", "48x16@0,0 48x16@0,16 "},
+        {"Wall1,-:4,Wall1,-,Wall1:2", "16x32@0,0 32x16@32,16 "},
+        {"Wall2,-,Wall2,-,Wall2", "96x32@0,0 "},
+        {"Wall1,Cloud1:2,Wall1", "16x16@0,0 32x16@16,0 16x16@48,0 "},
+    };
+    for (const auto& [tokens, colliders] : cases)
+        EXPECT_EQ(Colliders(Load(fmt::format("<t>{}</t>", tokens))), colliders) << tokens;
+    EXPECT_EQ(Load("<t>Cloud1:4</t>").GetAllAtOrBelow<OneWayPlatform>().size(), 1);
+}
+
+TEST_F(Import, AMalformedFileIsNamedAndGivesNoRoom) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"(<room w="x" h="2" x="0" y="0"/>)", "the attribute 'w'"},
+        {R"(<room w="0" h="2" x="0" y="0"/>)", "the attribute 'w'"},
+        {R"(<room w="2" h="2" x="0"/>)", "the attribute 'y'"},
+        {R"(<room w="2" h="2" x="0" y="0"><a>Mark:two</a></room>)", "the token 'Mark:two'"},
+        {R"(<room w="2" h="2" x="0" y="0"><conn sx="1"/></room>)", "the attribute 'sy'"},
+        {"<room", ""},
+    };
+    for (const auto& [xml, fault] : cases) {
+        EXPECT_FALSE(LoadXml(xml)) << xml;
+        EXPECT_TRUE(TakeError(fmt::format("levels/fixture/room.xml is malformed: {}", fault))) << xml;
+    }
+    EXPECT_TRUE(Importer().m_LevelGroups.empty());
+}
+
+TEST_F(Import, AResetPutsATileBackAndFiresTheEventsOfItsOccasion) {
+    Object& room = Load("<a>-,Resets</a>");
+    Object& tile = room.Child(0).Child(0);
+    tile.SetPosition({99, 99});
+
+    LevelStart::ResetLevel(&room, false, true);
+    EXPECT_EQ(tile.Position(), (Vec2{16, 0}));
+    ASSERT_EQ(tile.ChildCount(), 1);
+    EXPECT_EQ(tile.Child(0).Name(), "died");
+    LevelStart::ResetLevel(&room, true, false);
+    EXPECT_EQ(tile.ChildCount(), 0);
+}
+
+TEST_F(Import, TheBakedListOfGroupsAgreesWithTheLevelFiles) {
+    const auto roomsByGroup = [] {
+        std::vector<std::pair<std::string, std::set<std::string>>> groups;
+        for (const auto& group : Importer().m_LevelGroupAsset.m_Groups) {
+            auto& rooms = groups.emplace_back(group.m_WorldID + group.m_GroupID, std::set<std::string>()).second;
+            for (const LevelAsset& level : group.m_Xmls) rooms.insert(level.path);
+        }
+        return groups;
+    };
+    const auto baked = roomsByGroup();
+    Importer().ProcessXMLGroups();
+    EXPECT_EQ(roomsByGroup(), baked);
+}
+
+TEST_F(Import, EveryGroupBuildsFromKnownTiles) {
+    for (const auto& group : Importer().m_LevelGroupAsset.m_Groups) {
+        Importer().PreloadGroup(group.m_GroupID, group.m_WorldID, false);
+        EXPECT_EQ(Importer().GetGroupLevels(group.m_GroupID).size(), group.m_Xmls.size());
+        for (const Level* room : Importer().GetGroupLevels(group.m_GroupID)) EXPECT_TRUE(room->m_PlayerStart) << room->Name();
+        Flow().DestroyOldLevels(true);
+    }
+    EXPECT_EQ(CountLogged("Tile:"), 0);
+}
+
+TEST(Outline, ASingleCellIsWalkedForThreeSteps) {
+    MarchingSquares tracer;
+    tracer.AddTile({5, 5});
+    EXPECT_EQ(tracer.PixelOutline(), (std::vector<Cell>{{4, 4}, {5, 4}, {4, 5}, {5, 6}, {4, 6}, {6, 5}, {6, 6}}));
+}
+
+}  // namespace
+}  // namespace skarvel

@@ -1,0 +1,90 @@
+#include "core/bus/messenger.h"
+#include "core/save/save_manager.h"
+#include "levels/flow/level_start.h"
+#include "objects/inventory/inventory.h"
+#include "support/game_test.h"
+
+namespace skarvel {
+namespace {
+
+class Progress : public GameTest {
+protected:
+    Progress() {
+        WriteData("levels/groups.yaml", R"(m_Groups:
+            - {m_GroupID: "0", m_WorldID: jungle, m_Xmls: []}
+            - {m_GroupID: A, m_WorldID: jungle, m_Xmls: []}
+            - {m_GroupID: B, m_WorldID: temple, m_Xmls: []})");
+    }
+
+    void StartWith(const std::string& progress, const std::string& startGroup) {
+        RestartEngine();
+        SaveManager::SetString("Progress", progress);
+        SaveManager::SetString("START_GROUP", startGroup);
+        LoadManagers();
+    }
+};
+
+TEST_F(Progress, CompletionOnlyRisesAndOutlastsARestart) {
+    LoadManagers();
+    EXPECT_EQ(SaveManager::GetString("Progress"), "0-0-0,0-A-0,1-B-0,");
+    Flow().AddGemToGroupCount("0");
+    Flow().CheckpointUnlocked("0");
+    Flow().CheckpointUnlocked("A");
+    Flow().UpdateLevelCompletion(1, "A");
+    Flow().UpdateLevelCompletion(2, "unknown");
+
+    RestartEngine();
+    EXPECT_EQ(SaveManager::GetString("Progress"), "0-0-1,0-A-2,1-B-0,");
+}
+
+TEST_F(Progress, ADamagedRecordKeepsWhatCanBeReadAndStartsAsFarAsThatAllows) {
+    const struct {
+        const char *saved, *start, *repaired, *group;
+    } cases[] = {
+        {"0-0-2,0-A-1,1-B-0,", "A", "0-0-2,0-A-1,1-B-0,", "A"},
+        {"0-0-2,0-A-", "nope", "0-0-2,0-A-0,1-B-0,", "A"},
+        {"0-0-x,,-,7-A-1,0-Z-2", "", "0-0-0,0-A-1,1-B-0,", "B"},
+        {"1-B-99", "../B", "0-0-0,0-A-0,1-B-2,", "B"},
+        {"\x01\xff", "nope", "0-0-0,0-A-0,1-B-0,", "0"},
+    };
+    for (const auto& [saved, start, repaired, group] : cases) {
+        StartWith(saved, start);
+        EXPECT_EQ(SaveManager::GetString("Progress"), repaired);
+        EXPECT_EQ(Flow().GetStartingGroup(), group) << saved;
+    }
+}
+
+TEST_F(Progress, ThePlayerOwnsAtLeastOneBottle) {
+    LoadManagers();
+    for (const auto& [saved, owned] : {std::pair{-4, 1}, {0, 1}, {3, 3}}) {
+        SaveManager::SetInt("ElixirBottles", saved);
+        Flow().RefreshElixir();
+        EXPECT_EQ(Flow().m_Inventory->GetItemCount("Elixir"), owned);
+        EXPECT_GT(Flow().NextUpgradeCost(), 0);
+    }
+}
+
+TEST_F(Progress, AllGemsNeedsEveryGroupComplete) {
+    StartWith("0-0-2,0-A-1,1-B-2,", "B");
+    Flow().CheckForAllGems();
+    EXPECT_EQ(CountLogged("UNLOCK CHEEVO: ALL_GEMS"), 0);
+    Flow().UpdateLevelCompletion(2, "A");
+    Flow().CheckForAllGems();
+    EXPECT_EQ(CountLogged("UNLOCK CHEEVO: ALL_GEMS"), 1);
+}
+
+TEST_F(Progress, ErasingTheDataGivesANewGame) {
+    StartWith("0-0-2,0-A-1,1-B-0,", "B");
+    SaveManager::SetInt("ElixirBottles", 3);
+    Messenger<>::Broadcast("ResetData");
+
+    RestartEngine();
+    LoadManagers();
+    Flow().RefreshElixir();
+    EXPECT_EQ(SaveManager::GetString("Progress"), "0-0-0,0-A-0,1-B-0,");
+    EXPECT_EQ(Flow().GetStartingGroup(), "");
+    EXPECT_EQ(Flow().m_ElixirBottles, 1);
+}
+
+}  // namespace
+}  // namespace skarvel
