@@ -75,8 +75,8 @@ TEST_F(Bus, HandsOnWhatListenersReturn) {
 }
 
 TEST_F(Bus, ASuperEventSplitsItsTextIntoArguments) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"none", "A"}, {"one,3", "(3)"}, {"one,", "()"}, {"two,a, b", "(a| b)"}, {"none,a,b,c", "A"}, {"", ""}};
+    const std::pair<const char*, const char*> cases[] = {{"none", "A"},          {"one,3", "(3)"},    {"one,", "()"},
+                                                         {"two,a, b", "(a| b)"}, {"none,a,b,c", "A"}, {"", ""}};
     for (const auto& [text, heard] : cases) {
         SuperEvent{SuperEvent::Type::GLOBAL, text}.Evaluate();
         EXPECT_EQ(m_Ear.Take(), heard) << text;
@@ -84,7 +84,8 @@ TEST_F(Bus, ASuperEventSplitsItsTextIntoArguments) {
 }
 
 TEST_F(Bus, AOneShotSenderFiresAgainOnlyAfterBeingDisabled) {
-    SendMessage& sender = *Make("S: {components: {SendMessage: {m_OneShot: true, m_Messages: [none]}}}").Get<SendMessage>();
+    SendMessage& sender =
+        *Make("S: {components: {SendMessage: {m_OneShot: true, m_Messages: [none]}}}").Get<SendMessage>();
     sender.BroadcastEvent();
     sender.BroadcastEvent();
     EXPECT_EQ(m_Ear.Take(), "A");

@@ -18,7 +18,8 @@ TEST_F(Utilities, RemovingALayerThatIsNotInTheMaskLeavesItOut) {
 }
 
 TEST_F(Utilities, AnglesRunClockwiseFromUpAndRangesWrapBothWays) {
-    for (const auto& [vector, degrees] : {std::pair{Vec2::UP, 0}, {Vec2::RIGHT, 90}, {Vec2::DOWN, 180}, {Vec2::LEFT, 270}})
+    for (const auto& [vector, degrees] :
+         {std::pair{Vec2::UP, 0}, {Vec2::RIGHT, 90}, {Vec2::DOWN, 180}, {Vec2::LEFT, 270}})
         EXPECT_NEAR(Utils::AngleFromVector2(vector), degrees, 1e-3);
     EXPECT_EQ(Utils::wrapIntToRange(-1, 0, 4), 3);
     EXPECT_EQ(Utils::wrapIntToRange(4, 0, 4), 0);

@@ -60,18 +60,16 @@ protected:
     static std::string Colliders(const Object& room) {
         std::string text;
         for (const BoxCollider* box : room.Child(0).GetAllAtOrBelow<BoxCollider>())
-            text += fmt::format("{}x{}@{},{} ", box->Size().x, box->Size().y, box->Bounds().min.x, 0 - box->Bounds().max.y);
+            text +=
+                fmt::format("{}x{}@{},{} ", box->Size().x, box->Size().y, box->Bounds().min.x, 0 - box->Bounds().max.y);
         return text;
     }
 };
 
 TEST_F(Import, TokensFillCellsRowByRow) {
     const std::pair<const char*, const char*> cases[] = {
-        {"-:6,Mark", "1,1 "},
-        {"Mark:0,Mark:", "0,0 "},
-        {"-:4,+Mark:2", "+4,0 +0,1 "},
-        {"-:10,Mark", "0,2 "},
-        {"Nope,auto_nope,Mark", "2,0 "},
+        {"-:6,Mark", "1,1 "},  {"Mark:0,Mark:", "0,0 "},        {"-:4,+Mark:2", "+4,0 +0,1 "},
+        {"-:10,Mark", "0,2 "}, {"Nope,auto_nope,Mark", "2,0 "},
     };
     for (const auto& [tokens, tiles] : cases) EXPECT_EQ(Tiles(Load(fmt::format("<a>{}</a>", tokens))), tiles) << tokens;
     EXPECT_EQ(CountLogged("Nope not found in level: room"), 1);
@@ -141,7 +139,8 @@ TEST_F(Import, EveryGroupBuildsFromKnownTiles) {
     for (const auto& group : Importer().m_LevelGroupAsset.m_Groups) {
         Importer().PreloadGroup(group.m_GroupID, group.m_WorldID, false);
         EXPECT_EQ(Importer().GetGroupLevels(group.m_GroupID).size(), group.m_Xmls.size());
-        for (const Level* room : Importer().GetGroupLevels(group.m_GroupID)) EXPECT_TRUE(room->m_PlayerStart) << room->Name();
+        for (const Level* room : Importer().GetGroupLevels(group.m_GroupID))
+            EXPECT_TRUE(room->m_PlayerStart) << room->Name();
         Flow().DestroyOldLevels(true);
     }
     EXPECT_EQ(CountLogged("Tile:"), 0);

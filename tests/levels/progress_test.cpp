@@ -41,10 +41,8 @@ TEST_F(Progress, ADamagedRecordKeepsWhatCanBeReadAndStartsAsFarAsThatAllows) {
     const struct {
         const char *saved, *start, *repaired, *group;
     } cases[] = {
-        {"0-0-2,0-A-1,1-B-0,", "A", "0-0-2,0-A-1,1-B-0,", "A"},
-        {"0-0-2,0-A-", "nope", "0-0-2,0-A-0,1-B-0,", "A"},
-        {"0-0-x,,-,7-A-1,0-Z-2", "", "0-0-0,0-A-1,1-B-0,", "B"},
-        {"1-B-99", "../B", "0-0-0,0-A-0,1-B-2,", "B"},
+        {"0-0-2,0-A-1,1-B-0,", "A", "0-0-2,0-A-1,1-B-0,", "A"},  {"0-0-2,0-A-", "nope", "0-0-2,0-A-0,1-B-0,", "A"},
+        {"0-0-x,,-,7-A-1,0-Z-2", "", "0-0-0,0-A-1,1-B-0,", "B"}, {"1-B-99", "../B", "0-0-0,0-A-0,1-B-2,", "B"},
         {"\x01\xff", "nope", "0-0-0,0-A-0,1-B-0,", "0"},
     };
     for (const auto& [saved, start, repaired, group] : cases) {

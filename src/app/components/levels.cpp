@@ -12,7 +12,14 @@
 namespace skarvel {
 
 void AddLevelComponents() {
+    ComponentTypes::Add<ActivityReset>();
     ComponentTypes::Add<Backdrop>();
+    ComponentTypes::Add<LevelLoader>();
+    ComponentTypes::Add<LevelStart>();
+    ComponentTypes::Add<MapImporter>();
+    ComponentTypes::Add<Reset>();
+    ComponentTypes::Add<TileData>();
+    ComponentTypes::Add<TurnOnInRoom>();
 }
 
 }  // namespace skarvel
