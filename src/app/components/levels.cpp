@@ -3,6 +3,9 @@
 #include "levels/flow/level_loader.h"
 #include "levels/flow/level_start.h"
 #include "levels/import/map_importer.h"
+#include "levels/paths/on_path.h"
+#include "levels/paths/path_rail.h"
+#include "levels/paths/path_speed_offscreen.h"
 #include "levels/rooms/activity_reset.h"
 #include "levels/rooms/reset.h"
 #include "levels/rooms/tile_data.h"
@@ -20,6 +23,9 @@ void AddLevelComponents() {
     ComponentTypes::Add<Reset>();
     ComponentTypes::Add<TileData>();
     ComponentTypes::Add<TurnOnInRoom>();
+    ComponentTypes::Add<OnPath>();
+    ComponentTypes::Add<PathSpeedOffscreen>();
+    ComponentTypes::Add<PathRail>();
 }
 
 }  // namespace skarvel

@@ -6,6 +6,9 @@
 #include "objects/checkpoint/checkpoint.h"
 #include "objects/checkpoint/teleporter.h"
 #include "objects/inventory/inventory.h"
+#include "objects/doors/door.h"
+#include "objects/hanging/jiggle.h"
+#include "objects/hanging/linked_chain.h"
 #include "objects/looks/draw_order.h"
 #include "objects/looks/effect_trail.h"
 #include "objects/looks/face_in_direction.h"
@@ -21,6 +24,11 @@
 #include "objects/motion/parallax_joint.h"
 #include "objects/motion/sine_motion.h"
 #include "objects/motion/tuck_to_edge.h"
+#include "objects/pipes/t_pipe_bottom.h"
+#include "objects/pipes/t_pipe_top.h"
+#include "objects/platforms/conveyor.h"
+#include "objects/platforms/crumble_tile.h"
+#include "objects/platforms/stick_to_platform.h"
 #include "objects/relays/chain_break.h"
 #include "objects/relays/collision_relay.h"
 #include "objects/relays/toggle_event.h"
@@ -90,6 +98,15 @@ void AddObjectComponents() {
     ComponentTypes::Add<TriggerEvent>();
     ComponentTypes::Add<UpDownTrigger>();
     ComponentTypes::Add<ToggleEvent>();
+    ComponentTypes::Add<Door>();
+    ComponentTypes::Add<OneWayDoor>();
+    ComponentTypes::Add<TPipeTop>();
+    ComponentTypes::Add<TPipeBottom>();
+    ComponentTypes::Add<Conveyor>();
+    ComponentTypes::Add<CrumbleTile>();
+    ComponentTypes::Add<StickToPlatform>();
+    ComponentTypes::Add<LinkedChain>();
+    ComponentTypes::Add<Jiggle>();
 }
 
 }  // namespace skarvel

@@ -19,6 +19,7 @@ void Object::Describe(Schema<Object>& schema) {
     schema.MethodWith("SetActive", &Object::SetActive)
         .MethodWith("SetLayer", &Object::SetLayer)
         .MethodWith("SetLocalPosition", &Object::SetLocalPosition)
+        .MethodWith("SetLocalRotation", &Object::SetLocalRotation)
         .MethodWith("SetLocalScale", &Object::SetLocalScale)
         .Method("Destroy", &Object::Destroy);
 }

@@ -1,5 +1,7 @@
+#include "engine/base/log.h"
 #include "engine/scene/component_type.h"
 #include "levels/import/room_builder.h"
+#include "levels/paths/on_path.h"
 #include "levels/rooms/level.h"
 #include "levels/rooms/level_group.h"
 #include "objects/checkpoint/teleporter.h"
@@ -32,6 +34,19 @@ void RoomBuilder::EnterPadInGroup(const Object& tile) {
     if (pad->m_RouteType == Teleporter::ROUTETYPE::FROM_CHECKPOINT) m_Room.m_GroupObject->m_INTeleporter = pad;
 }
 
-void RoomBuilder::Add(const LevelFile::Path&) {}
+void RoomBuilder::Add(const LevelFile::Path& element) {
+    const Object* tile = ReferenceTileAt(element.cell);
+    OnPath* follower = tile ? tile->Get<OnPath>() : nullptr;
+    if (!follower) return;
+    try {
+        QuorvexPath path;
+        path.processPoints(element.points);
+        follower->path = std::move(path);
+        follower->Init();
+    } catch (const QuorvexPath::Malformed& problem) {
+        Log::Error("The path at {},{} of room {} is broken: {}", element.cell.column, element.cell.row, m_Room.Name(),
+                   problem.what());
+    }
+}
 
 }  // namespace skarvel

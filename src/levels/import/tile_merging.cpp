@@ -4,6 +4,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/physics/one_way_platform.h"
+#include "objects/platforms/conveyor.h"
 
 namespace skarvel {
 namespace {
@@ -36,6 +37,12 @@ void Join(TileData& anchor, TileData& tile, Along along) {
     const Vec2 growth = along == Along::ROW ? Vec2{length, 0} : Vec2{0, length};
 
     if (anchor.m_Merge == Merge::CLOUD) RemoveFrom<OneWayPlatform>(tile);
+    if (anchor.m_Merge == Merge::CONVEYOR_RIGHT || anchor.m_Merge == Merge::CONVEYOR_LEFT) {
+        Conveyor& belt = *anchor.Get<Conveyor>();
+        belt.m_Size += growth;
+        belt.m_Center += CenterShift(growth);
+        RemoveFrom<Conveyor>(tile);
+    }
     BoxCollider& box = *anchor.Get<BoxCollider>();
     box.SetSize(box.Size() + growth);
     box.SetOffset(box.Offset() + CenterShift(growth));
