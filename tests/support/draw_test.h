@@ -15,7 +15,7 @@ inline void PrintTo(Pixel pixel, std::ostream* out) {
 /// Draws for real, into a small window that needs no display. Its camera is at the origin, with a black background.
 class DrawTest : public EngineTest {
 protected:
-    static constexpr PixelSize WINDOW{120, 90};
+    static constexpr PixelSize WINDOW{180, 90};
     static constexpr int PIXELS_PER_UNIT = 3;
     static constexpr Pixel BLACK{0, 0, 0, 255}, WHITE{255, 255, 255, 255};
     static constexpr Pixel RED{255, 0, 0, 255}, GREEN{0, 255, 0, 255}, BLUE{0, 0, 255, 255};

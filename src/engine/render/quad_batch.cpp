@@ -5,6 +5,10 @@
 namespace skarvel {
 namespace {
 
+/// At an uneven scale a pixel's centre can lie exactly between two texels. This settles which one it shows, where
+/// rounding would pick now one and now the other as the camera moves.
+constexpr Vec2 TEXEL_BIAS{1 / 256.0f, 1 / 256.0f};
+
 bool HasArea(const Rect& box) {
     return box.min.x < box.max.x && box.min.y < box.max.y;
 }
@@ -12,7 +16,7 @@ bool HasArea(const Rect& box) {
 /// Where a part of a sprite's ink is on its page, whose rows count downward.
 Rect TexelsOf(const SpriteInfo& sprite, const Rect& part) {
     const auto onPage = [&](Vec2 point) {
-        return sprite.texel + Vec2{point.x - sprite.ink.min.x, sprite.ink.max.y - point.y};
+        return sprite.texel + TEXEL_BIAS + Vec2{point.x - sprite.ink.min.x, sprite.ink.max.y - point.y};
     };
     return {onPage(part.min), onPage(part.max)};
 }

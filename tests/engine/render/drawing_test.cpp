@@ -33,7 +33,7 @@ TEST_F(DrawingTest, SortsByLayerThenOrderThenDepthThenAge) {
 }
 
 TEST_F(DrawingTest, TilesMeetWithoutGapOrOverlapAtAnyScaleAndCameraPlace) {
-    for (int column = -8; column <= 8; ++column)
+    for (int column = -12; column <= 12; ++column)
         for (int row = -8; row <= 8; ++row) MakeBox("size: [4, 4], color: '#ffffff80'", Vec2(column, row) * 4);
     for (const float halfHeight : {15.0f, 13.3f, 17.77f}) {
         for (const float shift : {0.0f, 0.17f, 0.5f, -1.83f}) {
@@ -103,7 +103,8 @@ TEST_F(DrawingTest, FlickerBlinksOnlyTheRendererThatAskedForIt) {
 }
 
 TEST_F(DrawingTest, ScrollingWrapsThePictureInsideItsFrame) {
-    const Ref<SpriteRenderer> gem = Make("G: {components: {SpriteRenderer: {sprite: gem/small}}}").Get<SpriteRenderer>();
+    const Ref<SpriteRenderer> gem =
+        Make("G: {components: {SpriteRenderer: {sprite: gem/small}}}").Get<SpriteRenderer>();
     const Picture still = Graphics::CaptureFrame();
     const float height = gem->sprite.Size().y;
     gem->OwnMaterial().SetFloat("_PosY", 2 / height);
@@ -133,14 +134,14 @@ TEST_F(DrawingTest, EffectsShareOnePassThatSparesTheOverlayAndIsSkippedWhileNeut
 }
 
 TEST_F(DrawingTest, AberrationAndALowerResolutionKeepThePictureUprightAndInPlace) {
-    MakeBox("size: [8, 8]", {12, 8});
-    Screen::LimitResolution({80, 60});
-    EXPECT_EQ(Screen::Size(), (PixelSize{80, 60}));
-    EXPECT_EQ(DrawnAt({12, 8}), WHITE);
-    EXPECT_EQ(DrawnAt({12, -8}), BLACK);
+    MakeBox("size: [8, 8]", {22, 8});
+    Screen::LimitResolution({120, 60});
+    EXPECT_EQ(Screen::Size(), (PixelSize{120, 60}));
+    EXPECT_EQ(DrawnAt({22, 8}), WHITE);
+    EXPECT_EQ(DrawnAt({22, -8}), BLACK);
 
     m_Camera->Owner().Add<ChromaticAberration>().strength = 20;
-    EXPECT_EQ(DrawnAt({17.5f, 10}), RED);
+    EXPECT_EQ(DrawnAt({27.5f, 10}), RED);
 }
 
 TEST_F(DrawingTest, ASecondCameraDrawsIntoATextureThatCanBeShownAndSaved) {
@@ -170,11 +171,11 @@ Canvas:
     corner:
       components: {Anchor: {point: [1, 1], offset: [-2, -2]}, Image: {size: [4, 4]}, CanvasGroup: {}})");
     m_Camera->SetPosition({700, -300});
-    EXPECT_EQ(DrawnAt({18, 13}), WHITE);
+    EXPECT_EQ(DrawnAt({28, 13}), WHITE);
     for (CanvasGroup* group : canvas.GetAllAtOrBelow<CanvasGroup>()) group->alpha = 0.5f;
-    EXPECT_EQ(DrawnAt({18, 13}), (Pixel{64, 64, 64, 255}));
+    EXPECT_EQ(DrawnAt({28, 13}), (Pixel{64, 64, 64, 255}));
     canvas.Get<Canvas>()->SetEnabled(false);
-    EXPECT_EQ(DrawnAt({18, 13}), BLACK);
+    EXPECT_EQ(DrawnAt({28, 13}), BLACK);
 }
 
 using NoWindowTest = EngineTest;

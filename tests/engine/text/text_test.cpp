@@ -34,13 +34,9 @@ TEST_F(TextTest, WrapsWhereEachScriptAllows) {
         const char* text;
         std::vector<int> lineStarts;
     } cases[] = {
-        {"one two three", {0, 8}},
-        {"a\nb\n\nc", {0, 2, 5}},
-        {"0123456789", {0, 8}},  // Too long for any line.
-        {"游戏正在保存", {0, 4}},
-        {"游戏结束。再来", {0, 3}},  // The full stop takes a character down with it.
-        {"게임 저장하기", {0, 3}},
-        {"oh two two !", {0, 7}},
+        {"one two three", {0, 8}}, {"a\nb\n\nc", {0, 2, 5}},   {"0123456789", {0, 8}},  // Too long for any line.
+        {"游戏正在保存", {0, 4}},  {"游戏结束。再来", {0, 3}},  // The full stop takes a character down with it.
+        {"게임 저장하기", {0, 3}}, {"oh two two !", {0, 7}},
     };
     Text& text = MakeText("size: 16, width: 64");
     for (const auto& [words, lineStarts] : cases) {
