@@ -26,7 +26,6 @@ TEST_F(RumbleTest, AJoltIsFeltMoreOnItsOwnSideAndEnds) {
 }
 
 TEST_F(RumbleTest, APatternPlaysBeatByBeat) {
-    Make("Sink: {components: {Vibration: {m_VibFiles: [heartbeat]}}}");
     Messenger<std::string>::Broadcast("PlayVibFile", "heartbeat");
     for (float amplitude : {0.6f, 0.0f, 0.35f, 0.0f}) {
         EXPECT_EQ(Motors().x, amplitude);
