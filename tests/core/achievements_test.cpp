@@ -1,0 +1,46 @@
+#include "core/achievements/achievements.h"
+
+#include "engine/platform/preferences.h"
+#include "levels/import/xml_group.h"
+#include "support/game_test.h"
+
+namespace skarvel {
+namespace {
+
+class AchievementsTest : public GameTest {
+protected:
+    static Achievements::LevelsVisited& LoadVisits(const std::string& saved) {
+        XMLGroup groups;
+        groups.m_Groups = {{"0", "jungle", {{"first"}, {"hidden_TP"}}}, {"1", "jungle", {{"second"}, {"third"}}}};
+        Preferences::SetString("levelsVisited", saved);
+        Achievements::LevelsVisited::Init(groups);
+        return Achievements::levelsVisited();
+    }
+};
+
+TEST_F(AchievementsTest, VisitingEveryNumberedLevelUnlocksOnce) {
+    Achievements::LevelsVisited& visits = LoadVisits(R"({"visited":[2]})");
+    for (const char* level : {"third", "second", "second", "hidden_TP", "unknown"}) visits.Visit(level);
+    EXPECT_EQ(CountLogged("UNLOCK CHEEVO"), 0);
+
+    for (const char* level : {"first", "first"}) visits.Visit(level);
+    EXPECT_EQ(CountLogged("UNLOCK CHEEVO: VISIT_SECRETS"), 1);
+    visits.SaveToPrefs();
+    EXPECT_EQ(Preferences::GetString("levelsVisited"), R"({"visited":[0,1,2]})");
+}
+
+TEST_F(AchievementsTest, ADamagedRecordStartsEmpty) {
+    for (const char* saved : {R"({"visited":[1,)", "[1]", R"({"visited":["one"]})"}) {
+        EXPECT_TRUE(LoadVisits(saved).visited.empty()) << saved;
+    }
+    EXPECT_EQ(CountLogged("damaged"), 3);
+}
+
+TEST_F(AchievementsTest, AnUnknownIdIsAnErrorAndUnlocksNothing) {
+    Achievements::Unlock("FINISH_BREAKFAST");
+    EXPECT_TRUE(TakeError("FINISH_BREAKFAST"));
+    EXPECT_EQ(CountLogged("UNLOCK CHEEVO"), 0);
+}
+
+}  // namespace
+}  // namespace skarvel
