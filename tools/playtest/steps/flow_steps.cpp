@@ -1,13 +1,13 @@
 #include <algorithm>
 
 #include "conditions.h"
-#include "core/bus/messenger.h"
 #include "engine/base/strings.h"
 #include "engine/input/input.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/scenes.h"
 #include "game_view.h"
+#include "levels/flow/level_start.h"
 #include "steps/steps.h"
 
 namespace skarvel::steps {
@@ -23,7 +23,8 @@ std::string PicturePath(const Session& session, Words& words) {
 /// Data that has no title scene has no button to press either.
 void StartWithoutTitle(Session& session) {
     session.RunFrames();
-    Messenger<>::Broadcast("LoadGame");
+    LevelStart::Instance()->LoadLevelData();
+    LevelStart::Instance()->LoadGameScene(0);
 }
 
 }  // namespace
