@@ -200,5 +200,15 @@ TEST_F(SoundManagerTest, VolumesAndSwitchesComeBackAfterARestart) {
     EXPECT_EQ(CountPlaying("Death"), 0);
 }
 
+TEST_F(SoundManagerTest, ADemoBuildStartsAtFullVolume) {
+    SaveManager::SetInt("MusicVolume", 0);
+    RestartEngine();
+    WriteData("templates/flow/build_switches.yaml", "BuildSwitches: {components: {MapImporter: {m_DemoMode: true}}}");
+    m_Sound = Template::Named("Managers").Instantiate().GetAtOrBelow<SoundManager>();
+    m_Sound->PlayMusic("Chase", 0, 1);
+    EXPECT_EQ(Music(0).volume, 1);
+    EXPECT_EQ(SaveManager::GetInt("MusicVolume"), 10);
+}
+
 }  // namespace
 }  // namespace skarvel

@@ -1,0 +1,133 @@
+#include "core/bus/messenger.h"
+#include "core/sound/local_sound.h"
+#include "core/sound/play_sound.h"
+#include "levels/flow/level_start.h"
+#include "player/player.h"
+#include "support/game_test.h"
+#include "support/sounds.h"
+
+namespace skarvel {
+namespace {
+
+constexpr float EFFECT_VOLUME = 0.85f;
+
+class EmittersTest : public GameTest {
+protected:
+    /// A hall three screens long with the hero near its left end; `tile` stands right where the hero does.
+    void StartHall(const std::string& tile = "-") {
+        StartRoom(R"(<level w="72" h="14" x="0" y="0" group="0"><t>-:864,Wall:144</t>
+                     <starts>-:868,PlayerSpawn</starts><sound>-:796,)" + tile + "</sound></level>");
+        RunSeconds(1);
+    }
+
+    /// An object with these components, that far to the right of the hero.
+    static Object& Place(const std::string& components, float distance) {
+        return Make("Emitter: {components: {" + components + "}}", Hero().Position() + Vec2{distance, 0});
+    }
+
+    static float VolumeOf(std::string_view clip) {
+        for (const AudioSource* source : SoundManager::Instance()->m_SoundSources)
+            if (source->IsPlaying() && source->Clip().Name() == clip) return source->volume / EFFECT_VOLUME;
+        return -1;
+    }
+
+    static void AnnounceRoom(const std::string& name) { Messenger<std::string>::Broadcast("LevelUpdated", name); }
+};
+
+TEST_F(EmittersTest, ADistantSoundDiesAwayBetweenSixtyAndTwoHundredEightyUnits) {
+    StartHall();
+    for (const auto& [distance, volume] : {std::pair{59.0f, 1.0f}, {200, 1 - 140.0f / 220}, {700, 0}}) {
+        Place("PlaySound: {m_SoundTag: Warning, m_Distant: true}", distance).Get<PlaySound>()->Play();
+        EXPECT_NEAR(VolumeOf("Warning"), volume, 0.01f) << distance;
+        RunSeconds(1);
+    }
+    Place("LocalSound: {m_SoundTag: Warning, m_Distant: true, m_PlayOnEnable: true}", 170);
+    EXPECT_NEAR(VolumeOf("Warning"), 0.5f, 0.01f);
+}
+
+TEST_F(EmittersTest, ALocalSoundPlaysOnlyWhereItCanBeSeen) {
+    struct Case {
+        float distance;
+        bool rawCam, gameOver, active, heard;
+    };
+    StartHall();
+    for (const Case& test : {Case{50, false, false, true, true},
+                             {50, false, false, false, false},
+                             {700, true, false, true, false},
+                             {50, false, true, true, false},
+                             {50, true, true, true, true}}) {
+        LocalSound& sound = *Place("LocalSound: {}", test.distance).Get<LocalSound>();
+        sound.m_RawCam = test.rawCam;
+        sound.Owner().SetActive(test.active);
+        Flow().m_GameOverIsDisplayed = test.gameOver;
+        sound.PlaySound("Warning");
+        EXPECT_EQ(CountPlaying("Warning"), test.heard);
+        RunSeconds(1);
+    }
+}
+
+TEST_F(EmittersTest, AnAmbientSoundWaitsAnewWhenItWasOutOfSightUnlessTheRoomIsEnough) {
+    StartHall();
+    Object& onScreen = Place("AmbientSounds: {m_Sound: Banjo, m_PlayOnAwake: true, m_Variance: 0.2}", 700);
+    Place("AmbientSounds: {m_Sound: Whiteout, m_PlayOnAwake: true, m_PlayOnLevel: true}", 700);
+    Place("AmbientSounds: {m_Sound: Ending}", 0);
+    RunSeconds(5.4f);
+    EXPECT_EQ(CountPlaying("Whiteout"), 0);
+    RunSeconds(1.2f);
+    EXPECT_EQ(CountPlaying("Whiteout"), 1);
+    EXPECT_EQ(CountPlaying("Ending"), 0);
+
+    onScreen.SetPosition(Hero().Position());
+    RunSeconds(1);
+    EXPECT_EQ(CountPlaying("Banjo"), 0);
+    RunSeconds(4.8f);
+    EXPECT_EQ(CountPlaying("Banjo"), 1);
+}
+
+TEST_F(EmittersTest, ARoomSoundsOnEnteringAndLeavingAndLoopsInBetween) {
+    WriteData("templates/tiles/test.yaml",
+              "Noisy: {base: Ambience_forge, components: {RoomSoundTrigger: {m_In: Whiteout, m_Out: Banjo}}}");
+    StartHall("Noisy");
+    AnnounceRoom(Flow().GetCurrentLevelName());
+    RunSeconds(1);
+    EXPECT_EQ(CountPlaying("Whiteout"), 1);
+    EXPECT_EQ(CountPlaying("Ambience_forge"), 1);
+
+    AnnounceRoom("elsewhere");
+    EXPECT_EQ(CountPlaying("Banjo"), 1);
+    EXPECT_EQ(CountPlaying("Ambience_forge"), 0);
+}
+
+TEST_F(EmittersTest, ARoomUnloadedAroundTheHeroEndsItsLoop) {
+    StartGame();
+    RunSeconds(1);
+    ASSERT_EQ(CountPlaying("Ambience_jungle"), 1);
+    Flow().DestroyOldLevels(true);
+    EXPECT_EQ(CountPlaying("Ambience_jungle"), 0);
+}
+
+TEST_F(EmittersTest, TheSecretJinglePlaysOnceUntilTheSceneIsSetUpAgain) {
+    StartHall("SecretSound");
+    EXPECT_EQ(CountPlaying("Secret_revealed"), 1);
+    const Vec2 atSecret = Hero().Position();
+    Hero().SetPosition(atSecret + Vec2{150, 0});
+    RunSeconds(4);
+    Hero().SetPosition(atSecret);
+    RunSeconds(0.5f);
+    EXPECT_EQ(CountPlaying("Secret_revealed"), 0);
+
+    Flow().ReloadRoom();
+    EXPECT_TRUE(RunUntil([] { return CountPlaying("Secret_revealed") == 1; }, 10));
+}
+
+TEST_F(EmittersTest, TheAddedLayerPlaysInAMarkedRoomInStepWithTheTheme) {
+    StartHall("AddedMusic");
+    RunSeconds(2);
+    const auto& tracks = SoundManager::Instance()->MusicTracks();
+    ASSERT_TRUE(tracks[1].m_Source->IsPlaying());
+    EXPECT_EQ(tracks[1].m_Source->volume, 1);
+    EXPECT_EQ(tracks[1].m_Source->PlayedSeconds(), tracks[0].m_Source->PlayedSeconds());
+}
+
+}  // namespace
+}  // namespace skarvel
