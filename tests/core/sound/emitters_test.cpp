@@ -99,8 +99,7 @@ TEST_F(EmittersTest, ARoomSoundsOnEnteringAndLeavingAndLoopsInBetween) {
 }
 
 TEST_F(EmittersTest, ARoomUnloadedAroundTheHeroEndsItsLoop) {
-    StartGame();
-    RunSeconds(1);
+    StartHall("Ambience_jungle");
     ASSERT_EQ(CountPlaying("Ambience_jungle"), 1);
     Flow().DestroyOldLevels(true);
     EXPECT_EQ(CountPlaying("Ambience_jungle"), 0);

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
+#include "engine/audio/audio_device.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/low_pass_filter.h"
 #include "engine/audio/mixer.h"
@@ -138,6 +140,17 @@ TEST_F(AudioTest, ACrowdOfSoundsNeverClipsNorPushesOutAMoreImportantOne) {
     for (std::size_t count = 0; count < 2 * Mixer::MAX_VOICES; ++count) Play(Effect("Explosion"));
     EXPECT_LE(Peak(Hear(2)), 1);
     EXPECT_GT(Peak(Hear(1)), 0.05f);
+}
+
+TEST_F(AudioTest, WithoutADeviceTheGamePlaysOnSilently) {
+    setenv("SDL_AUDIODRIVER", "missing", 1);
+    AudioDevice device;
+    unsetenv("SDL_AUDIODRIVER");
+    const AudioSource& source = Play(Effect("Explosion"));
+    RunFrames(2);
+    device.FollowScene();
+    EXPECT_TRUE(source.IsPlaying());
+    EXPECT_EQ(CountLogged("Playing without sound"), 1);
 }
 
 }  // namespace
