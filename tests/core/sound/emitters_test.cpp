@@ -16,7 +16,8 @@ protected:
     /// A hall three screens long with the hero near its left end; `tile` stands right where the hero does.
     void StartHall(const std::string& tile = "-") {
         StartRoom(R"(<level w="72" h="14" x="0" y="0" group="0"><t>-:864,Wall:144</t>
-                     <starts>-:868,PlayerSpawn</starts><sound>-:796,)" + tile + "</sound></level>");
+                     <starts>-:868,PlayerSpawn</starts><sound>-:796,)" +
+                  tile + "</sound></level>");
         RunSeconds(1);
     }
 
