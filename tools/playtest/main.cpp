@@ -44,6 +44,7 @@ bool Play(Options options) {
 
 int main(int count, char** arguments) {
     using namespace skarvel;
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);  // Keeps its lines in order with those of the log.
     try {
         return Play(Options::FromCommandLine({arguments + 1, arguments + count})) ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const RouteFailure& failure) {

@@ -14,6 +14,8 @@ namespace skarvel {
 namespace {
 
 constexpr float PAN_SECONDS = 1;
+/// A stack as high as its room puts the feet on the very border, and they settle a little after each bomb.
+constexpr float UPWARD_CLEARANCE = 4;
 
 bool IsTeleporterRoom(const Level* room) {
     return room && Contains(room->Name(), "TP");
@@ -50,7 +52,7 @@ void FollowCam::LeaveSideways(Vec2 point, const char* walk) {
 
 void FollowCam::LeaveUpward(Vec2 point) {
     const Ref<Level> room = RoomAt(point);
-    if (!MayPassVerticallyInto(room)) return;
+    if (point.y < m_LevelTop + UPWARD_CLEARANCE || !MayPassVerticallyInto(room)) return;
     BeginPan();
     Log::Info("FOLLOW CAM UP:({:.1f}, {:.1f}) {} {}", point.x, point.y, m_LevelTop, room->Name());
     const auto arrive = [this] { FinishedPan(); };
@@ -81,6 +83,7 @@ void FollowCam::BeginPan() {
 void FollowCam::FinishedPan() {
     m_Panning = false;
     LevelStart::Instance()->GotoNextLevel();
+    m_DeltaCurrentLevelName.clear();  // The hero may have dropped back into the room that the view has left.
     RecalculateTargetBounds();
 }
 
