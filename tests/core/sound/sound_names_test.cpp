@@ -34,7 +34,7 @@ void ExpectAllBaked(const NameMap<std::string>& names, const std::vector<TaggedC
 }
 
 TEST_F(SoundNamesTest, EveryEffectThatTheCodeNamesHasAClip) {
-    const std::regex use(R"((?:"PlaySound(?:Pitched)?",|(?:Play|Stop|Fetch|Global)\w*Sound\w*\(|_SOUND =)([^;,&{]*))");
+    const std::regex use(R"((?:"PlaySound(?:Pitched)?",|Sound\w*\(|_SOUND =)([^;,&{]*))");
     ExpectAllBaked(NamesInCode(use), AudioClips::Effects());
 }
 
