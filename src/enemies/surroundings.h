@@ -1,0 +1,36 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "engine/scene/object.h"
+
+// What enemies and hazards ask about the game around them.
+
+namespace skarvel {
+
+class TileData;
+
+inline constexpr std::array FLOOR_LAYERS{"CloudPlatform", "InteractableScenery"};
+/// What stands in a creature's way: bombs and barrels too, and the barriers that only enemies feel.
+inline constexpr std::array OBSTACLE_LAYERS{"CloudPlatform", "InteractableScenery", "Kickable", "PassThrough"};
+
+/// Null outside play.
+Ref<Object> FindHero();
+bool IsHeroDead();
+
+bool IsCurrentRoom(std::string_view roomName);
+/// False without a tile record.
+bool IsInCurrentRoom(const TileData* tile);
+/// Whether a single level file is being tried out, in which case every room counts as the current one.
+bool AreRoomsIgnored();
+/// Empty for an object that no room has placed.
+std::string_view RoomNameOf(const TileData* tile);
+
+bool IsOnScreen(Vec2 point);
+bool IsCameraPanning();
+
+/// Asks for a sound over the bus.
+void RequestSound(const char* tag);
+
+}  // namespace skarvel

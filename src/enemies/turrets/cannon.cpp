@@ -1,0 +1,88 @@
+#include "enemies/turrets/cannon.h"
+
+#include "core/bus/messenger.h"
+#include "core/spawning/despawn_after_time.h"
+#include "core/spawning/spawn_once.h"
+#include "core/utils/utils.h"
+#include "enemies/surroundings.h"
+#include "engine/anim/animator.h"
+#include "engine/base/clock.h"
+#include "engine/scene/schema.h"
+#include "levels/tiles/tile_data.h"
+#include "objects/motion/constant_movement.h"
+#include "player/effects/shake.h"
+#include "player/player.h"
+
+namespace skarvel {
+namespace {
+
+constexpr StateName RAIL_SHOOT = "Base Layer.Rail_Shoot";
+constexpr StateName SHOOT_BASE = "Base Layer.Shoot_Base";
+constexpr StateName SHOOT_BARREL = "Base Layer.Shoot_Barrel";
+
+constexpr float HEAT_UP_SECONDS = 0.5f;
+constexpr float HEAD_START_SECONDS = 1;
+constexpr float RUMBLE_AMPLITUDE = 0.5f;
+constexpr float RUMBLE_SECONDS = 0.1f;
+
+}  // namespace
+
+void Cannon::Describe(Schema<Cannon>& schema) {
+    schema.Field("m_ShotTime", &Cannon::m_ShotTime).Field("m_Sprite", &Cannon::m_Sprite).Field("m_Barrel", &Cannon::m_Barrel).Field("m_Rail", &Cannon::m_Rail).Field("m_Spawner", &Cannon::m_Spawner).Field("m_ElectricitySpawner", &Cannon::m_ElectricitySpawner).Field("m_SparkleSpawner", &Cannon::m_SparkleSpawner).Field("m_CastOffset", &Cannon::m_CastOffset).Field("m_RailAnim", &Cannon::m_RailAnim).Field("m_BaseAnim", &Cannon::m_BaseAnim).Field("m_TurretAnim", &Cannon::m_TurretAnim).Method("Shoot", &Cannon::Shoot).Method("Stun", &Cannon::Stun).Method("Reset", &Cannon::Reset);
+}
+
+void Cannon::OnCreate() {
+    m_ShotClock = m_ShotTime;
+    m_TileData = Get<TileData>();
+}
+
+void Cannon::OnEnable() {
+    Listen(this, "BombExploded", &Cannon::DoJiggle);
+    Listen(this, "SyncedShooting", &Cannon::SyncedShooting);
+}
+
+void Cannon::OnFrame() {
+    const Ref<Object> hero = FindHero();
+    if (!hero || IsHeroDead()) return;
+    if (!m_Stunned) m_Barrel->SetRotation(AngleTo(hero->Position()));
+    if (IsInCurrentRoom(m_TileData)) RunShotClock();
+    m_TurretAnim->SetBool("Heating", !m_Stunned && m_ShotClock < HEAT_UP_SECONDS);
+}
+
+void Cannon::RunShotClock() {
+    m_ShotClock -= Clock::Delta();
+    if (m_ShotClock > 0) return;
+    m_ShotClock = m_ShotTime;
+    if (!m_Stunned) Shoot();
+    Messenger<>::Announce("SyncedShooting");
+}
+
+void Cannon::Shoot() {
+    const Ref<Object> hero = FindHero();
+    if (!hero || !IsOnScreen(Position() + m_CastOffset)) return;
+    Get<LocalisedShake>()->LocalShake();
+    Messenger<float, float, float>::Announce("VibrateParams", Position().x, RUMBLE_AMPLITUDE, RUMBLE_SECONDS);
+
+    const Ref<Object> shot = m_Spawner->Spawn(m_Spawner->Position());
+    const Vec2 aim = hero->Position() + Player::CENTER_OFFSET - m_Barrel->Position();
+    shot->Get<ConstantMovement>()->m_Direction = aim.Normalized();
+    shot->Get<DespawnAfterTime>()->Reset();
+
+    RequestSound("CannonShoot");
+    m_RailAnim->Play(RAIL_SHOOT);
+    m_BaseAnim->Play(SHOOT_BASE);
+    m_TurretAnim->Play(SHOOT_BARREL);
+}
+
+void Cannon::Reset() {
+    m_Stunned = false;
+    m_ShotClock = m_ShotTime - HEAD_START_SECONDS;
+    m_Barrel->SetLocalPosition(CENTER);
+    Tint(Color::WHITE);
+}
+
+float Cannon::AngleTo(Vec2 point) const {
+    return 90 - Utils::AngleFromVector2(point - m_Barrel->Position());
+}
+
+}  // namespace skarvel
