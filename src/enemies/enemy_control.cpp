@@ -5,7 +5,7 @@
 #include "enemies/surroundings.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/schema.h"
-#include "levels/tiles/tile_data.h"
+#include "levels/rooms/tile_data.h"
 
 namespace skarvel {
 namespace {
@@ -28,7 +28,7 @@ void EnemyControl::OnFrame() {
     const Ref<Object> hero = FindHero();
     if (!hero || IsHeroDead()) return;
 
-    const bool inRoom = AreRoomsIgnored() || IsCurrentRoom(m_LevelTag);
+    const bool inRoom = IsAwakeIn(m_LevelTag);
     const bool inRange = DistanceSquared(hero->Position(), Position()) < m_Proximity * m_Proximity;
     if (inRoom && !m_Activated && (inRange || !m_ProxyEnter)) {
         m_ActivatedEvent.Invoke();

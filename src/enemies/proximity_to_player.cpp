@@ -4,7 +4,7 @@
 #include "engine/base/clock.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/schema.h"
-#include "levels/tiles/tile_data.h"
+#include "levels/rooms/tile_data.h"
 
 namespace skarvel {
 
@@ -22,7 +22,7 @@ void ProximityToPlayer::OnFrame() {
     m_CheckClock = m_CheckFrequency;
 
     const Ref<Object> hero = FindHero();
-    if (hero && !IsHeroDead() && (AreRoomsIgnored() || IsCurrentRoom(m_LevelTag)))
+    if (hero && !IsHeroDead() && IsAwakeIn(m_LevelTag))
         LookAt(hero->Position());
     else
         ForgetHero();

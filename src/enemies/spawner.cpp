@@ -11,7 +11,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/schema.h"
 #include "levels/flow/level_start.h"
-#include "player/rumble/local_vibrate.h"
+#include "player/rumble/rumble_sources.h"
 
 namespace skarvel {
 

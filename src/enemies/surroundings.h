@@ -19,11 +19,10 @@ inline constexpr std::array OBSTACLE_LAYERS{"CloudPlatform", "InteractableScener
 Ref<Object> FindHero();
 bool IsHeroDead();
 
-bool IsCurrentRoom(std::string_view roomName);
+/// True in the current room, and everywhere while a single level file is being tried out.
+bool IsAwakeIn(std::string_view roomName);
 /// False without a tile record.
 bool IsInCurrentRoom(const TileData* tile);
-/// Whether a single level file is being tried out, in which case every room counts as the current one.
-bool AreRoomsIgnored();
 /// Empty for an object that no room has placed.
 std::string_view RoomNameOf(const TileData* tile);
 

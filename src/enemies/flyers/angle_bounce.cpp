@@ -6,7 +6,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/schema.h"
-#include "levels/tiles/tile_data.h"
+#include "levels/rooms/tile_data.h"
 
 namespace skarvel {
 namespace {

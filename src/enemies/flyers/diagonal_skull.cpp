@@ -13,7 +13,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/schema.h"
-#include "objects/effects/layer_swap.h"
+#include "objects/looks/layer_swap.h"
 
 namespace skarvel {
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/base/clock.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/schema.h"
-#include "levels/tiles/tile_data.h"
+#include "levels/rooms/tile_data.h"
 #include "player/bomb.h"
 #include "player/kick_barrel.h"
 

@@ -10,9 +10,9 @@
 #include "engine/tween/tweens.h"
 #include "levels/flow/level_start.h"
 #include "levels/paths/on_path.h"
-#include "levels/tiles/tile_data.h"
+#include "levels/rooms/tile_data.h"
 #include "objects/timelines/tween_sequence.h"
-#include "player/effects/screen_effect.h"
+#include "player/camera/screen_effect.h"
 
 namespace skarvel {
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/base/log.h"
 #include "engine/render/camera.h"
 #include "engine/tween/tweens.h"
-#include "player/effects/screen_effect.h"
+#include "player/camera/screen_effect.h"
 
 namespace skarvel {
 namespace {

@@ -107,7 +107,7 @@ void LavaBall::SplashOnFall() {
 
 void LavaBall::AnimateSplash(int& timer, const FrameList& frames) {
     m_SplashSpriteRenderer->m_Sprite = frames.Looped(timer / SPLASH_FRAME_STEPS);
-    if (++timer / SPLASH_FRAME_STEPS < frames.Count()) return;
+    if (++timer / SPLASH_FRAME_STEPS < std::ssize(frames)) return;
     timer = 0;
     m_SplashObject->SetActive(false);
 }

@@ -8,9 +8,9 @@
 #include "engine/anim/animator.h"
 #include "engine/base/clock.h"
 #include "engine/scene/schema.h"
-#include "levels/tiles/tile_data.h"
-#include "objects/motion/constant_movement.h"
-#include "player/effects/shake.h"
+#include "levels/rooms/tile_data.h"
+#include "objects/motion/constant_motion.h"
+#include "player/camera/shake.h"
 #include "player/player.h"
 
 namespace skarvel {
@@ -63,10 +63,10 @@ void Cannon::Shoot() {
     Get<LocalisedShake>()->LocalShake();
     Messenger<float, float, float>::Announce("VibrateParams", Position().x, RUMBLE_AMPLITUDE, RUMBLE_SECONDS);
 
-    const Ref<Object> shot = m_Spawner->Spawn(m_Spawner->Position());
+    Object& shot = m_Spawner->Spawn(m_Spawner->Position());
     const Vec2 aim = hero->Position() + Player::CENTER_OFFSET - m_Barrel->Position();
-    shot->Get<ConstantMovement>()->m_Direction = aim.Normalized();
-    shot->Get<DespawnAfterTime>()->Reset();
+    shot.Get<ConstantMovement>()->m_Direction = aim.Normalized();
+    shot.Get<DespawnAfterTime>()->Reset();
 
     RequestSound("CannonShoot");
     m_RailAnim->Play(RAIL_SHOOT);

@@ -6,7 +6,7 @@
 #include "engine/anim/animator.h"
 #include "engine/base/clock.h"
 #include "engine/scene/schema.h"
-#include "levels/tiles/tile_data.h"
+#include "levels/rooms/tile_data.h"
 
 namespace skarvel {
 namespace {

@@ -9,8 +9,8 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/schema.h"
 #include "player/bomb.h"
-#include "player/effects/shake.h"
-#include "player/rumble/local_vibrate.h"
+#include "player/camera/shake.h"
+#include "player/rumble/rumble_sources.h"
 
 namespace skarvel {
 namespace {

@@ -10,7 +10,10 @@ class DataNode;
 
 /// Sprites in order. Data writes a frame list's name, a sprite's name, or a list of those, in which a number picks one
 /// frame of the name before it.
-struct FrameList : std::vector<Sprite> {};
+struct FrameList : std::vector<Sprite> {
+    /// Counts on from the first frame after the last. An empty list gives no sprite.
+    Sprite Looped(int index) const { return empty() ? Sprite() : (*this)[index % size()]; }
+};
 void ReadValue(const DataNode& node, FrameList& frames);
 
 /// Frames shown at a steady rate.
