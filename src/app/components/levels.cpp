@@ -8,6 +8,7 @@
 #include "levels/paths/path_speed_offscreen.h"
 #include "levels/rooms/activity_reset.h"
 #include "levels/rooms/reset.h"
+#include "levels/rooms/tile_anchor.h"
 #include "levels/rooms/tile_data.h"
 #include "levels/rooms/turn_on_in_room.h"
 #include "levels/scenery/backdrop.h"
@@ -26,6 +27,7 @@ void AddLevelComponents() {
     ComponentTypes::Add<OnPath>();
     ComponentTypes::Add<PathSpeedOffscreen>();
     ComponentTypes::Add<PathRail>();
+    ComponentTypes::Add<TileAnchor>();
 }
 
 }  // namespace skarvel

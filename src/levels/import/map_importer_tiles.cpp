@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "enemies/hazards/spike.h"
 #include "engine/base/log.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
@@ -44,6 +45,7 @@ void RecordPlace(Object& tile, const std::string& symbol, Cell cell, Level* room
 }
 
 void EnlistInRoom(Object& tile, Level& room) {
+    if (Spike* spike = tile.Get<Spike>()) room.m_Spikes.push_back(spike);
     if (Reset* reset = tile.Get<Reset>()) room.m_Resetable.push_back(reset);
 }
 

@@ -11,6 +11,7 @@ namespace skarvel {
 class BoxCollider;
 class LevelGroup;
 class Reset;
+class Spike;
 
 /// One room. Its object bears the level file's name and stands at the room's top-left corner.
 class Level : public Component {
@@ -22,6 +23,9 @@ public:
     /// Back to the room's main start.
     void ResetPlayerStart();
     void ActivateLevelBasedCullingObjects(bool on);
+    /// Has a spike glint now and then, until another room is the current one.
+    void StartSpikeShine();
+    float ShineDelay() const { return m_ShineDelay; }
 
     template <class T>
     static const T& Pick(const std::vector<T>& list) {
@@ -39,12 +43,18 @@ public:
     std::vector<std::string> m_LevelLinks;
     Ref<Object> m_PlayerStart;  ///< Where the hero comes back after a death here.
     std::vector<Ref<Object>> m_PlayerStarts;
+    std::vector<Ref<Spike>> m_Spikes;
     std::vector<Ref<Reset>> m_Resetable;
     Ref<BoxCollider> m_Bounds;
     bool m_Visited = false;
     bool m_AddedMusic = false;
     bool m_HasConveyorBelt = false;
     std::vector<Ref<Object>> m_LevelBasedCullingList;  ///< Active only while the room is shown.
+
+private:
+    Routine ShineSpikes();
+
+    float m_ShineDelay = 0;  ///< The shortest wait between two glints, in seconds.
 };
 
 }  // namespace skarvel
