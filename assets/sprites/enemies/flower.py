@@ -37,7 +37,7 @@ def draw_head(canvas, opening, spit):
     for side in (-1, 1):
         draw_petal(canvas, side * lerp(30, 112, opening), lerp(15, 11, opening), lerp(4.5, 3, opening), LEAF, OUTLINE)
     if opening < 0.2:
-        canvas.grid((0, -19), PEEP)
+        canvas.grid((0, -19), PEEP, FIRE)
 
 
 def flower(opening, sway=0.0, spit=0.0, flatten=0.0):
