@@ -66,7 +66,7 @@ void AngleBounce::ChangeDirection(Vec2 normal) {
 void AngleBounce::SetDirection(Vec2 direction) {
     m_Direction = direction;
     m_RigidBody->SetVelocity(direction.Normalized() * m_Speed);
-    for (const Ref<SpriteRenderer>& sprite : m_Sprites) sprite->m_FlipX = direction.x < 0;
+    for (const Ref<SpriteRenderer>& sprite : m_Sprites) sprite->flipX = direction.x < 0;
 }
 
 }  // namespace skarvel

@@ -63,7 +63,7 @@ void DiagonalSkull::Crack() {
     m_Pushed = false;
     m_Anim->Play(EXPLODE);
     m_BodyLayer->SetLayer("PassThroughAll");
-    m_SpriteRenderer->m_SortingOrder = 0;
+    m_SpriteRenderer->sortingOrder = 0;
     m_Shattering = After(CRACK_SECONDS, [this] { Shatter(); }).Scaled();
 }
 

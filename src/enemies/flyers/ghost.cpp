@@ -66,7 +66,7 @@ void Ghost::SteerTowards(Vec2 target) {
     const Vec2 velocity = m_RigidBody->Velocity() + way * m_Acceleration;
     const bool isTooFast = (!m_RubberBanding || onScreen) && velocity.Length() > m_MaxSpeed;
     m_RigidBody->SetVelocity(isTooFast ? velocity.Normalized() * m_MaxSpeed : velocity);
-    if (way.x != 0) m_Renderer->m_FlipX = way.x < 0;
+    if (way.x != 0) m_Renderer->flipX = way.x < 0;
 }
 
 void Ghost::OnOverlapBegin(Collider& other) {

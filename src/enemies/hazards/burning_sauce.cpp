@@ -115,7 +115,7 @@ void BurningSauce::Reset() {
     ShowSpikes(false);
 
     const Ref<Object> sprite = Owner().FindChild("sprite");
-    const bool isUpsideDown = sprite && sprite->Get<SpriteRenderer>()->m_FlipX;
+    const bool isUpsideDown = sprite && sprite->Get<SpriteRenderer>()->flipX;
     for (const Ref<Object>& spikes : m_SpikeObject)
         if (isUpsideDown && spikes->Name() == "spike_can_flip") spikes->SetLocalScale({1, -1});
 }

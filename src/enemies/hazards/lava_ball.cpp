@@ -68,8 +68,8 @@ void LavaBall::TakeOff() {
 void LavaBall::Fly() {
     m_MovingPart->SetPosition(m_MovingPart->Position() + Vec2{0, m_SpeedY});
     m_SpeedY = std::max(m_SpeedY - m_SimulatedGravity, -m_JumpForce);
-    m_BallSpriteRenderer->m_FlipY = m_SpeedY <= 0;
-    m_BallSpriteRenderer->m_Sprite = m_BallSprites.Looped(++m_JumpTimer / BALL_FRAME_STEPS);
+    m_BallSpriteRenderer->flipY = m_SpeedY <= 0;
+    m_BallSpriteRenderer->sprite = m_BallSprites.Looped(++m_JumpTimer / BALL_FRAME_STEPS);
 
     const float height = m_MovingPart->Position().y - Position().y;
     if (!m_HasSplashDisappeared && m_SpeedY < 0 && height < 0)
@@ -83,7 +83,7 @@ void LavaBall::Rest() {
     m_MovingPart->SetLocalPosition(REST_POINT);
     m_JumpTimer = 0;
     // Tail down, or it would stick out of the lava.
-    m_BallSpriteRenderer->m_FlipY = false;
+    m_BallSpriteRenderer->flipY = false;
 }
 
 void LavaBall::SplashOnRise() {
@@ -106,7 +106,7 @@ void LavaBall::SplashOnFall() {
 }
 
 void LavaBall::AnimateSplash(int& timer, const FrameList& frames) {
-    m_SplashSpriteRenderer->m_Sprite = frames.Looped(timer / SPLASH_FRAME_STEPS);
+    m_SplashSpriteRenderer->sprite = frames.Looped(timer / SPLASH_FRAME_STEPS);
     if (++timer / SPLASH_FRAME_STEPS < std::ssize(frames)) return;
     timer = 0;
     m_SplashObject->SetActive(false);

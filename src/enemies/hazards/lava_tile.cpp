@@ -27,10 +27,10 @@ void LavaTile::OnCreate() {
 
 void LavaTile::OnStep() {
     ++m_Timer;
-    m_Sr->m_Sprite = m_Sprites.Looped(m_Timer / LAVA_FRAME_STEPS);
-    m_Bubble1Sr->m_Sprite = m_BubbleSprites->Looped((m_Start1 + m_Timer) / LAVA_FRAME_STEPS);
-    m_Bubble2Sr->m_Sprite = m_BubbleSprites->Looped((m_Start2 + m_Timer) / LAVA_FRAME_STEPS);
-    m_Light1Sr->m_Sprite = m_Light2Sr->m_Sprite = m_Lightprites.Looped(m_Timer / LIGHT_FRAME_STEPS);
+    m_Sr->sprite = m_Sprites.Looped(m_Timer / LAVA_FRAME_STEPS);
+    m_Bubble1Sr->sprite = m_BubbleSprites->Looped((m_Start1 + m_Timer) / LAVA_FRAME_STEPS);
+    m_Bubble2Sr->sprite = m_BubbleSprites->Looped((m_Start2 + m_Timer) / LAVA_FRAME_STEPS);
+    m_Light1Sr->sprite = m_Light2Sr->sprite = m_Lightprites.Looped(m_Timer / LIGHT_FRAME_STEPS);
 }
 
 }  // namespace skarvel

@@ -98,7 +98,7 @@ void Cannon::SyncedShooting() {
 }
 
 void Cannon::Tint(Color color) {
-    for (const Ref<Object>& part : {m_Sprite, m_Barrel, m_Rail}) part->Get<SpriteRenderer>()->m_Color = color;
+    for (const Ref<Object>& part : {m_Sprite, m_Barrel, m_Rail}) part->Get<SpriteRenderer>()->color = color;
 }
 
 }  // namespace skarvel

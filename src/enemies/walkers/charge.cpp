@@ -88,7 +88,7 @@ void Charge::Search() {
     const Hit hero = Physics::CastBox(Position() + m_CastOffset, m_WH, Vec2::RIGHT, m_CastDistance, {"Player"});
     if (!hero) return;
     m_GoingRight = hero.collider->Position().x >= Position().x;
-    m_Sprite->m_FlipX = !m_GoingRight;
+    m_Sprite->flipX = !m_GoingRight;
     GoToState(EState::SEEN);
 }
 

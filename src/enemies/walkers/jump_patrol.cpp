@@ -97,7 +97,7 @@ void JumpPatrol::StaggerStack() const {
         if (!other || other == this) continue;
         clock += m_JumpInterval;
         other->m_JumpClock = clock;
-        other->m_Sprite->m_SortingOrder = m_Sprite->m_SortingOrder + 1;
+        other->m_Sprite->sortingOrder = m_Sprite->sortingOrder + 1;
     }
 }
 
@@ -159,7 +159,7 @@ void JumpPatrol::FaceHero() {
 
 void JumpPatrol::Face(bool right) {
     m_GoingRight = right;
-    m_Sprite->m_FlipX = !right;
+    m_Sprite->flipX = !right;
 }
 
 }  // namespace skarvel

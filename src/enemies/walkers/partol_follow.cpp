@@ -42,7 +42,7 @@ void PartolFollow::OnFrame() {
 
     const bool isRetreating = !m_IsPatrolling && !m_IsAdvancing;
     m_Anim->SetBool("Retreating", isRetreating);
-    if (!isRetreating) m_MainSprite->m_FlipX = !m_GoingRight;
+    if (!isRetreating) m_MainSprite->flipX = !m_GoingRight;
 }
 
 float PartolFollow::DecideHeading() {

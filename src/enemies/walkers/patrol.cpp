@@ -43,7 +43,7 @@ bool Patrol::MustTurn() const {
 
 void Patrol::FlipSprites() {
     for (SpriteRenderer* sprite : m_Sprites)
-        if (sprite) sprite->m_FlipX = !m_GoingRight;
+        if (sprite) sprite->flipX = !m_GoingRight;
 }
 
 }  // namespace skarvel

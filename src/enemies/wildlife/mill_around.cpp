@@ -67,7 +67,7 @@ void MillAround::OnFrame() {
         Rest();
 
     if (m_GoingRight ? Position().x >= m_xMax : Position().x <= m_xMin) Turn();
-    m_Renderer->m_FlipX = !m_GoingRight;
+    m_Renderer->flipX = !m_GoingRight;
 }
 
 void MillAround::Walk() {

@@ -89,6 +89,7 @@ void LevelStart::StartMusicOrIntro() {
     }
     const bool isSilent = !m_LocalSoundManager->MusicTracks().at(SoundManager::THEME_CHANNEL).m_Source->Clip();
     PlayMusicForWorld(isSilent || m_Importer->m_TestMode, MUSIC_FADE_SECONDS);
+    if (m_Importer->m_TestMode && CurrentRoom()->ShineDelay() == 0) CurrentRoom()->StartSpikeShine();
 }
 
 void LevelStart::AimCamera() {

@@ -59,6 +59,7 @@ void LevelStart::EnterRoom(Object& room) {
     frame.SetLevel(*CurrentRoom(), false);
     frame.FadeIn();
     CurrentRoom()->SetNearestStart(*m_Player);
+    CurrentRoom()->StartSpikeShine();
     UpdatePlayerSpawn();
     AnnounceCurrentRoom();
 }
