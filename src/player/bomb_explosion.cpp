@@ -1,6 +1,7 @@
 #include "core/bus/messenger.h"
 #include "core/pool/simple_pool.h"
 #include "core/spawning/debris_arc.h"
+#include "enemies/walkers/charge.h"
 #include "engine/anim/animator.h"
 #include "engine/base/clock.h"
 #include "engine/physics/physics.h"
@@ -124,6 +125,7 @@ void Bomb::Touch(Collider& other) {
 }
 
 void Bomb::ExplodeAgainst(Collider& other) {
+    if (m_Kicked) Charge::BreakGuardOf(other.Owner());
     if (!m_Kicked && other.GetLayer() == "Enemy") WarnOfEnemy();
     const Ref<Bomb> otherBomb = other.Owner().GetAtOrAbove<Bomb>();
     ExplodeOutOfStack();

@@ -2,6 +2,7 @@
 
 #include "core/bus/messenger.h"
 #include "core/spawning/debris_arc.h"
+#include "enemies/walkers/charge.h"
 #include "engine/anim/animator.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
@@ -40,6 +41,7 @@ void KickBarrel::Kick(Vec2 direction) {
 
 void KickBarrel::OnOverlapBegin(Collider& other) {
     if (!IsRunning() || m_Exploded || !LayerMask(BREAK_LAYERS).Has(other.GetLayer())) return;
+    if (m_Kicked) Charge::BreakGuardOf(other.Owner());
     m_Exploded = true;
     other.Owner().SendUp("ExplodeResponse", Vec2::ZERO);
     Break();

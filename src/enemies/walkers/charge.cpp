@@ -121,6 +121,10 @@ void Charge::Land() {
     m_RigidBody->SetKinematic(true);
 }
 
+void Charge::BreakGuardOf(const Object& part) {
+    if (const Ref<Charge> guard = part.GetAtOrAbove<Charge>()) guard->SetInvincible(false);
+}
+
 void Charge::TriggerDead() {
     m_IsDead = true;
     m_RigidBody->SetVelocity(Vec2::ZERO);

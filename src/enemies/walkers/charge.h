@@ -18,6 +18,9 @@ public:
 
     static void Describe(Schema<Charge>& schema);
 
+    /// Something kicked has hit `part`. If that belongs to a spear guard, it can be hurt even in its charge.
+    static void BreakGuardOf(const Object& part);
+
     void TriggerDead();
     /// The state is entered in the next frame.
     void GoToState(EState state);
