@@ -24,7 +24,7 @@ void Event::Invoke() const {
 
 Event::Call Event::Bind(const DataNode& node) {
     const std::string_view text = node.Text();
-    const std::size_t dot = text.find('.', text.starts_with("./") ? 1 : 0);
+    const std::size_t dot = text.find('.', text.find_first_not_of("./"));
     if (dot == text.npos) node.Fail(fmt::format("expected a call such as 'sprite/Animator.Play Idle', not '{}'", text));
     const std::size_t blank = text.find(' ', dot);
     const bool withArgument = blank != text.npos;
