@@ -15,7 +15,28 @@ constexpr float BOUNCE_VOLUME = 0.8f;
 }  // namespace
 
 void EnemyControl::Describe(Schema<EnemyControl>& schema) {
-    schema.Field("m_StartingHP", &EnemyControl::m_StartingHP).Field("m_Invincible", &EnemyControl::m_Invincible).Field("m_PlayBombSoundWhenInvincible", &EnemyControl::m_PlayBombSoundWhenInvincible).Field("m_ProxyEnter", &EnemyControl::m_ProxyEnter).Field("m_ProxyExit", &EnemyControl::m_ProxyExit).Field("m_Proximity", &EnemyControl::m_Proximity).Field("m_DeathDelay", &EnemyControl::m_DeathDelay).Field("m_ActivatedEvent", &EnemyControl::m_ActivatedEvent).Field("m_DeactivatedEvent", &EnemyControl::m_DeactivatedEvent).Field("m_BirthEvent", &EnemyControl::m_BirthEvent).Field("m_DeathEvent", &EnemyControl::m_DeathEvent).Field("m_HPReducedEvent", &EnemyControl::m_HPReducedEvent).Method("TileSetup", &EnemyControl::TileSetup).MethodWith("ExplodeResponse", &EnemyControl::ExplodeResponse).Method("Die", &EnemyControl::Die).Method("ResetHP", &EnemyControl::ResetHP).MethodWith("SetInvincible", &EnemyControl::SetInvincible).Method("HPReducedHook", &EnemyControl::HPReducedHook).Method("BirthHook", &EnemyControl::BirthHook).Method("DeathHook", &EnemyControl::DeathHook).Method("DeactivateHook", &EnemyControl::DeactivateHook).Method("ActivateHook", &EnemyControl::ActivateHook);
+    schema.Field("m_StartingHP", &EnemyControl::m_StartingHP)
+        .Field("m_Invincible", &EnemyControl::m_Invincible)
+        .Field("m_PlayBombSoundWhenInvincible", &EnemyControl::m_PlayBombSoundWhenInvincible)
+        .Field("m_ProxyEnter", &EnemyControl::m_ProxyEnter)
+        .Field("m_ProxyExit", &EnemyControl::m_ProxyExit)
+        .Field("m_Proximity", &EnemyControl::m_Proximity)
+        .Field("m_DeathDelay", &EnemyControl::m_DeathDelay)
+        .Field("m_ActivatedEvent", &EnemyControl::m_ActivatedEvent)
+        .Field("m_DeactivatedEvent", &EnemyControl::m_DeactivatedEvent)
+        .Field("m_BirthEvent", &EnemyControl::m_BirthEvent)
+        .Field("m_DeathEvent", &EnemyControl::m_DeathEvent)
+        .Field("m_HPReducedEvent", &EnemyControl::m_HPReducedEvent)
+        .Method("TileSetup", &EnemyControl::TileSetup)
+        .MethodWith("ExplodeResponse", &EnemyControl::ExplodeResponse)
+        .Method("Die", &EnemyControl::Die)
+        .Method("ResetHP", &EnemyControl::ResetHP)
+        .MethodWith("SetInvincible", &EnemyControl::SetInvincible)
+        .Method("HPReducedHook", &EnemyControl::HPReducedHook)
+        .Method("BirthHook", &EnemyControl::BirthHook)
+        .Method("DeathHook", &EnemyControl::DeathHook)
+        .Method("DeactivateHook", &EnemyControl::DeactivateHook)
+        .Method("ActivateHook", &EnemyControl::ActivateHook);
 }
 
 void EnemyControl::TileSetup() {

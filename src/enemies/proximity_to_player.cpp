@@ -9,7 +9,17 @@
 namespace skarvel {
 
 void ProximityToPlayer::Describe(Schema<ProximityToPlayer>& schema) {
-    schema.Field("m_Distance", &ProximityToPlayer::m_Distance).Field("m_UseLOS", &ProximityToPlayer::m_UseLOS).Field("m_CastMask", &ProximityToPlayer::m_CastMask).Field("m_HitMask", &ProximityToPlayer::m_HitMask).Field("m_CastOffset", &ProximityToPlayer::m_CastOffset).Field("m_CheckFrequency", &ProximityToPlayer::m_CheckFrequency).Field("m_EnterEvent", &ProximityToPlayer::m_EnterEvent).Field("m_ExitEvent", &ProximityToPlayer::m_ExitEvent).Field("m_ResetEvent", &ProximityToPlayer::m_ResetEvent).Method("TileSetup", &ProximityToPlayer::TileSetup).MethodWith("SetCanFireEnter", &ProximityToPlayer::SetCanFireEnter);
+    schema.Field("m_Distance", &ProximityToPlayer::m_Distance)
+        .Field("m_UseLOS", &ProximityToPlayer::m_UseLOS)
+        .Field("m_CastMask", &ProximityToPlayer::m_CastMask)
+        .Field("m_HitMask", &ProximityToPlayer::m_HitMask)
+        .Field("m_CastOffset", &ProximityToPlayer::m_CastOffset)
+        .Field("m_CheckFrequency", &ProximityToPlayer::m_CheckFrequency)
+        .Field("m_EnterEvent", &ProximityToPlayer::m_EnterEvent)
+        .Field("m_ExitEvent", &ProximityToPlayer::m_ExitEvent)
+        .Field("m_ResetEvent", &ProximityToPlayer::m_ResetEvent)
+        .Method("TileSetup", &ProximityToPlayer::TileSetup)
+        .MethodWith("SetCanFireEnter", &ProximityToPlayer::SetCanFireEnter);
 }
 
 void ProximityToPlayer::TileSetup() {

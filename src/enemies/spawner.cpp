@@ -16,7 +16,34 @@
 namespace skarvel {
 
 void Spawner::Describe(Schema<Spawner>& schema) {
-    schema.Field("m_Prefab", &Spawner::m_Prefab).Field("m_Offset", &Spawner::m_Offset).Field("m_FrequencyMin", &Spawner::m_FrequencyMin).Field("m_FrequencyMax", &Spawner::m_FrequencyMax).Field("m_Pooled", &Spawner::m_Pooled).Field("m_SpawnMax", &Spawner::m_SpawnMax).Field("m_Spawning", &Spawner::m_Spawning).Field("m_AudioClip", &Spawner::m_AudioClip).Field("m_LocalSound", &Spawner::m_LocalSound).Field("m_DistToSpawnWithin", &Spawner::m_DistToSpawnWithin).Field("m_SpawnOnlyWithinDist", &Spawner::m_SpawnOnlyWithinDist).Field("m_Vibration", &Spawner::m_Vibration).Field("m_Direction", &Spawner::m_Direction).Field("m_MaxDirection", &Spawner::m_MaxDirection).Field("m_Force", &Spawner::m_Force).Field("m_MaxForce", &Spawner::m_MaxForce).Field("m_UseParentX", &Spawner::m_UseParentX).Field("m_UseScale", &Spawner::m_UseScale).Field("m_Pool", &Spawner::m_Pool).Method("Spawn", &Spawner::Spawn).MethodWith<bool>("Spawn", &Spawner::Spawn).Method("Burst", &Spawner::Burst).MethodWith<int>("Burst", &Spawner::Burst).Method("Play", &Spawner::Play).Method("Stop", &Spawner::Stop).MethodWith("PlayForXSeconds", &Spawner::PlayForXSeconds).MethodWith("SetUseScale", &Spawner::SetUseScale).MethodWith("SetSpawnScale", &Spawner::SetSpawnScale);
+    schema.Field("m_Prefab", &Spawner::m_Prefab)
+        .Field("m_Offset", &Spawner::m_Offset)
+        .Field("m_FrequencyMin", &Spawner::m_FrequencyMin)
+        .Field("m_FrequencyMax", &Spawner::m_FrequencyMax)
+        .Field("m_Pooled", &Spawner::m_Pooled)
+        .Field("m_SpawnMax", &Spawner::m_SpawnMax)
+        .Field("m_Spawning", &Spawner::m_Spawning)
+        .Field("m_AudioClip", &Spawner::m_AudioClip)
+        .Field("m_LocalSound", &Spawner::m_LocalSound)
+        .Field("m_DistToSpawnWithin", &Spawner::m_DistToSpawnWithin)
+        .Field("m_SpawnOnlyWithinDist", &Spawner::m_SpawnOnlyWithinDist)
+        .Field("m_Vibration", &Spawner::m_Vibration)
+        .Field("m_Direction", &Spawner::m_Direction)
+        .Field("m_MaxDirection", &Spawner::m_MaxDirection)
+        .Field("m_Force", &Spawner::m_Force)
+        .Field("m_MaxForce", &Spawner::m_MaxForce)
+        .Field("m_UseParentX", &Spawner::m_UseParentX)
+        .Field("m_UseScale", &Spawner::m_UseScale)
+        .Field("m_Pool", &Spawner::m_Pool)
+        .Method("Spawn", &Spawner::Spawn)
+        .MethodWith<bool>("Spawn", &Spawner::Spawn)
+        .Method("Burst", &Spawner::Burst)
+        .MethodWith<int>("Burst", &Spawner::Burst)
+        .Method("Play", &Spawner::Play)
+        .Method("Stop", &Spawner::Stop)
+        .MethodWith("PlayForXSeconds", &Spawner::PlayForXSeconds)
+        .MethodWith("SetUseScale", &Spawner::SetUseScale)
+        .MethodWith("SetSpawnScale", &Spawner::SetSpawnScale);
 }
 
 void Spawner::OnEnable() {
@@ -93,7 +120,8 @@ Vec2 Spawner::DrawLaunchVelocity() const {
     if (const Ref<Body> own = Get<Body>(); own && m_UseParentX)
         return Vec2{m_Direction.x * Sign(own->Velocity().x), m_Direction.y}.Normalized() * m_Force;
 
-    const Vec2 direction{Random::Range(m_Direction.x, m_MaxDirection.x), Random::Range(m_Direction.y, m_MaxDirection.y)};
+    const Vec2 direction{Random::Range(m_Direction.x, m_MaxDirection.x),
+                         Random::Range(m_Direction.y, m_MaxDirection.y)};
     return direction.Normalized() * Random::Range(m_Force, m_MaxForce);
 }
 

@@ -17,7 +17,13 @@ constexpr Vec2 UPRIGHT_PROBE{20, 8};
 }  // namespace
 
 void AngleBounce::Describe(Schema<AngleBounce>& schema) {
-    schema.Field("m_DefaultDir", &AngleBounce::m_DefaultDir).Field("m_Speed", &AngleBounce::m_Speed).Field("m_CastDistance", &AngleBounce::m_CastDistance).Field("m_CastOrigin", &AngleBounce::m_CastOrigin).Field("m_Anim", &AngleBounce::m_Anim).Field("m_Sprites", &AngleBounce::m_Sprites).Method("Reset", &AngleBounce::Reset);
+    schema.Field("m_DefaultDir", &AngleBounce::m_DefaultDir)
+        .Field("m_Speed", &AngleBounce::m_Speed)
+        .Field("m_CastDistance", &AngleBounce::m_CastDistance)
+        .Field("m_CastOrigin", &AngleBounce::m_CastOrigin)
+        .Field("m_Anim", &AngleBounce::m_Anim)
+        .Field("m_Sprites", &AngleBounce::m_Sprites)
+        .Method("Reset", &AngleBounce::Reset);
 }
 
 void AngleBounce::OnCreate() {

@@ -35,7 +35,18 @@ constexpr int FIRE_SOUND_ONE_IN = 50;
 }  // namespace
 
 void DiagonalSkull::Describe(Schema<DiagonalSkull>& schema) {
-    schema.Field("m_Anim", &DiagonalSkull::m_Anim).Field("m_SpriteRenderer", &DiagonalSkull::m_SpriteRenderer).Field("m_Dust", &DiagonalSkull::m_Dust).Field("m_ReformBurst", &DiagonalSkull::m_ReformBurst).Field("m_Debris", &DiagonalSkull::m_Debris).Field("m_BodyLayer", &DiagonalSkull::m_BodyLayer).Field("m_AngleBounce", &DiagonalSkull::m_AngleBounce).MethodWith("ExplodeResponse", &DiagonalSkull::ExplodeResponse).Method("PushAway", &DiagonalSkull::PushAway).Method("CastCollision", &DiagonalSkull::CastCollision).Method("BurstParticles", &DiagonalSkull::BurstParticles).Method("Reset", &DiagonalSkull::Reset);
+    schema.Field("m_Anim", &DiagonalSkull::m_Anim)
+        .Field("m_SpriteRenderer", &DiagonalSkull::m_SpriteRenderer)
+        .Field("m_Dust", &DiagonalSkull::m_Dust)
+        .Field("m_ReformBurst", &DiagonalSkull::m_ReformBurst)
+        .Field("m_Debris", &DiagonalSkull::m_Debris)
+        .Field("m_BodyLayer", &DiagonalSkull::m_BodyLayer)
+        .Field("m_AngleBounce", &DiagonalSkull::m_AngleBounce)
+        .MethodWith("ExplodeResponse", &DiagonalSkull::ExplodeResponse)
+        .Method("PushAway", &DiagonalSkull::PushAway)
+        .Method("CastCollision", &DiagonalSkull::CastCollision)
+        .Method("BurstParticles", &DiagonalSkull::BurstParticles)
+        .Method("Reset", &DiagonalSkull::Reset);
 }
 
 void DiagonalSkull::OnCreate() {

@@ -25,7 +25,16 @@ bool IsKicked(const Object& object) {
 }  // namespace
 
 void Ghost::Describe(Schema<Ghost>& schema) {
-    schema.Field("m_MaxSpeed", &Ghost::m_MaxSpeed).Field("m_Acceleration", &Ghost::m_Acceleration).Field("m_StunTime", &Ghost::m_StunTime).Field("m_Anim", &Ghost::m_Anim).Field("m_Renderer", &Ghost::m_Renderer).Field("m_RubberBanding", &Ghost::m_RubberBanding).Field("m_WaitTillOnScreen", &Ghost::m_WaitTillOnScreen).Method("Stun", &Ghost::Stun).Method("ExplodeResponse", &Ghost::ExplodeResponse).Method("Reset", &Ghost::Reset);
+    schema.Field("m_MaxSpeed", &Ghost::m_MaxSpeed)
+        .Field("m_Acceleration", &Ghost::m_Acceleration)
+        .Field("m_StunTime", &Ghost::m_StunTime)
+        .Field("m_Anim", &Ghost::m_Anim)
+        .Field("m_Renderer", &Ghost::m_Renderer)
+        .Field("m_RubberBanding", &Ghost::m_RubberBanding)
+        .Field("m_WaitTillOnScreen", &Ghost::m_WaitTillOnScreen)
+        .Method("Stun", &Ghost::Stun)
+        .Method("ExplodeResponse", &Ghost::ExplodeResponse)
+        .Method("Reset", &Ghost::Reset);
 }
 
 void Ghost::OnCreate() {

@@ -45,7 +45,20 @@ void PlayWorldTheme() {
 }  // namespace
 
 void BigSaw::Describe(Schema<BigSaw>& schema) {
-    schema.Field("m_OverlayMat", &BigSaw::m_OverlayMat).Field("m_SteamPuffs", &BigSaw::m_SteamPuffs).Field("m_Wobble", &BigSaw::m_Wobble).Field("m_Siren", &BigSaw::m_Siren).Field("m_Arm", &BigSaw::m_Arm).Field("m_PathComponent", &BigSaw::m_PathComponent).Field("m_Debris", &BigSaw::m_Debris).Field("m_Blade", &BigSaw::m_Blade).Field("m_HumRange", &BigSaw::m_HumRange).Field("m_HumRangeOffset", &BigSaw::m_HumRangeOffset).Method("ToggleFunction", &BigSaw::ToggleFunction).Method("StopMovementAtEnd", &BigSaw::StopMovementAtEnd).Method("StopEffects", &BigSaw::StopEffects).Method("Reset", &BigSaw::Reset);
+    schema.Field("m_OverlayMat", &BigSaw::m_OverlayMat)
+        .Field("m_SteamPuffs", &BigSaw::m_SteamPuffs)
+        .Field("m_Wobble", &BigSaw::m_Wobble)
+        .Field("m_Siren", &BigSaw::m_Siren)
+        .Field("m_Arm", &BigSaw::m_Arm)
+        .Field("m_PathComponent", &BigSaw::m_PathComponent)
+        .Field("m_Debris", &BigSaw::m_Debris)
+        .Field("m_Blade", &BigSaw::m_Blade)
+        .Field("m_HumRange", &BigSaw::m_HumRange)
+        .Field("m_HumRangeOffset", &BigSaw::m_HumRangeOffset)
+        .Method("ToggleFunction", &BigSaw::ToggleFunction)
+        .Method("StopMovementAtEnd", &BigSaw::StopMovementAtEnd)
+        .Method("StopEffects", &BigSaw::StopEffects)
+        .Method("Reset", &BigSaw::Reset);
 }
 
 void BigSaw::OnCreate() {
@@ -99,7 +112,9 @@ void BigSaw::StartChase() {
     RequestSound("Chase_Start");
     SoundManager::Instance()->WipeChannels();
     SoundManager::Instance()->PlayMusic("Chase", SoundManager::THEME_CHANNEL, 1, 0, true);
-    NewSequence().Target(*this).CallAt(JOLT_AT_SECONDS, [this] { Jolt(); }).CallAt(SET_OFF_AT_SECONDS, [this] { SetOff(); });
+    NewSequence().Target(*this).CallAt(JOLT_AT_SECONDS, [this] { Jolt(); }).CallAt(SET_OFF_AT_SECONDS, [this] {
+        SetOff();
+    });
 }
 
 void BigSaw::Jolt() {

@@ -26,7 +26,17 @@ constexpr float BURST_VOLUME = 0.55f;
 }  // namespace
 
 void BurningSauce::Describe(Schema<BurningSauce>& schema) {
-    schema.Field("m_SpikeObject", &BurningSauce::m_SpikeObject).Field("m_SpikeAnim", &BurningSauce::m_SpikeAnim).Field("m_Particle", &BurningSauce::m_Particle).Field("m_DeathColliders", &BurningSauce::m_DeathColliders).Field("m_ChainStartPoint", &BurningSauce::m_ChainStartPoint).Field("m_ChainRadius", &BurningSauce::m_ChainRadius).Field("m_InstantChain", &BurningSauce::m_InstantChain).Method("ExplodeResponse", &BurningSauce::ExplodeResponse).MethodWith("BurningChainResponse", &BurningSauce::BurningChainResponse).Method("BreakChain", &BurningSauce::BreakChain).Method("Reset", &BurningSauce::Reset);
+    schema.Field("m_SpikeObject", &BurningSauce::m_SpikeObject)
+        .Field("m_SpikeAnim", &BurningSauce::m_SpikeAnim)
+        .Field("m_Particle", &BurningSauce::m_Particle)
+        .Field("m_DeathColliders", &BurningSauce::m_DeathColliders)
+        .Field("m_ChainStartPoint", &BurningSauce::m_ChainStartPoint)
+        .Field("m_ChainRadius", &BurningSauce::m_ChainRadius)
+        .Field("m_InstantChain", &BurningSauce::m_InstantChain)
+        .Method("ExplodeResponse", &BurningSauce::ExplodeResponse)
+        .MethodWith("BurningChainResponse", &BurningSauce::BurningChainResponse)
+        .Method("BreakChain", &BurningSauce::BreakChain)
+        .Method("Reset", &BurningSauce::Reset);
 }
 
 void BurningSauce::OnEnable() {

@@ -23,7 +23,9 @@ std::optional<Vec2> TurnAt(Vec2 corner, Vec2 velocity) {
 }  // namespace
 
 void Deflector::Describe(Schema<Deflector>& schema) {
-    schema.Field("m_CurrentAngle", &Deflector::m_CurrentAngle).Field("m_ThingsToDeflect", &Deflector::m_ThingsToDeflect).Field("m_OnHit", &Deflector::m_OnHit);
+    schema.Field("m_CurrentAngle", &Deflector::m_CurrentAngle)
+        .Field("m_ThingsToDeflect", &Deflector::m_ThingsToDeflect)
+        .Field("m_OnHit", &Deflector::m_OnHit);
 }
 
 void Deflector::OnOverlapBegin(Collider& other) {

@@ -19,7 +19,21 @@ constexpr int MID_LEAP_STEPS = 100;
 }  // namespace
 
 void LavaBall::Describe(Schema<LavaBall>& schema) {
-    schema.Field("m_MovingPart", &LavaBall::m_MovingPart).Field("m_SplashObject", &LavaBall::m_SplashObject).Field("m_BallSprites", &LavaBall::m_BallSprites).Field("m_AppearSprites", &LavaBall::m_AppearSprites).Field("m_DisappearSprites", &LavaBall::m_DisappearSprites).Field("m_Particles", &LavaBall::m_Particles).Field("m_DebrisArc", &LavaBall::m_DebrisArc).Field("m_JumpForce", &LavaBall::m_JumpForce).Field("m_FrameFrequency", &LavaBall::m_FrameFrequency).Field("m_Height", &LavaBall::m_Height).Field("m_SimulatedGravity", &LavaBall::m_SimulatedGravity).Field("m_StartUp", &LavaBall::m_StartUp).Field("m_ShouldStop", &LavaBall::m_ShouldStop).Method("Fire", &LavaBall::Fire).Method("Reset", &LavaBall::Reset);
+    schema.Field("m_MovingPart", &LavaBall::m_MovingPart)
+        .Field("m_SplashObject", &LavaBall::m_SplashObject)
+        .Field("m_BallSprites", &LavaBall::m_BallSprites)
+        .Field("m_AppearSprites", &LavaBall::m_AppearSprites)
+        .Field("m_DisappearSprites", &LavaBall::m_DisappearSprites)
+        .Field("m_Particles", &LavaBall::m_Particles)
+        .Field("m_DebrisArc", &LavaBall::m_DebrisArc)
+        .Field("m_JumpForce", &LavaBall::m_JumpForce)
+        .Field("m_FrameFrequency", &LavaBall::m_FrameFrequency)
+        .Field("m_Height", &LavaBall::m_Height)
+        .Field("m_SimulatedGravity", &LavaBall::m_SimulatedGravity)
+        .Field("m_StartUp", &LavaBall::m_StartUp)
+        .Field("m_ShouldStop", &LavaBall::m_ShouldStop)
+        .Method("Fire", &LavaBall::Fire)
+        .Method("Reset", &LavaBall::Reset);
 }
 
 void LavaBall::OnCreate() {

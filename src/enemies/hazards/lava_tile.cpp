@@ -14,14 +14,25 @@ constexpr int MAX_HEAD_START_STEPS = 1000;
 }  // namespace
 
 void LavaTile::Describe(Schema<LavaTile>& schema) {
-    schema.Field("m_Sprites", &LavaTile::m_Sprites).Field("m_BubbleSprites1", &LavaTile::m_BubbleSprites1).Field("m_BubbleSprites2", &LavaTile::m_BubbleSprites2).Field("m_BubbleSprites3", &LavaTile::m_BubbleSprites3).Field("m_BubbleSprites4", &LavaTile::m_BubbleSprites4).Field("m_BubbleSprites5", &LavaTile::m_BubbleSprites5).Field("m_Lightprites", &LavaTile::m_Lightprites).Field("m_Bubble1Sr", &LavaTile::m_Bubble1Sr).Field("m_Bubble2Sr", &LavaTile::m_Bubble2Sr).Field("m_Light1Sr", &LavaTile::m_Light1Sr).Field("m_Light2Sr", &LavaTile::m_Light2Sr);
+    schema.Field("m_Sprites", &LavaTile::m_Sprites)
+        .Field("m_BubbleSprites1", &LavaTile::m_BubbleSprites1)
+        .Field("m_BubbleSprites2", &LavaTile::m_BubbleSprites2)
+        .Field("m_BubbleSprites3", &LavaTile::m_BubbleSprites3)
+        .Field("m_BubbleSprites4", &LavaTile::m_BubbleSprites4)
+        .Field("m_BubbleSprites5", &LavaTile::m_BubbleSprites5)
+        .Field("m_Lightprites", &LavaTile::m_Lightprites)
+        .Field("m_Bubble1Sr", &LavaTile::m_Bubble1Sr)
+        .Field("m_Bubble2Sr", &LavaTile::m_Bubble2Sr)
+        .Field("m_Light1Sr", &LavaTile::m_Light1Sr)
+        .Field("m_Light2Sr", &LavaTile::m_Light2Sr);
 }
 
 void LavaTile::OnCreate() {
     m_Sr = Get<SpriteRenderer>();
     m_Start1 = Random::Int(0, MAX_HEAD_START_STEPS);
     m_Start2 = Random::Int(0, MAX_HEAD_START_STEPS);
-    const std::array sets{&m_BubbleSprites1, &m_BubbleSprites2, &m_BubbleSprites3, &m_BubbleSprites4, &m_BubbleSprites5};
+    const std::array sets{&m_BubbleSprites1, &m_BubbleSprites2, &m_BubbleSprites3, &m_BubbleSprites4,
+                          &m_BubbleSprites5};
     m_BubbleSprites = sets[Random::Int(0, std::ssize(sets))];
 }
 

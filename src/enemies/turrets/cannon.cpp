@@ -28,7 +28,20 @@ constexpr float RUMBLE_SECONDS = 0.1f;
 }  // namespace
 
 void Cannon::Describe(Schema<Cannon>& schema) {
-    schema.Field("m_ShotTime", &Cannon::m_ShotTime).Field("m_Sprite", &Cannon::m_Sprite).Field("m_Barrel", &Cannon::m_Barrel).Field("m_Rail", &Cannon::m_Rail).Field("m_Spawner", &Cannon::m_Spawner).Field("m_ElectricitySpawner", &Cannon::m_ElectricitySpawner).Field("m_SparkleSpawner", &Cannon::m_SparkleSpawner).Field("m_CastOffset", &Cannon::m_CastOffset).Field("m_RailAnim", &Cannon::m_RailAnim).Field("m_BaseAnim", &Cannon::m_BaseAnim).Field("m_TurretAnim", &Cannon::m_TurretAnim).Method("Shoot", &Cannon::Shoot).Method("Stun", &Cannon::Stun).Method("Reset", &Cannon::Reset);
+    schema.Field("m_ShotTime", &Cannon::m_ShotTime)
+        .Field("m_Sprite", &Cannon::m_Sprite)
+        .Field("m_Barrel", &Cannon::m_Barrel)
+        .Field("m_Rail", &Cannon::m_Rail)
+        .Field("m_Spawner", &Cannon::m_Spawner)
+        .Field("m_ElectricitySpawner", &Cannon::m_ElectricitySpawner)
+        .Field("m_SparkleSpawner", &Cannon::m_SparkleSpawner)
+        .Field("m_CastOffset", &Cannon::m_CastOffset)
+        .Field("m_RailAnim", &Cannon::m_RailAnim)
+        .Field("m_BaseAnim", &Cannon::m_BaseAnim)
+        .Field("m_TurretAnim", &Cannon::m_TurretAnim)
+        .Method("Shoot", &Cannon::Shoot)
+        .Method("Stun", &Cannon::Stun)
+        .Method("Reset", &Cannon::Reset);
 }
 
 void Cannon::OnCreate() {

@@ -22,7 +22,18 @@ constexpr float FOLD_SECONDS = 0.25f;
 }  // namespace
 
 void Flower::Describe(Schema<Flower>& schema) {
-    schema.Field("m_Anim", &Flower::m_Anim).Field("m_FireDelay", &Flower::m_FireDelay).Field("m_FireDuration", &Flower::m_FireDuration).Field("m_FireOnlyWhenInRange", &Flower::m_FireOnlyWhenInRange).Field("m_TileData", &Flower::m_TileData).Field("m_EnemyControl", &Flower::m_EnemyControl).Field("m_Spawner", &Flower::m_Spawner).Method("PlayEnter", &Flower::PlayEnter).Method("ExplodeResponse", &Flower::ExplodeResponse).Method("Reset", &Flower::Reset).MethodWith("SetIsInsideRange", &Flower::SetIsInsideRange).MethodWith("SetIsFiring", &Flower::SetIsFiring);
+    schema.Field("m_Anim", &Flower::m_Anim)
+        .Field("m_FireDelay", &Flower::m_FireDelay)
+        .Field("m_FireDuration", &Flower::m_FireDuration)
+        .Field("m_FireOnlyWhenInRange", &Flower::m_FireOnlyWhenInRange)
+        .Field("m_TileData", &Flower::m_TileData)
+        .Field("m_EnemyControl", &Flower::m_EnemyControl)
+        .Field("m_Spawner", &Flower::m_Spawner)
+        .Method("PlayEnter", &Flower::PlayEnter)
+        .Method("ExplodeResponse", &Flower::ExplodeResponse)
+        .Method("Reset", &Flower::Reset)
+        .MethodWith("SetIsInsideRange", &Flower::SetIsInsideRange)
+        .MethodWith("SetIsFiring", &Flower::SetIsFiring);
 }
 
 void Flower::OnFrame() {

@@ -28,7 +28,18 @@ constexpr Vec2 BOUNCE_VELOCITY{-100, 200};  ///< After a charge to the right.
 }  // namespace
 
 void Charge::Describe(Schema<Charge>& schema) {
-    schema.Field("m_WH", &Charge::m_WH).Field("m_CastDistance", &Charge::m_CastDistance).Field("m_BounceDistance", &Charge::m_BounceDistance).Field("m_CastOffset", &Charge::m_CastOffset).Field("m_Speed", &Charge::m_Speed).Field("m_Sprite", &Charge::m_Sprite).Field("m_Anim", &Charge::m_Anim).Field("m_Dust", &Charge::m_Dust).Method("TriggerDead", &Charge::TriggerDead).MethodWith("GoToState", &Charge::GoToState).Method("ResetState", &Charge::ResetState).MethodWith("PlayDust", &Charge::PlayDust);
+    schema.Field("m_WH", &Charge::m_WH)
+        .Field("m_CastDistance", &Charge::m_CastDistance)
+        .Field("m_BounceDistance", &Charge::m_BounceDistance)
+        .Field("m_CastOffset", &Charge::m_CastOffset)
+        .Field("m_Speed", &Charge::m_Speed)
+        .Field("m_Sprite", &Charge::m_Sprite)
+        .Field("m_Anim", &Charge::m_Anim)
+        .Field("m_Dust", &Charge::m_Dust)
+        .Method("TriggerDead", &Charge::TriggerDead)
+        .MethodWith("GoToState", &Charge::GoToState)
+        .Method("ResetState", &Charge::ResetState)
+        .MethodWith("PlayDust", &Charge::PlayDust);
 }
 
 void Charge::OnCreate() {
@@ -59,27 +70,34 @@ void Charge::OnFrame() {
 void Charge::EnterState() {
     PlayDust(m_State == EState::RUNNING);
     switch (m_State) {
-        case EState::SEARCHING: return m_Anim->Play(SEARCH);
-        case EState::SEEN: return RaiseAlarm();
+        case EState::SEARCHING:
+            return m_Anim->Play(SEARCH);
+        case EState::SEEN:
+            return RaiseAlarm();
         case EState::RUNNING:
             RequestSound("SpearCharge");
             return m_Anim->Play(RUN);
-        case EState::BOUNCED: return BounceBack();
-        case EState::LANDED: return Land();
+        case EState::BOUNCED:
+            return BounceBack();
+        case EState::LANDED:
+            return Land();
     }
 }
 
 void Charge::RunState() {
     switch (m_State) {
-        case EState::SEARCHING: return Search();
+        case EState::SEARCHING:
+            return Search();
         case EState::SEEN:
             SetInvincible(true);
             return GoToState(EState::RUNNING);
-        case EState::RUNNING: return Run();
+        case EState::RUNNING:
+            return Run();
         case EState::BOUNCED:
             SetInvincible(false);
             return GoToState(EState::LANDED);
-        case EState::LANDED: return ResetState();
+        case EState::LANDED:
+            return ResetState();
     }
 }
 

@@ -35,7 +35,25 @@ Vec2 KnockBack(const Bomb* bomb) {
 }  // namespace
 
 void JumpPatrol::Describe(Schema<JumpPatrol>& schema) {
-    schema.Field("m_JumpForce", &JumpPatrol::m_JumpForce).Field("m_JumpInterval", &JumpPatrol::m_JumpInterval).Field("m_Sprite", &JumpPatrol::m_Sprite).Field("m_Anim", &JumpPatrol::m_Anim).Field("m_Dust", &JumpPatrol::m_Dust).Field("m_WH", &JumpPatrol::m_WH).Field("m_CastDistance", &JumpPatrol::m_CastDistance).Field("m_CastOffset", &JumpPatrol::m_CastOffset).Field("m_FloorCastBoxSize", &JumpPatrol::m_FloorCastBoxSize).Field("m_AttackDistance", &JumpPatrol::m_AttackDistance).Field("m_EnemyControl", &JumpPatrol::m_EnemyControl).Field("landingSensor", &JumpPatrol::landingSensor).Field("m_WallSlideMaterial", &JumpPatrol::m_WallSlideMaterial).Field("m_HitPushSpeed", &JumpPatrol::m_HitPushSpeed).Field("vulnerable", &JumpPatrol::vulnerable).Method("Turn", &JumpPatrol::Turn).Method("DoJump", &JumpPatrol::DoJump).Method("DoHit", &JumpPatrol::DoHit).Method("Reset", &JumpPatrol::Reset);
+    schema.Field("m_JumpForce", &JumpPatrol::m_JumpForce)
+        .Field("m_JumpInterval", &JumpPatrol::m_JumpInterval)
+        .Field("m_Sprite", &JumpPatrol::m_Sprite)
+        .Field("m_Anim", &JumpPatrol::m_Anim)
+        .Field("m_Dust", &JumpPatrol::m_Dust)
+        .Field("m_WH", &JumpPatrol::m_WH)
+        .Field("m_CastDistance", &JumpPatrol::m_CastDistance)
+        .Field("m_CastOffset", &JumpPatrol::m_CastOffset)
+        .Field("m_FloorCastBoxSize", &JumpPatrol::m_FloorCastBoxSize)
+        .Field("m_AttackDistance", &JumpPatrol::m_AttackDistance)
+        .Field("m_EnemyControl", &JumpPatrol::m_EnemyControl)
+        .Field("landingSensor", &JumpPatrol::landingSensor)
+        .Field("m_WallSlideMaterial", &JumpPatrol::m_WallSlideMaterial)
+        .Field("m_HitPushSpeed", &JumpPatrol::m_HitPushSpeed)
+        .Field("vulnerable", &JumpPatrol::vulnerable)
+        .Method("Turn", &JumpPatrol::Turn)
+        .Method("DoJump", &JumpPatrol::DoJump)
+        .Method("DoHit", &JumpPatrol::DoHit)
+        .Method("Reset", &JumpPatrol::Reset);
 }
 
 void JumpPatrol::OnCreate() {
@@ -91,7 +109,8 @@ void JumpPatrol::Land(const Collider& floor) {
 /// Shells on one spot would hop as one for ever, so each of the others waits a beat longer than the last.
 void JumpPatrol::StaggerStack() const {
     float clock = m_JumpClock;
-    for (Collider* collider : Physics::OverlapCircleAll(Position() + STACK_PROBE_OFFSET, STACK_PROBE_RADIUS, {"Enemy"})) {
+    for (Collider* collider :
+         Physics::OverlapCircleAll(Position() + STACK_PROBE_OFFSET, STACK_PROBE_RADIUS, {"Enemy"})) {
         const Object* parent = collider->Owner().Parent();
         JumpPatrol* other = parent ? parent->Get<JumpPatrol>() : nullptr;
         if (!other || other == this) continue;

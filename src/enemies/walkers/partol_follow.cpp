@@ -18,7 +18,14 @@ constexpr float STANDING_FALL_SPEED = 0.01f;
 }  // namespace
 
 void PartolFollow::Describe(Schema<PartolFollow>& schema) {
-    schema.Field("m_PatrolOnStart", &PartolFollow::m_PatrolOnStart).Field("m_Width", &PartolFollow::m_Width).Field("m_Speed", &PartolFollow::m_Speed).Field("m_MainSprite", &PartolFollow::m_MainSprite).Field("m_PullRange", &PartolFollow::m_PullRange).Field("m_BombSightRange", &PartolFollow::m_BombSightRange).Method("Turn", &PartolFollow::Turn).Method("BackAway", &PartolFollow::BackAway);
+    schema.Field("m_PatrolOnStart", &PartolFollow::m_PatrolOnStart)
+        .Field("m_Width", &PartolFollow::m_Width)
+        .Field("m_Speed", &PartolFollow::m_Speed)
+        .Field("m_MainSprite", &PartolFollow::m_MainSprite)
+        .Field("m_PullRange", &PartolFollow::m_PullRange)
+        .Field("m_BombSightRange", &PartolFollow::m_BombSightRange)
+        .Method("Turn", &PartolFollow::Turn)
+        .Method("BackAway", &PartolFollow::BackAway);
 }
 
 void PartolFollow::OnCreate() {

@@ -8,7 +8,16 @@
 namespace skarvel {
 
 void Patrol::Describe(Schema<Patrol>& schema) {
-    schema.Field("m_PatrolOnStart", &Patrol::m_PatrolOnStart).Field("m_FollowOnStart", &Patrol::m_FollowOnStart).Field("m_GoingLeft", &Patrol::m_GoingLeft).Field("m_WH", &Patrol::m_WH).Field("m_CastDistance", &Patrol::m_CastDistance).Field("m_CastOffset", &Patrol::m_CastOffset).Field("m_Speed", &Patrol::m_Speed).Field("m_OnFloor", &Patrol::m_OnFloor).Field("m_Sprites", &Patrol::m_Sprites).Method("Turn", &Patrol::Turn);
+    schema.Field("m_PatrolOnStart", &Patrol::m_PatrolOnStart)
+        .Field("m_FollowOnStart", &Patrol::m_FollowOnStart)
+        .Field("m_GoingLeft", &Patrol::m_GoingLeft)
+        .Field("m_WH", &Patrol::m_WH)
+        .Field("m_CastDistance", &Patrol::m_CastDistance)
+        .Field("m_CastOffset", &Patrol::m_CastOffset)
+        .Field("m_Speed", &Patrol::m_Speed)
+        .Field("m_OnFloor", &Patrol::m_OnFloor)
+        .Field("m_Sprites", &Patrol::m_Sprites)
+        .Method("Turn", &Patrol::Turn);
 }
 
 void Patrol::OnCreate() {

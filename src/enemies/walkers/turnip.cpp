@@ -28,7 +28,14 @@ constexpr float REGROW_VOLUME = 0.75f;
 }  // namespace
 
 void Turnip::Describe(Schema<Turnip>& schema) {
-    schema.Field("m_Anim", &Turnip::m_Anim).Field("m_StompTrigger", &Turnip::m_StompTrigger).Field("m_Colliders", &Turnip::m_Colliders).Field("m_SpriteRenderer", &Turnip::m_SpriteRenderer).Method("ActivatedResponse", &Turnip::ActivatedResponse).Method("DeathResponse", &Turnip::DeathResponse).Method("StartRegrowWait", &Turnip::StartRegrowWait).Method("Reset", &Turnip::Reset);
+    schema.Field("m_Anim", &Turnip::m_Anim)
+        .Field("m_StompTrigger", &Turnip::m_StompTrigger)
+        .Field("m_Colliders", &Turnip::m_Colliders)
+        .Field("m_SpriteRenderer", &Turnip::m_SpriteRenderer)
+        .Method("ActivatedResponse", &Turnip::ActivatedResponse)
+        .Method("DeathResponse", &Turnip::DeathResponse)
+        .Method("StartRegrowWait", &Turnip::StartRegrowWait)
+        .Method("Reset", &Turnip::Reset);
 }
 
 void Turnip::ActivatedResponse() {

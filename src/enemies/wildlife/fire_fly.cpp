@@ -13,7 +13,10 @@ constexpr float MOST_SHRINKING = 1.25f;
 }  // namespace
 
 void FireFly::Describe(Schema<FireFly>& schema) {
-    schema.Field("step", &FireFly::step).Field("dist", &FireFly::dist).Field("m_Anim", &FireFly::m_Anim).Field("m_LightAnim", &FireFly::m_LightAnim);
+    schema.Field("step", &FireFly::step)
+        .Field("dist", &FireFly::dist)
+        .Field("m_Anim", &FireFly::m_Anim)
+        .Field("m_LightAnim", &FireFly::m_LightAnim);
 }
 
 void FireFly::OnEnable() {

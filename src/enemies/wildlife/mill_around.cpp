@@ -41,7 +41,16 @@ float ScanWhile(bool solid, Vec2 point, float heading) {
 }  // namespace
 
 void MillAround::Describe(Schema<MillAround>& schema) {
-    schema.Field("m_PlayOnAwake", &MillAround::m_PlayOnAwake).Field("m_Speed", &MillAround::m_Speed).Field("m_Renderer", &MillAround::m_Renderer).Field("m_Anim", &MillAround::m_Anim).Field("m_MinTime", &MillAround::m_MinTime).Field("m_MaxTime", &MillAround::m_MaxTime).Field("m_MinWaitTime", &MillAround::m_MinWaitTime).Field("m_MaxWaitTime", &MillAround::m_MaxWaitTime).Method("Turn", &MillAround::Turn).Method("Stop", &MillAround::Stop);
+    schema.Field("m_PlayOnAwake", &MillAround::m_PlayOnAwake)
+        .Field("m_Speed", &MillAround::m_Speed)
+        .Field("m_Renderer", &MillAround::m_Renderer)
+        .Field("m_Anim", &MillAround::m_Anim)
+        .Field("m_MinTime", &MillAround::m_MinTime)
+        .Field("m_MaxTime", &MillAround::m_MaxTime)
+        .Field("m_MinWaitTime", &MillAround::m_MinWaitTime)
+        .Field("m_MaxWaitTime", &MillAround::m_MaxWaitTime)
+        .Method("Turn", &MillAround::Turn)
+        .Method("Stop", &MillAround::Stop);
 }
 
 void MillAround::OnCreate() {
