@@ -19,8 +19,9 @@ BUILT_IN_TILES = ("NoLookConnections",)
 
 
 class Project:
-    def __init__(self, drawings_dir=ROOT / "assets" / "rooms", levels_dir=ROOT / "data" / "levels"):
-        self.drawings_dir, self.levels_dir = drawings_dir, levels_dir
+    def __init__(self, drawings_dir=ROOT / "assets" / "rooms", levels_dir=ROOT / "data" / "levels", single_rooms=()):
+        """Each drawing of `single_rooms` is baked on its own, into the file beside it."""
+        self.drawings_dir, self.levels_dir, self.single_rooms = drawings_dir, levels_dir, single_rooms
         shared = ROOT / "assets" / "rooms"
         self.legend = read_legend(sorted(shared.glob("legends/*.yaml")))
         self.decor_legend = read_legend([shared / "decor.yaml"])
@@ -62,6 +63,7 @@ class Project:
             if group != CHECKPOINT_GROUP:
                 records.append({"m_GroupID": group, "m_WorldID": world, "m_Xmls": [r.drawing.name for r in rooms]})
         files[self.levels_dir / "groups.yaml"] = GROUPS_HEADER + yaml.safe_dump({"m_Groups": records})
+        files.update({file.with_suffix(".xml"): self.room(file).xml() for file in self.single_rooms})
         return {file: text for file, text in files.items() if not file.exists() or file.read_text() != text}
 
     def _read(self, file):
