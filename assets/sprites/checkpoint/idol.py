@@ -64,12 +64,9 @@ def draw_face(canvas):
 
 
 def draw_hollow(canvas):
-    """Where the bomb goes. A bomb is carved in it, as a hint."""
+    """Where the bomb goes."""
     canvas.box((-13, -24), (26, 34), GOLD[:4], rounding=11, edge=INK[1])
     canvas.box((-11, -22), (22, 34), INK[0], rounding=9)
-    canvas.ellipse((0, -8), 6, INK[2])
-    canvas.ellipse((0, -8), 4.8, INK[0])
-    canvas.line([(3, -14), (4, -16), (6, -17)], INK[2])
 
 
 def draw_moss(canvas):
@@ -127,12 +124,18 @@ def waking_eye():
 
 
 def motes(phase):
-    """Specks that drift into the hollow while the idol waits."""
+    """While the idol waits, specks drift into the ghost of the bomb that it wants."""
     canvas = Canvas(72, 56)
+    glow = TEAL[3] if wave(phase) > 0 else TEAL[2]
+    canvas.ellipse((0, 0), 6.5, glow)
+    canvas.ellipse((0, 0), 5.2, TEAL[0])
+    canvas.line([(-3, -1), (-3, -2), (-2, -3)], glow)
+    canvas.line([(3, -6), (4, -7), (4, -9)], glow)
+    draw_star(canvas, (4, -10), 1 + (wave(3 * phase) > 0), (TEAL[4], WHITE))
     for index in range(9):
         age = (phase + index * 0.41) % 1
         degrees = 170 + 25 * index
-        canvas.line([polar(degrees, radius * (1 - age**2) + 3) for radius in (24, 24 - 4 * age)], TEAL[3 + index % 2])
+        canvas.line([polar(degrees, radius * (1 - age**2) + 7) for radius in (19, 19 - 4 * age)], TEAL[3 + index % 2])
     return canvas
 
 
