@@ -1,0 +1,71 @@
+#include "frontend/banner/checkpoint_text.h"
+#include "support/game_test.h"
+
+namespace skarvel {
+namespace {
+
+using State = CheckpointText::State;
+
+class BannerTest : public GameTest {
+protected:
+    bool Reaches(State state, float seconds = 10) {
+        return RunUntil([&] { return m_Banner->GetState() == state; }, seconds);
+    }
+
+    Glyph& GlyphOf(const char* copy, int index) { return m_Root.FindChild(copy)->Get<Text>()->Glyphs()[index]; }
+    float ShadeAlpha() { return m_Root.FindChild("shade")->Get<Renderer>()->color.a; }
+
+    Object& m_Root = Make(R"(
+TestBanner:
+  base: Banner
+  components:
+    CheckpointText: {m_WaitDelay: 1, m_GradientDelay: 0.2, m_CharDelay: 0.2, m_AnimDelay: 0.2, m_HoldDelay: 1})");
+    Ref<CheckpointText> m_Banner = m_Root.Get<CheckpointText>();
+};
+
+TEST_F(BannerTest, BringsCharactersInOneByOneHoldsThemAndLeavesNothing) {
+    m_Banner->NewMsg("a 心");
+    RunSeconds(0.7f);
+    EXPECT_EQ(ShadeAlpha(), 0);
+    ASSERT_TRUE(Reaches(State::TICKER));
+    EXPECT_GT(ShadeAlpha(), 0.5f);
+
+    RunSeconds(0.35f);
+    EXPECT_GT(GlyphOf("upper", 0).corners[0].y, GlyphOf("middle", 0).corners[0].y);
+    EXPECT_LT(GlyphOf("lower", 0).corners[0].y, GlyphOf("middle", 0).corners[0].y);
+    EXPECT_GT(GlyphOf("middle", 0).colors[0].a, 0);
+    RunSeconds(0.25f);
+    EXPECT_EQ(GlyphOf("middle", 2).colors[0].a, 0) << "the blank takes a turn too";
+
+    ASSERT_TRUE(Reaches(State::HOLD));
+    EXPECT_EQ(GlyphOf("middle", 2).colors[0].a, 1);
+    EXPECT_EQ(GlyphOf("upper", 2).colors[0].a, 0);
+
+    ASSERT_TRUE(Reaches(State::NONE));
+    EXPECT_EQ(GlyphOf("middle", 0).colors[0].a, 0);
+    EXPECT_EQ(ShadeAlpha(), 0);
+}
+
+TEST_F(BannerTest, ANewMessageDismissesTheOldAndOnlyTheLatestWaits) {
+    m_Banner->NewMsg("first");
+    m_Banner->NewMsg("");
+    EXPECT_EQ(m_Banner->GetState(), State::WAIT);
+    m_Banner->NewMsg("second");
+    m_Banner->NewMsg("third");
+    EXPECT_EQ(m_Banner->GetState(), State::FADE_OUT);
+    EXPECT_TRUE(Reaches(State::TICKER, 0.5f)) << "it skips the long wait";
+    EXPECT_EQ(m_Banner->Message(), "third");
+}
+
+TEST_F(BannerTest, HidingIsImmediateAndDismissingNothingIsHarmless) {
+    m_Banner->Dismiss();
+    RunFrames();
+    m_Banner->NewMsg("ab");
+    ASSERT_TRUE(Reaches(State::HOLD));
+    m_Banner->Hide();
+    EXPECT_EQ(GlyphOf("middle", 0).colors[0].a, 0);
+    EXPECT_EQ(ShadeAlpha(), 0);
+}
+
+}  // namespace
+}  // namespace skarvel
