@@ -18,7 +18,8 @@ using Table = NameMap<std::string>;
 
 TEST(LocalisationTablesTest, ReadsQuotedRunsAndKeepsTheFirstRowOfAKey) {
     LocalisationTables tables;
-    AddTableFile(tables, "a.csv", "key,A,B\r\nx,\"1, #2\",\"up\ndown\"\r\n\nlonely\nx,late,late\nempty,\"\", b \nhalf,\n");
+    AddTableFile(tables, "a.csv",
+                 "key,A,B\r\nx,\"1, #2\",\"up\ndown\"\r\n\nlonely\nx,late,late\nempty,\"\", b \nhalf,\n");
     AddTableFile(tables, "b.csv", "key,A,B\nx,later,later\ny,c,d");
     EXPECT_EQ(tables[0], (Table{{"key", "A"}, {"x", "1, #2"}, {"empty", ""}, {"half", ""}, {"y", "c"}}));
     EXPECT_EQ(tables[1], (Table{{"key", "B"}, {"x", "up\ndown"}, {"empty", " b "}, {"y", "d"}}));

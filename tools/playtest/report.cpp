@@ -41,6 +41,7 @@ void WriteReport(const Session& session, const std::string& path) {
         {"trace", fmt::format("{:016x}", measured.trace.Value())},
         {"logic_ms", MeanAndTail(measured.logicMs)},
         {"draw_ms", MeanAndTail(measured.drawMs)},
+        {"bare_pass_ms", MeanAndTail(measured.barePassMs)},
         {"load_ms", MeanAndMax(measured.loadMs)},
         {"draw_calls", MeanAndMax(measured.drawCalls)},
         {"allocations", {{"median", measured.allocations.Quantile(0.5)}, {"max", measured.allocations.Quantile(1)}}},

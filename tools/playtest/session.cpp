@@ -9,6 +9,7 @@
 #include "engine/render/graphics.h"
 #include "engine/scene/scenes.h"
 #include "measure/allocations.h"
+#include "measure/bare_pass.h"
 #include "test_room.h"
 
 namespace skarvel {
@@ -102,6 +103,11 @@ void Session::Draw() {
     Graphics::Finish();
     measurements.drawMs.Add(stopwatch.Milliseconds());
     measurements.drawCalls.Add(Graphics::DrawCalls());
+
+    BarePass& barePass = PerRun<BarePass>();
+    const Stopwatch bareStopwatch;
+    barePass.Draw();
+    measurements.barePassMs.Add(bareStopwatch.Milliseconds());
 }
 
 }  // namespace skarvel

@@ -73,7 +73,9 @@ private:
     }
 
     GlyphShape Load(char32_t character) {
-        if (FT_Load_Char(Open(), character, FT_LOAD_RENDER | FT_LOAD_MONOCHROME | FT_LOAD_NO_HINTING)) return {};
+        // The font's zero has a slash, which thick strokes turn into a blot.
+        const char32_t drawnAs = character == U'0' ? U'O' : character;
+        if (FT_Load_Char(Open(), drawnAs, FT_LOAD_RENDER | FT_LOAD_MONOCHROME | FT_LOAD_NO_HINTING)) return {};
         GlyphShape shape = Rasterize(*m_Face->glyph);
         if (shape.advance <= NARROW_CELL) {
             if (InkedColumns(shape) == 0) return {.advance = BLANK_ADVANCE};

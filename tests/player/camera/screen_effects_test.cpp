@@ -1,6 +1,7 @@
 #include "core/bus/messenger.h"
 #include "engine/base/clock.h"
 #include "engine/render/screen.h"
+#include "engine/scene/template.h"
 #include "engine/tween/tweens.h"
 #include "player/camera/camera_ratio.h"
 #include "player/camera/move_to_cam_pos.h"
@@ -118,7 +119,7 @@ Spark:
   components:
     Body: {gravityScale: 0}
     MoveToCamPos: {m_RightOffset: 30, m_TopOffset: 10, m_Speed: 200, m_InitialForce: 100})",
-                         m_Rig.Position());
+                                    m_Rig.Position());
     RunFrames(5);
     m_Rig.Destroy();
     Template::Named("CameraRig").Instantiate(Vec2{0, 0});

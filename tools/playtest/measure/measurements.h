@@ -45,6 +45,7 @@ struct Measurements {
     Samples logicMs;
     Samples loadMs;
     Samples drawMs;
+    Samples barePassMs;
     Samples drawCalls;
     Samples allocations;
     Trace trace;

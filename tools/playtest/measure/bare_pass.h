@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/render/gl/program.h"
+#include "engine/render/gl/texture.h"
+
+namespace skarvel {
+
+/// The least that a frame can cost: one picture of the window's size, copied to it. Drawing times are compared with
+/// this, which makes them mean the same on any machine.
+class BarePass {
+public:
+    BarePass();
+
+    /// Returns when the device has finished.
+    void Draw();
+
+private:
+    Program m_Copy;
+    Texture m_Picture;
+};
+
+}  // namespace skarvel
