@@ -1,6 +1,6 @@
-"""The flower: an armoured bud that peels open to spit burning seeds."""
+"""The flower: an armoured bud that peels open to spit burrs."""
 from sprites.kit import Canvas, lerp, phases, polar, squash, wave
-from sprites.palette import FIRE, GOLD, LEAF, OUTLINE, PLUM, WHITE
+from sprites.palette import FIRE, GOLD, LEAF, OUTLINE, PLUM
 
 NECK = (0, -11)
 EYES = """
@@ -62,9 +62,9 @@ def stump(sway):
 
 def seed(phase):
     canvas = Canvas(14, 14)
-    canvas.polygon([polar(36 * i + 72 * phase, 3 if i % 2 else 5.8) for i in range(10)], FIRE[2])
-    canvas.ellipse((0, 0), 3, FIRE[2:])
-    canvas.dot((-1, -1), WHITE)
+    for angle in range(0, 360, 45):
+        canvas.line([polar(angle + 45 * phase, reach) for reach in (2, 5.2)], FIRE[3])
+    canvas.ellipse((0, 0), 3.8, FIRE[:3])
     return canvas.outline()
 
 

@@ -3,7 +3,7 @@ import math
 
 import numpy as np
 
-from sprites.kit import Canvas, phases, polar, wave
+from sprites.kit import Canvas, bayer, phases, polar, wave
 from sprites.palette import FIRE, GOLD, faded
 
 SURFACE_FRAMES = 16
@@ -16,10 +16,10 @@ FACE = """
 
 def draw_depths(canvas, phase, mask):
     across, down = canvas.x / 16 * math.tau, canvas.y / 16 * math.tau
-    swirl = np.sin(down + 0.9 * np.sin(across + phase * math.tau)) + 0.6 * np.sin(across - down - phase * math.tau)
+    swirl = np.sin(down + 0.5 * np.sin(across + phase * math.tau))
     canvas.fill(mask, FIRE[2])
-    canvas.fill(mask & (swirl > 1.3), FIRE[3])
-    canvas.fill(mask & (swirl < -1.3), FIRE[1])
+    canvas.fill(mask & (swirl > 0.97), FIRE[3])
+    canvas.fill(mask & (swirl < -0.8) & (bayer(canvas.shape) < 0.5), FIRE[1])
 
 
 def depths(phase):
@@ -62,10 +62,10 @@ def ball(phase):
         canvas.capsule((x, 2), (x + 1.5 * flicker, length + 2 * flicker), (3.6, 0.8), FIRE[2])
     canvas.ellipse((1.5 * wave(phase), 17 + 5 * phase), 1.8 - phase, FIRE[3])
     canvas.ellipse((0, 0), (7, 7.3 + 0.5 * wave(phase)), FIRE[2])
-    canvas.capsule((0, -1), (wave(phase), 7), (5.4, 1.5), FIRE[3])
-    canvas.ellipse((0, -2), 4.2, FIRE[4])
+    canvas.capsule((0, -1), (wave(phase), 7), (6, 1.5), FIRE[3])
+    canvas.ellipse((0, -2), 4.8, GOLD[4])
     canvas.grid((0, -1), FACE, legend={"#": FIRE[0]})
-    return canvas.outline(FIRE[0])
+    return canvas.outline()
 
 
 def splash(part, height, spread):

@@ -1,21 +1,24 @@
-"""Burning sauce: a crock that a blast sets off. Blue sauce throws spikes; red sauce boils over."""
-from sprites.kit import Canvas, lerp, phases, wave
+"""Burning sauce: a vat that a blast sets off. Blue sauce throws spikes; red sauce boils over."""
+import numpy as np
+
+from sprites.kit import Canvas, lerp, phases
 from sprites.palette import CORAL, FIRE, IRON, OUTLINE, SKY, WHITE
 
 SIDES = (0, 90, 180, 270)
 
 
 def block(ramp, phase):
-    canvas = Canvas(16, 16)
-    canvas.box((-8, -8), (16, 16), OUTLINE)
-    canvas.box((-7, -7), (14, 14), IRON[1:], bevel=1.5)
+    canvas = Canvas(20, 20)
     for side in SIDES:
         with canvas.posed(turn=side):
-            canvas.box((-3, -8), (6, 4), ramp[2])
-            canvas.box((-2, -8), (4, 1), FIRE[3])
-    pool = canvas.ellipse((0, 0), 5.4, ramp, light=0.06 * wave(phase))
-    for x, offset in ((-1.5, 0), (2, 0.5)):
-        canvas.ellipse((x, lerp(6, -6, (phase + offset) % 1)), 1.2, ramp[4], clip=pool)
+            canvas.polygon([(-3, -7), (0, -10.5), (3, -7)], FIRE[3])
+    canvas.box((-8, -8), (16, 16), OUTLINE)
+    canvas.box((-7, -7), (14, 14), IRON[1:], bevel=1.5, light=0.1)
+    window = canvas.box((-5, -5), (10, 10), ramp[0], edge=OUTLINE)
+    depth = canvas.y + 3 + np.sin(canvas.x / 2 + phase * np.pi * 2)
+    pool = canvas.gradient(window & (depth > 0), ramp[1:4], 1 - depth / 7, dither=0.6)
+    for x, offset in ((-2, 0), (2, 0.5)):
+        canvas.ellipse((x, lerp(6, -4, (phase + offset) % 1)), 1.1, ramp[4], clip=pool)
     return canvas
 
 
