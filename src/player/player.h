@@ -104,8 +104,8 @@ private:
     void BumpHead();
     void KickBomb(Vec2 direction, Vec2 translation);
     bool IsShufflingOn(const Collider& bomb, Vec2 direction, Vec2 translation) const;
-    void KickEffect();
-    void PushBombEffect();
+    void KickEffect(Vec2 position);
+    void PushBombEffect(Vec2 position);
     void ImpactPause();
     static void Squawk();
 

@@ -124,7 +124,7 @@ void Player::KickBomb(Vec2 direction, Vec2 translation) {
     } else {
         return;
     }
-    KickEffect();
+    KickEffect(hit.point);
 }
 
 bool Player::IsShufflingOn(const Collider& bomb, Vec2 direction, Vec2 translation) const {
@@ -132,17 +132,18 @@ bool Player::IsShufflingOn(const Collider& bomb, Vec2 direction, Vec2 translatio
            Dot(translation, direction) < MIN_RUN_UP;
 }
 
-void Player::KickEffect() {
+void Player::KickEffect(Vec2 position) {
     ImpactPause();
     m_Anim->SetTrigger("Push");
-    PushBombEffect();
+    PushBombEffect(position);
     Messenger<std::string>::Broadcast("PlaySound", "KickBomb");
     Squawk();
 }
 
-void Player::PushBombEffect() {
+void Player::PushBombEffect(Vec2 position) {
     const Ref<Object> puff = m_PushedEffect->BasicSpawnWithReturn();
     if (!puff) return;
+    puff->SetPosition(position);
     puff->GetAtOrBelow<SpriteRenderer>()->flipX = m_MainSprite->flipX;
     puff->GetAtOrBelow<Animator>()->Play(PUSH_EFFECT_ANIM, 0);
 }
