@@ -1,0 +1,156 @@
+#include "frontend/settings/options_manager.h"
+
+#include "core/assets/misc_assets.h"
+#include "core/bus/messenger.h"
+#include "core/edition.h"
+#include "core/save/save_manager.h"
+#include "engine/base/log.h"
+#include "engine/platform/preferences.h"
+#include "engine/render/screen.h"
+#include "frontend/localisation/localization_manager.h"
+#include "frontend/services/social_manager.h"
+#include "frontend/settings/standalone_screen.h"
+#include "levels/flow/level_start.h"
+#include "levels/import/map_importer.h"
+
+namespace skarvel {
+namespace {
+
+// The volumes' keys are also the names of their bus events.
+constexpr const char* MUSIC_VOLUME = "MusicVolume";
+constexpr const char* SFX_VOLUME = "SFXVolume";
+constexpr const char* FULLSCREEN_KEY = "Fullscreen";
+constexpr const char* RESOLUTION_KEY = "Resolution";
+constexpr const char* LANGUAGE_KEY = "Language";
+constexpr const char* RUMBLE_KEY = "Rumble";
+
+constexpr int FULL_SCREEN_RESOLUTION = 0;
+/// The size that the window opens with.
+constexpr int DEFAULT_RESOLUTION = 1;
+constexpr int ON_OR_OFF_CHOICES = 2;
+
+bool IsDemo() {
+    return LevelStart::Instance()->Get<MapImporter>()->m_DemoMode;
+}
+
+int SavedChoice(const char* key, int choiceCount, int fallback) {
+    const int saved = Preferences::GetInt(key, fallback);
+    return saved >= 0 && saved < choiceCount ? saved : fallback;
+}
+
+int SavedVolume(const char* key) {
+    return Clamp(Preferences::GetInt(key, OptionsManager::VOLUME_MAX), 0, OptionsManager::VOLUME_MAX);
+}
+
+int StoreVolume(const char* key, int step) {
+    step = Clamp(step, 0, OptionsManager::VOLUME_MAX);
+    SaveManager::SetInt(key, step);
+    if (IsDemo()) SaveManager::Save();
+    return step;
+}
+
+void ToggleVolume(const char* key) {
+    Messenger<int>::Broadcast(key, SaveManager::GetInt(key) < 1 ? OptionsManager::VOLUME_MAX : 0);
+}
+
+}  // namespace
+
+void OptionsManager::Describe(Schema<OptionsManager>& schema) {
+    schema.Field("m_InactiveColor", &OptionsManager::m_InactiveColor)
+        .Field("m_ActiveColor", &OptionsManager::m_ActiveColor);
+}
+
+void OptionsManager::OnCreate() {
+    Owner().KeepAcrossScenes();
+    if (IsDemo()) {
+        MusicVol(VOLUME_MAX);
+        SoundVol(VOLUME_MAX);
+    }
+    SocialManager::Init();
+}
+
+void OptionsManager::OnEnable() {
+    Log::Info("OPTIONS MANAGER ENABLE");
+    Singleton::OnEnable();
+    Listen(this, MUSIC_VOLUME, &OptionsManager::MusicVol);
+    Listen(this, SFX_VOLUME, &OptionsManager::SoundVol);
+    Listen(this, "MusicToggle", &OptionsManager::MusicToggle);
+    Listen(this, "SFXToggle", &OptionsManager::SoundToggle);
+    Load();
+    ApplySavedScreen();
+}
+
+void OptionsManager::Load() {
+    const int resolutionCount = static_cast<int>(MiscAssets::Get().m_ResolutionOptions.size());
+    m_MusicVolume = SavedVolume(MUSIC_VOLUME);
+    m_SoundVolume = SavedVolume(SFX_VOLUME);
+    m_FullScreen = SavedChoice(FULLSCREEN_KEY, ON_OR_OFF_CHOICES, WINDOWED);
+    m_Resolution = SavedChoice(RESOLUTION_KEY, resolutionCount, DEFAULT_RESOLUTION);
+    m_Rumble = SavedChoice(RUMBLE_KEY, ON_OR_OFF_CHOICES, 0);
+    m_Language = SavedChoice(LANGUAGE_KEY, LANGUAGE_COUNT, LocalizationManager::LanguageIndexSystem());
+}
+
+void OptionsManager::ApplySavedScreen() const {
+    const bool isAsOpened = m_FullScreen == WINDOWED && m_Resolution == DEFAULT_RESOLUTION;
+    if (Edition::Current().isMobile || isAsOpened) return;
+    StandaloneScreen::SetResolution(m_Resolution, MiscAssets::Get());
+    Screen::SetFullscreen(m_FullScreen == FULL_SCREEN);
+}
+
+void OptionsManager::MusicVol(int step) {
+    m_MusicVolume = StoreVolume(MUSIC_VOLUME, step);
+}
+
+void OptionsManager::SoundVol(int step) {
+    m_SoundVolume = StoreVolume(SFX_VOLUME, step);
+}
+
+void OptionsManager::MusicToggle() {
+    ToggleVolume(MUSIC_VOLUME);
+}
+
+void OptionsManager::SoundToggle() {
+    ToggleVolume(SFX_VOLUME);
+}
+
+void OptionsManager::Fullscreen(int index) {
+    Resolution(FULL_SCREEN_RESOLUTION);
+    m_FullScreen = index;
+    StoreScreen();
+    Screen::SetFullscreen(index == FULL_SCREEN);
+}
+
+void OptionsManager::Resolution(int index) {
+    // A resolution also decides the mode, and the next start must come up in that one.
+    m_Resolution = index;
+    m_FullScreen = index == FULL_SCREEN_RESOLUTION ? FULL_SCREEN : WINDOWED;
+    StoreScreen();
+    Messenger<int>::Announce("OnResolutionChanged", index);
+}
+
+void OptionsManager::StoreScreen() const {
+    SaveManager::SetInt(FULLSCREEN_KEY, m_FullScreen);
+    SaveManager::SetInt(RESOLUTION_KEY, m_Resolution);
+}
+
+void OptionsManager::Language(int index) {
+    m_Language = index;
+    Log::Info("LANGUAGE SET:{}", index);
+    SaveManager::SetInt(LANGUAGE_KEY, index);
+    Messenger<>::Broadcast("OnLanguageChanged");
+}
+
+void OptionsManager::Rumble(int index) {
+    m_Rumble = index;
+    SaveManager::SetInt(RUMBLE_KEY, index);
+}
+
+void OptionsManager::RestoreAll() {
+    MusicVol(m_MusicVolume);
+    SoundVol(m_SoundVolume);
+    StoreScreen();
+    SaveManager::SetInt(LANGUAGE_KEY, m_Language);
+    Rumble(m_Rumble);
+}
+
+}  // namespace skarvel
