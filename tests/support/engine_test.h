@@ -22,7 +22,7 @@ protected:
     void RestartEngine();
     /// Lays a file over `data/`. Write it before anything reads that file or lists its folder.
     void WriteData(const std::string& path, const std::string& contents);
-    const std::string& SaveFolder() const { return m_Settings.saveFolder; }
+    const std::string& SavePath() const { return m_Settings.saveFolder; }
 
     /// An instance of a template written in place, name included.
     static Object& Make(const std::string& yaml, Vec2 position = {});

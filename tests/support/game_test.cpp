@@ -28,7 +28,7 @@ void GameTest::StartRoom(const std::string& xml) {
     LoadManagers();
     MapImporter& importer = *Flow().m_Importer;
     importer.m_TestMode = true;
-    importer.m_TestLevelPath = SaveFolder() + "/test.xml";
+    importer.m_TestLevelPath = SavePath() + "/test.xml";
     std::ofstream(importer.m_TestLevelPath) << xml;
     StartGame();
 }

@@ -12,6 +12,13 @@
 #include "frontend/hud/ui_slide.h"
 #include "frontend/localisation/localised_text.h"
 #include "frontend/localisation/localization_manager.h"
+#include "frontend/demo/timer_ui.h"
+#include "frontend/services/qzsdk_proxy.h"
+#include "frontend/services/service_buttons.h"
+#include "frontend/services/share_screen.h"
+#include "frontend/services/steam_hooks.h"
+#include "frontend/settings/options_manager.h"
+#include "frontend/settings/standalone_screen.h"
 
 namespace skarvel {
 
@@ -29,6 +36,15 @@ void AddFrontendComponents() {
     ComponentTypes::Add<LoadingMessage>();
     ComponentTypes::Add<SaveIcon>();
     ComponentTypes::Add<UISlide>();
+    ComponentTypes::Add<OptionsManager>();
+    ComponentTypes::Add<StandaloneScreen>();
+    ComponentTypes::Add<TimerUI>();
+    ComponentTypes::Add<GooglePlayButton>();
+    ComponentTypes::Add<GoToQuorvex>();
+    ComponentTypes::Add<QZSDKProxy>();
+    ComponentTypes::Add<ShareScreen>();
+    ComponentTypes::Add<SteamGameHook>();
+    ComponentTypes::Add<SteamManager>();
 }
 
 }  // namespace skarvel

@@ -4,6 +4,7 @@
 
 #include "engine/base/log.h"
 #include "engine/base/per_run.h"
+#include "frontend/services/game_services.h"
 
 namespace skarvel {
 namespace {
@@ -32,6 +33,7 @@ struct RunFlags {
 void Achievements::Unlock(std::string_view id) {
     if (!googleIds().contains(id)) return Log::Error("There is no achievement \"{}\"", id);
     Log::Info("<color=yellow>UNLOCK CHEEVO: {}</color>", id);
+    GameServices::ReportAchievement(googleIds().find(id)->second);
 }
 
 void Achievements::SetFlag(std::string_view name, bool value) {

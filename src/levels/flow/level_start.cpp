@@ -10,6 +10,7 @@
 #include "player/camera/follow_cam.h"
 #include "player/camera/screen_effect.h"
 #include "player/player.h"
+#include "frontend/services/social_manager.h"
 
 namespace skarvel {
 namespace {
@@ -46,6 +47,7 @@ bool& LevelStart::ShowLoadingMessage() {
 
 void LevelStart::OnCreate() {
     Owner().KeepAcrossScenes();
+    SocialManager::Init();
     m_Importer = Get<MapImporter>();
     m_Inventory = Get<Inventory>();
     m_LocalLevelLoader = LevelLoader::Instance();

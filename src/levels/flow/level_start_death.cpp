@@ -9,6 +9,7 @@
 #include "player/camera/screen_effect.h"
 #include "player/camera/shake.h"
 #include "player/player.h"
+#include "frontend/services/qzsdk_proxy.h"
 
 namespace skarvel {
 namespace {
@@ -52,6 +53,7 @@ Routine LevelStart::ScreenFlash() {
 }
 
 void LevelStart::DecideAfterDeath() {
+    QZSDKProxy::AdRequest(QZSDKProxy::RequestOrigin::DEATH);
     if (m_InCheckpoint) {
         RefreshElixir();
         StartReload(RESTART_DELAY_SECONDS);

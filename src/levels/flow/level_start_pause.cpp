@@ -3,6 +3,7 @@
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "levels/flow/level_start.h"
+#include "frontend/services/qzsdk_proxy.h"
 
 namespace skarvel {
 namespace {
@@ -30,6 +31,7 @@ void LevelStart::OnSystemPause(bool paused) {
 
 void LevelStart::Pause() {
     m_IsPaused = true;
+    QZSDKProxy::AdRequest(QZSDKProxy::RequestOrigin::SETTINGS);
     if (!m_InCheckpoint) Messenger<>::Broadcast("SlideUIIn");
     Messenger<>::Broadcast("ShowPauseMenu");
     m_LocalSoundManager->TweenLowPass(MUFFLED_HZ, 0);

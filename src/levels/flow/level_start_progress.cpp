@@ -5,6 +5,7 @@
 #include "levels/flow/progress_record.h"
 #include "levels/import/map_importer.h"
 #include "objects/inventory/inventory.h"
+#include "frontend/settings/options_manager.h"
 
 namespace skarvel {
 namespace {
@@ -108,6 +109,7 @@ void LevelStart::SetIntroPlayedForDemo() {
 void LevelStart::ClearSaveData() {
     Log::Info("<color=red>GAME DATA CLEARED</color>");
     SaveManager::ClearPrefs();
+    OptionsManager::Instance()->RestoreAll();
     m_Inventory->ClearData();
     SaveManager::ClearFile("Inventory.dat");
     SetupDefaultProgress();

@@ -12,6 +12,8 @@
 #include "objects/looks/draw_order.h"
 #include "player/camera/level_frame.h"
 #include "player/camera/screen_effect.h"
+#include "frontend/services/qzsdk_proxy.h"
+#include "frontend/demo/timer_ui.h"
 
 namespace skarvel {
 namespace {
@@ -129,9 +131,11 @@ void LevelStart::LoadGameScene(float delaySeconds) {
 void LevelStart::LoadMainMenuProxy() {
     if (std::exchange(m_IsTransitioning, true)) return;
     AbandonFlow();
+    QZSDKProxy::AdRequest(QZSDKProxy::RequestOrigin::TO_TITLE);
     SilenceEverything(LONG_FADE_SECONDS);
     for (const char* event : {"DisableMenus", "TransitionIN", "ExitLevel"}) Messenger<>::Announce(event);
     Log::Info("<color=green>Loading main menu...</color>");
+    TimerUI::StopTimer();
     Start(LeaveFor("MainMenu"));
 }
 

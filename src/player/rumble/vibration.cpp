@@ -8,6 +8,7 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/scene/schema.h"
+#include "frontend/settings/options_manager.h"
 
 namespace skarvel {
 namespace {
@@ -75,7 +76,7 @@ void Vibration::OnLateFrame() {
 }
 
 void Vibration::DriveMotors(float left, float right) {
-    const bool run = left > 0 || right > 0;
+    const bool run = (left > 0 || right > 0) && OptionsManager::Instance()->m_Rumble != OptionsManager::RUMBLE_OFF;
     if (run)
         Input::Rumble({Clamp01(left), Clamp01(right), MOTOR_LEASE_SECONDS});
     else if (m_MotorsRun)

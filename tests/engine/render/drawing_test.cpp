@@ -155,12 +155,12 @@ TEST_F(DrawingTest, ASecondCameraDrawsIntoATextureThatCanBeShownAndSaved) {
     EXPECT_EQ(DrawnAt({0, 3}), RED);
     EXPECT_EQ(DrawnAt({0, -3}), BLUE);
 
-    const std::string path = SaveFolder() + "/shot.png";
+    const std::string path = SavePath() + "/shot.png";
     ASSERT_TRUE(viewer->target.Read().SavePng(path));
     const Picture saved = Picture::LoadPng(path);
     EXPECT_EQ(saved.At(10, 2), RED);
     EXPECT_EQ(saved.At(10, 17), BLUE);
-    EXPECT_FALSE(saved.SavePng(SaveFolder() + "/no/such/folder.png"));
+    EXPECT_FALSE(saved.SavePng(SavePath() + "/no/such/folder.png"));
 }
 
 TEST_F(DrawingTest, ACanvasIgnoresTheCameraAndItsGroupsFadeAndHideIt) {
