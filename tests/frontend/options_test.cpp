@@ -42,7 +42,8 @@ TEST_F(Settings, TheScreenComesBackAsItWasLeft) {
 }
 
 TEST_F(Settings, ValuesOutOfRangeFallBackOrAreClamped) {
-    for (const char* key : {"Language", "Rumble", "Fullscreen", "Resolution", "MusicVolume"}) SaveManager::SetInt(key, 99);
+    for (const char* key : {"Language", "Rumble", "Fullscreen", "Resolution", "MusicVolume"})
+        SaveManager::SetInt(key, 99);
     SaveManager::SetInt("SFXVolume", -3);
     EXPECT_EQ(Options().m_Language, 0);
     EXPECT_EQ(Options().m_Rumble, 0);

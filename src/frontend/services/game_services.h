@@ -19,7 +19,9 @@ public:
     static void TrackEventWithValue(const std::string& category, const std::string& action, double value);
     static void TrackScreenView(const std::string& screenName);
 
-    static void SubmitScore(const std::string& leaderboardId, int score) { SocialManager::ReportScore(score, leaderboardId); }
+    static void SubmitScore(const std::string& leaderboardId, int score) {
+        SocialManager::ReportScore(score, leaderboardId);
+    }
     static void ShowLeaderboard() { SocialManager::ShowLeaderboardUI(); }
     static void ShowAchievements() { SocialManager::ShowAchievementUI(); }
     static void ReportAchievement(const std::string& achievementId);
@@ -36,7 +38,9 @@ public:
     /// The plug-in answers with a message to that method of the named object.
     static void ShowExitConfirm(const std::string& objectName, const std::string& methodName);
     static void SocialShare(SocialServices target, const std::string& message);
-    static void SocialShareWithScreenshot(SocialServices target, const std::string& message) { SocialShare(target, message); }
+    static void SocialShareWithScreenshot(SocialServices target, const std::string& message) {
+        SocialShare(target, message);
+    }
 
     // Adverts are the publisher's affair (see `QZSDKProxy`), so none comes this way.
     static void LoadVideoAd(const std::string&) {}

@@ -76,7 +76,9 @@ Routine ShareScreen::Share(std::string message) {
     }
     m_OnSaved.Invoke();
     Phone::Current().shareSheet->Start(
-        {"ACTION_SEND", "image/png", {{"EXTRA_STREAM", "file://" + path}, {"EXTRA_TEXT", message}, {"EXTRA_SUBJECT", "#Skarvel"}}});
+        {"ACTION_SEND",
+         "image/png",
+         {{"EXTRA_STREAM", "file://" + path}, {"EXTRA_TEXT", message}, {"EXTRA_SUBJECT", "#Skarvel"}}});
 }
 
 Picture ShareScreen::GrabScreen() {

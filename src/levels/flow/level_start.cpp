@@ -4,13 +4,13 @@
 #include "core/bus/messenger.h"
 #include "core/sound/sound_manager.h"
 #include "engine/tween/tweens.h"
+#include "frontend/services/social_manager.h"
 #include "levels/flow/level_loader.h"
 #include "levels/import/map_importer.h"
 #include "objects/inventory/inventory.h"
 #include "player/camera/follow_cam.h"
 #include "player/camera/screen_effect.h"
 #include "player/player.h"
-#include "frontend/services/social_manager.h"
 
 namespace skarvel {
 namespace {

@@ -2,6 +2,7 @@
 #include "core/pool/simple_pool.h"
 #include "core/sound/sound_manager.h"
 #include "engine/tween/tweens.h"
+#include "frontend/services/qzsdk_proxy.h"
 #include "levels/flow/level_start.h"
 #include "levels/import/map_importer.h"
 #include "levels/rooms/level.h"
@@ -9,7 +10,6 @@
 #include "player/camera/screen_effect.h"
 #include "player/camera/shake.h"
 #include "player/player.h"
-#include "frontend/services/qzsdk_proxy.h"
 
 namespace skarvel {
 namespace {

@@ -2,8 +2,8 @@
 #include "core/sound/sound_manager.h"
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
-#include "levels/flow/level_start.h"
 #include "frontend/services/qzsdk_proxy.h"
+#include "levels/flow/level_start.h"
 
 namespace skarvel {
 namespace {

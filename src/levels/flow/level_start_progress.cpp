@@ -1,11 +1,11 @@
 #include "core/achievements/achievements.h"
 #include "core/save/save_manager.h"
 #include "engine/base/log.h"
+#include "frontend/settings/options_manager.h"
 #include "levels/flow/level_start.h"
 #include "levels/flow/progress_record.h"
 #include "levels/import/map_importer.h"
 #include "objects/inventory/inventory.h"
-#include "frontend/settings/options_manager.h"
 
 namespace skarvel {
 namespace {

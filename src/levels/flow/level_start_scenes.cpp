@@ -3,6 +3,8 @@
 #include "core/pool/simple_pool.h"
 #include "engine/base/log.h"
 #include "engine/platform/application.h"
+#include "frontend/demo/timer_ui.h"
+#include "frontend/services/qzsdk_proxy.h"
 #include "levels/flow/level_loader.h"
 #include "levels/flow/level_start.h"
 #include "levels/import/map_importer.h"
@@ -12,8 +14,6 @@
 #include "objects/looks/draw_order.h"
 #include "player/camera/level_frame.h"
 #include "player/camera/screen_effect.h"
-#include "frontend/services/qzsdk_proxy.h"
-#include "frontend/demo/timer_ui.h"
 
 namespace skarvel {
 namespace {

@@ -40,7 +40,8 @@ void LocalSocialPlatform::Load() {
         else
             damaged |= !line.empty();
     }
-    if (damaged) Log::Warning("Some achievements cannot be read; the file is kept as {}", SaveFolder::KeepAside(FILE_NAME));
+    if (damaged)
+        Log::Warning("Some achievements cannot be read; the file is kept as {}", SaveFolder::KeepAside(FILE_NAME));
     m_SignedIn = true;
     if (damaged) Store(m_Records);
 }
