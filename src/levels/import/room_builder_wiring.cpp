@@ -30,8 +30,13 @@ void RoomBuilder::KeepCameraStillFor(Cell switchCell) const {
 void RoomBuilder::EnterPadInGroup(const Object& tile) {
     const Ref<Teleporter> pad = tile.Get<Teleporter>();
     if (!pad || !m_Room.m_GroupObject) return;
-    if (pad->m_RouteType == Teleporter::ROUTETYPE::TO_CHECKPOINT) m_Room.m_GroupObject->m_OUTTeleporter = pad;
-    if (pad->m_RouteType == Teleporter::ROUTETYPE::FROM_CHECKPOINT) m_Room.m_GroupObject->m_INTeleporter = pad;
+    using enum Teleporter::ROUTETYPE;
+    LevelGroup& group = *m_Room.m_GroupObject;
+    if (pad->m_RouteType == FROM_CHECKPOINT) group.m_INTeleporter = pad;
+    // A group that has only the demo's last pad is left by that, so the way back must lead to it.
+    if (pad->m_RouteType == TO_CHECKPOINT || (pad->m_RouteType == THANKS_FOR_PLAYING && !group.m_OUTTeleporter)) {
+        group.m_OUTTeleporter = pad;
+    }
 }
 
 void RoomBuilder::Add(const LevelFile::Path& element) {

@@ -1,5 +1,9 @@
 #include "engine/platform/preferences.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <filesystem>
 
 #include "engine/platform/preference_file.h"
@@ -72,6 +76,28 @@ TEST_F(PreferencesTest, AFailedWriteKeepsTheOldFileAndIsTriedAgain) {
     std::filesystem::remove(draft);
     RestartEngine();
     EXPECT_EQ(Preferences::GetInt("bottles"), 2);
+}
+
+TEST_F(PreferencesTest, AProcessKilledWhileItSavesLeavesTheOldStateOrTheNew) {
+    const auto save = [](int generation) {
+        Preferences::SetInt("first", generation);
+        Preferences::SetString("middle", std::string(20000, 'x'));
+        Preferences::SetInt("second", generation);
+        Preferences::Flush();
+    };
+    save(0);
+    for (int attempt = 0; attempt < 200; ++attempt) {
+        const pid_t saver = fork();
+        ASSERT_GE(saver, 0);
+        for (int generation = 1; saver == 0; ++generation) save(generation);
+        usleep(500 + 17 * attempt);
+        kill(saver, SIGKILL);
+        waitpid(saver, nullptr, 0);
+
+        Preferences::Load();
+        ASSERT_EQ(Preferences::GetInt("first", -1), Preferences::GetInt("second", -2));
+    }
+    EXPECT_EQ(CountLogged("damaged"), 0);
 }
 
 TEST_F(PreferencesTest, NoFileNameLeadsOutOfTheSaveFolder) {

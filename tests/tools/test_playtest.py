@@ -1,0 +1,66 @@
+"""The playtest tool as other checks rely on it: its exit code, its messages and its report."""
+import json
+import subprocess
+import tempfile
+import unittest
+from pathlib import Path
+
+PROJECT = Path(__file__).resolve().parents[2]
+ROOM = PROJECT / "tests/routes/hand_written/room.xml"
+
+
+class PlaytestTest(unittest.TestCase):
+    def setUp(self):
+        self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
+
+    def play(self, route, *options):
+        """Gives the finished process and the report."""
+        (self.folder / "test.route").write_text(route)
+        result = subprocess.run([PROJECT / "build/bin/playtest", "test.route", "--report", "report.json", *options],
+                                cwd=self.folder, capture_output=True, text=True, timeout=240, check=False)
+        return result, json.loads((self.folder / "report.json").read_text())
+
+    def test_the_trace_follows_the_seed_and_not_the_drawing(self):
+        def trace(*options):
+            result, report = self.play("start\nmonkey 240\n", "--room", ROOM, *options)
+            self.assertEqual(result.returncode, 0, result.stderr)
+            return report["trace"]
+
+        first = trace("--seed", "5")
+        self.assertEqual(trace("--seed", "5", "--draw"), first)
+        self.assertNotEqual(trace("--seed", "6"), first)
+
+    def test_every_device_walks_and_lays(self):
+        for device in ("keys", "gamepad", "touch", "mouse"):
+            with self.subTest(device):
+                result, report = self.play(f"device {device}\nstart\nwalk 6\nlay 2\n", "--room", ROOM)
+                self.assertEqual(result.returncode, 0, result.stderr)
+                self.assertAlmostEqual(report["x"], 6.5 * 16, delta=2)
+                self.assertAlmostEqual(report["y"], -9 * 16, delta=2)
+
+    def test_a_failure_names_its_line_and_still_reports(self):
+        (self.folder / "inner.steps").write_text("# Nothing was picked up.\nexpect gems >= 1\n")
+        failures = {
+            "start\ninclude inner.steps\n": r"inner.steps:2, included from test.route:2(.|\n)*room test, column 3",
+            "start\nuntil dead within 1\n": "test.route:2.*gave up",
+            "start\nlay 1\nwait 170\nwalk 9\n": "test.route:4.*the hero died",
+            "start\nsave Language 1\n": "test.route:2.*before the first frame",
+            "jump 3\n": 'test.route:1.*"jump" is none of',
+            "wait 1 2\n": 'test.route:1.*"2" is left over',
+            "include test.route\n": "includes itself",
+        }
+        for route, message in failures.items():
+            with self.subTest(route):
+                result, report = self.play(route, "--room", ROOM)
+                self.assertEqual(result.returncode, 1)
+                self.assertRegex(result.stderr, message)
+                self.assertIn("frames", report)
+
+    def test_an_error_in_the_log_fails_a_route_whose_lines_all_hold(self):
+        result, report = self.play("save Language 1\nrestart\n", "--saves", "/dev/null/saves")
+        self.assertEqual(result.returncode, 1)
+        self.assertEqual(report["errors"], 1)
+
+
+if __name__ == "__main__":
+    unittest.main()
