@@ -48,10 +48,11 @@ std::string Tokens(std::string_view row, int columns) {
 void SmallWorldTest::Play(std::string_view hall, const std::string& wiring, std::string_view cellar) {
     const auto writeRoom = [this](const char* name, const char* group, int x, int y, const std::string& contents) {
         const int floorStart = (STANDING_ROW + 1) * ROOM_COLUMNS;
-        WriteData(fmt::format("levels/jungle/{}.xml", name),
-                  fmt::format(R"(<level w="{}" h="{}" x="{}" y="{}" group="{}"><t>-:{},Wall:{}</t>)"
-                              "<starts>-:{},PlayerSpawn</starts>{}</level>",
-                              ROOM_COLUMNS, ROOM_ROWS, x, y, group, floorStart, ROOM_COLUMNS, floorStart + 1, contents));
+        WriteData(
+            fmt::format("levels/jungle/{}.xml", name),
+            fmt::format(R"(<level w="{}" h="{}" x="{}" y="{}" group="{}"><t>-:{},Wall:{}</t>)"
+                        "<starts>-:{},PlayerSpawn</starts>{}</level>",
+                        ROOM_COLUMNS, ROOM_ROWS, x, y, group, floorStart, ROOM_COLUMNS, floorStart + 1, contents));
     };
     const auto furniture = [](std::string_view row, std::string_view rowBeneath) {
         return fmt::format("<a>-:{},{},{}</a>", STANDING_ROW * ROOM_COLUMNS, Tokens(row, ROOM_ROWS * ROOM_COLUMNS),

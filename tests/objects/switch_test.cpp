@@ -55,7 +55,8 @@ TEST_F(SwitchTest, ShowsTheFirstReceiverThatIsOutOfSight) {
 }
 
 TEST_F(SwitchTest, AMarkedSwitchLeavesTheCameraAlone) {
-    const std::string mark = "<marks>-:" + std::to_string(STANDING_ROW * ROOM_COLUMNS + 4) + ",NoLookConnections</marks>";
+    const std::string mark =
+        "<marks>-:" + std::to_string(STANDING_ROW * ROOM_COLUMNS + 4) + ",NoLookConnections</marks>";
     Play("....L.x...............................x", Wire(4, 6) + Wire(4, 38) + mark);
     WalkTo(5);
     EXPECT_EQ(Sent(), 1);

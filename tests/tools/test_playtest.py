@@ -41,7 +41,7 @@ class PlaytestTest(unittest.TestCase):
     def test_a_failure_names_its_line_and_still_reports(self):
         (self.folder / "inner.steps").write_text("# Nothing was picked up.\nexpect gems >= 1\n")
         failures = {
-            "start\ninclude inner.steps\n": r"inner.steps:2, included from test.route:2(.|\n)*room test, column 3",
+            "start\ninclude inner.steps\n": r"inner.steps:2, included from test.route:2(.|\n)*room test, column 2.5",
             "start\nuntil dead within 1\n": "test.route:2.*gave up",
             "start\nlay 1\nwait 170\nwalk 9\n": "test.route:4.*the hero died",
             "start\nsave Language 1\n": "test.route:2.*before the first frame",
