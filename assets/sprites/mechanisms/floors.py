@@ -1,0 +1,77 @@
+"""Tiles that give way or move: the conveyor, the crumbling ledge and the block that bombs break."""
+from random import Random
+
+from sprites.kit import Canvas, polar
+from sprites.palette import EARTH, FIRE, GOLD, INK, IRON, OUTLINE, SAND, SKY, WHITE
+
+BELT_PERIOD = 8
+CHEVRON = ((0, 0), (1, 1), (0, 2))
+# The chunks of a crumbling ledge: left edge, width, depth.
+CHUNKS = ((0, 6, 7), (6, 4, 9), (10, 6, 6))
+CRACKS = ([(8, 1), (7, 4), (9, 7), (6, 10), (8, 14)], [(9, 7), (12, 6), (14, 8)], [(1, 9), (3, 8), (6, 10)])
+
+
+def conveyor(frame, direction, ramp):
+    canvas = Canvas(16, 16, "top_left")
+    canvas.box((0, 0), (16, 16), OUTLINE)
+    canvas.box((0, 7), (16, 8), IRON[1])
+    canvas.box((0, 1), (16, 5), INK[2])
+    canvas.line([(0, 1), (15, 1)], IRON[4])
+    for start in range(-BELT_PERIOD, 24, BELT_PERIOD):
+        for x, y in CHEVRON:
+            for thickness, color in enumerate(ramp):
+                canvas.dot((start + direction * (frame + x + thickness), 2 + y), color)
+    for x in (4, 12):
+        canvas.ellipse((x, 11), 3.4, IRON[2:], edge=OUTLINE, light=0.1)
+        canvas.line([(x, 11), polar(direction * frame * 360 / BELT_PERIOD, 2.2, (x, 11))], OUTLINE)
+    return canvas
+
+
+def crumbling_ledge(drops=(0, 0, 0), worn=0.0):
+    canvas = Canvas(20, 40, pivot=(2, 2))
+    for (x, width, depth), drop in zip(CHUNKS, drops):
+        corners = [(x, 0), (x + width, 0), (x + width - 0.5, depth - 3), (x + width / 2, depth), (x + 0.5, depth - 2)]
+        with canvas.posed(move=(0, drop)):
+            canvas.polygon(corners, SAND[1:], light=0.18, edge=SAND[0])
+            canvas.dot((x + width // 2, 3), SAND[1])
+    canvas.outline()
+    canvas.dissolve(worn)
+    return canvas
+
+
+def ghost_of_ledge():
+    """Shows where the ledge will come back."""
+    canvas = Canvas(20, 40, pivot=(2, 2))
+    for x in range(1, 16, 4):
+        canvas.line([(x, 1), (x + 1, 1)], SAND[2])
+    return canvas
+
+
+def block(ramp=EARTH, cracks=EARTH[0]):
+    canvas = Canvas(16, 16, "top_left")
+    canvas.box((0, 0), (16, 16), OUTLINE, rounding=2)
+    canvas.box((1, 1), (14, 14), ramp[1:], rounding=1.5, bevel=2.2, light=0.12)
+    for crack in CRACKS:
+        canvas.line([(x + 1, y) for x, y in crack[1:-1]], ramp[4])
+        canvas.line(crack, cracks)
+    return canvas
+
+
+def rubble(seed):
+    random = Random(seed)
+    canvas = Canvas(10, 10)
+    canvas.polygon([polar(corner * 72, random.uniform(2.2, 4)) for corner in range(5)], EARTH[1:], light=0.1)
+    return canvas.outline()
+
+
+def sprites():
+    yield "conveyor/right", [conveyor(frame, 1, GOLD[2:]) for frame in range(BELT_PERIOD)]
+    yield "conveyor/left", [conveyor(frame, -1, SKY[2:]) for frame in range(BELT_PERIOD)]
+    yield "crumble/idle", crumbling_ledge()
+    yield "crumble/wobble", [crumbling_ledge(drops) for drops in ((1, 0, 1), (0, 1, 0), (0, 0, 1), (1, 1, 0))]
+    falling = [crumbling_ledge((step * step * 0.6 + step, step * step + step, step * step * 0.4), step / 6)
+               for step in range(5)]
+    yield "crumble/fall", [*falling, ghost_of_ledge()]
+    yield "block/whole", block()
+    yield "block/hot", [block(EARTH, FIRE[4]), block(FIRE, WHITE)]
+    yield "block/rubble", [rubble(seed) for seed in range(3)]
