@@ -106,7 +106,7 @@ int GameView::BottlesOwned() {
 
 int GameView::BombsAlight() {
     if (!IsInGame()) return 0;
-    return static_cast<int>(std::ranges::count_if(Flow()->m_Pool->GetAllAtOrBelow<Bomb>(), &Bomb::IsRunning));
+    return static_cast<int>(std::ranges::count_if(Flow()->Owner().GetAllAtOrBelow<Bomb>(), &Bomb::IsRunning));
 }
 
 Ref<Object> GameView::Nearest(std::string_view name) {

@@ -2,7 +2,7 @@
 from random import Random
 
 from sprites.kit import Canvas, polar
-from sprites.palette import EARTH, FIRE, GOLD, INK, IRON, OUTLINE, SAND, SKY, WHITE
+from sprites.palette import EARTH, FIRE, GOLD, INK, IRON, OUTLINE, SKY, STONE, WHITE
 
 BELT_PERIOD = 8
 CHEVRON = ((0, 0), (1, 1), (0, 2))
@@ -32,8 +32,8 @@ def crumbling_ledge(drops=(0, 0, 0), worn=0.0):
     for (x, width, depth), drop in zip(CHUNKS, drops):
         corners = [(x, 0), (x + width, 0), (x + width - 0.5, depth - 3), (x + width / 2, depth), (x + 0.5, depth - 2)]
         with canvas.posed(move=(0, drop)):
-            canvas.polygon(corners, SAND[1:], light=0.18, edge=SAND[0])
-            canvas.dot((x + width // 2, 3), SAND[1])
+            canvas.polygon(corners, STONE[1:], light=0.12, edge=STONE[0])
+            canvas.dot((x + width // 2, 3), STONE[1])
     canvas.outline()
     canvas.dissolve(worn)
     return canvas
@@ -43,7 +43,7 @@ def ghost_of_ledge():
     """Shows where the ledge will come back."""
     canvas = Canvas(20, 40, pivot=(2, 2))
     for x in range(1, 16, 4):
-        canvas.line([(x, 1), (x + 1, 1)], SAND[2])
+        canvas.line([(x, 1), (x + 1, 1)], STONE[3])
     return canvas
 
 
@@ -73,5 +73,6 @@ def sprites():
                for step in range(5)]
     yield "crumble/fall", [*falling, ghost_of_ledge()]
     yield "block/whole", block()
+    yield "block/stone", block(STONE, INK[1])
     yield "block/hot", [block(EARTH, FIRE[4]), block(FIRE, WHITE)]
     yield "block/rubble", [rubble(seed) for seed in range(3)]

@@ -19,8 +19,9 @@ def chain_link(ramp):
 
 
 def chain_weight():
-    canvas = chain_link(STONE[:4])
-    canvas.polygon([(0, -2), (4.5, 3), (0, 10), (-4.5, 3)], GOLD[:4], light=0.1)
+    canvas = piece()
+    canvas.capsule((0, -LINK - 1), (0, -LINK + 3), 1, STONE[:3], light=0.2)
+    canvas.polygon([(0, -7), (4.5, -2), (0, 5), (-4.5, -2)], GOLD[:4], light=0.1)
     return canvas
 
 
@@ -30,7 +31,7 @@ def vine(sides, flower=None):
     for index, side in enumerate(sides):
         canvas.capsule((side, -6 + 4 * index), (side * 4, -4 + 4 * index), (1, 1.7), LEAF[1:4], light=0.1)
     if flower:
-        canvas.polygon([(0, -1), (4, 6), (1.5, 5), (0, 7), (-1.5, 5), (-4, 6)], flower[1:], light=0.2)
+        canvas.polygon([(0, -4), (4, 3), (1.5, 2), (0, 4), (-1.5, 2), (-4, 3)], flower[1:], light=0.2)
     return canvas.outline(LEAF[0])
 
 
