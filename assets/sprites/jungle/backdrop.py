@@ -93,7 +93,9 @@ def bough(side, radius, shades, seed):
         canvas.line([(x, tip[1]), (x, tip[1] + length)], shades[1])
         for y in range(4, length, 5):
             canvas.box((x + (1 if y % 2 else -2), tip[1] + y), (2, 2), shades[1])
-    canvas.stamp(leafy_mass(30 + radius, 18, seed, (shades[1], shades[1], shades[2]), hanging=True), tip)
+    for x, y, width in ((-12, 0, 16), (side * 4, -9, 20), (12, 2, 14)):
+        canvas.stamp(leafy_mass(width + radius // 2, 13, seed + x, (shades[1], shades[1], shades[2])),
+                     (tip[0] + x, tip[1] + y))
     return canvas
 
 

@@ -7,8 +7,9 @@ from ..scenery.stamps import on_ceiling, on_floor
 from ..scenery.tones import mixed, veiled
 from .foliage import HAZE, draw_frond, leafy_mass
 
-RUIN = (HAZE[1], *veiled((HAZE[2], HAZE[4], HAZE[6], HAZE[6]), STONE[1], 0.2))
-OVERGROWTH = mixed(HAZE[4], LEAF[1], 0.45)
+# Close to the haze, so that nobody tries to stand on it.
+RUIN = veiled((HAZE[2], HAZE[4], HAZE[5], HAZE[6], HAZE[7]), STONE[1], 0.14)
+OVERGROWTH = mixed(HAZE[5], LEAF[1], 0.35)
 SHRUB = HAZE[2:5]
 
 
@@ -18,7 +19,7 @@ def overgrown(canvas, seed):
     below_top = stone.cumsum(axis=0)
     canvas.fill(stone & (noise(canvas.shape, (4, 2), seed) > 0.87), RUIN[1])
     canvas.fill(stone & (below_top < 14 * noise((1, canvas.width), 3, seed)**2 + 1), OVERGROWTH)
-    return canvas.outline(RUIN[1])
+    return canvas.outline(mixed(RUIN[0], RUIN[1]))
 
 
 def draw_drums(canvas, x, count, width=14):
@@ -33,7 +34,7 @@ def pillar(variant):
     draw_drums(canvas, 0, drums)
     top = -6 - 11 * drums
     if variant == 0:
-        canvas.box((-11, top - 7), (22, 6), RUIN, edge=RUIN[0])
+        canvas.polygon([(-11, top - 1), (-11, top - 6), (-3, top - 13), (2, top - 7), (9, top - 1)], RUIN, edge=RUIN[0])
     else:
         canvas.polygon([(-5, top - 1), (0, top + 5), (3, top + 4), (9, top + 10), (9, top - 1)], CLEAR)
         with canvas.posed(move=(13, -4), turn=25):
@@ -60,11 +61,11 @@ def statue():
     for side in (-1, 1):
         with canvas.posed(turn=side * 50, about=(0, -57)):
             canvas.ellipse((0, -66), (4, 9), RUIN[1:4])
-    canvas.ellipse((0, -38), (21, 20), RUIN[:4], light=0.02, edge=RUIN[0])
+    canvas.ellipse((0, -38), (21, 20), RUIN[1:], light=-0.1, edge=RUIN[0])
     for side in (-1, 1):
         canvas.ellipse((side * 11, -20), (7, 3), RUIN[:4], edge=RUIN[0])
-        canvas.line([(side * 4, -40), (side * 6, -37), (side * 10, -37), (side * 12, -40)], HAZE[0])
-    canvas.line([(-3, -31), (-1, -29), (1, -29), (3, -31)], HAZE[0])
+        canvas.line([(side * 4, -40), (side * 6, -37), (side * 10, -37), (side * 12, -40)], RUIN[0])
+    canvas.line([(-3, -31), (-1, -29), (1, -29), (3, -31)], RUIN[0])
     canvas.line([(9, -56), (7, -50), (11, -47), (10, -43)], RUIN[0])
     return overgrown(canvas, 9)
 
