@@ -16,6 +16,16 @@ TEST_F(BodiesTest, AnArtificialFallLandsExactlyAndDoesNotDrift) {
     EXPECT_EQ(crate.Position() - m_Origin, (Vec2{50.5f, 0}));
 }
 
+TEST_F(BodiesTest, APushableFollowsItsPusherEvenWithoutFriction) {
+    const Ref<Body> crate = Make(R"(Crate:
+  components: {Body: {gravityScale: 0}, BoxCollider: {material: Slippery}, Pushable: {m_PushedBy: [Default]}})",
+                                 m_Origin + Vec2{60, 100})
+                                .Get<Body>();
+    Make("Ram: {components: {Body: {kinematic: true, velocity: [30, 10]}, BoxCollider: {}}}", m_Origin + Vec2{43, 100});
+    RunSeconds(0.5f);
+    EXPECT_LT(Distance(crate->Velocity(), {30, 10}), 0.01f);
+}
+
 TEST_F(BodiesTest, ALaunchStaysWithinItsRangesAndAModifierTakesItsChangeBack) {
     const Object& ball = Make(R"(Ball:
   components:

@@ -1,5 +1,6 @@
 #include "core/bus/messenger.h"
 #include "engine/base/clock.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/scenes.h"
 #include "levels/rooms/reset.h"
 #include "player/arena_test.h"
@@ -115,6 +116,14 @@ TEST_F(BombTest, AnEnemySetsItOffWithAWarningUnlessOneWasJustGiven) {
 
     Zone("Enemy", {{-160, 0}, {-60, 16}}).SetTag("DontExplode");
     EXPECT_FALSE(Explodes(PlaceBomb({-100, 1}), 1));
+}
+
+TEST_F(BombTest, AReusedExplosionIsNoLongerInFront) {
+    for (bool inFront : {true, false}) {
+        PlaceBomb({80, 1}).Explode(inFront);
+        EXPECT_EQ(Scenes::FindByName("fireball")->Get<SpriteRenderer>()->sortingLayer == "Effects", inFront);
+        RunSeconds(1);
+    }
 }
 
 TEST_F(BombTest, ABeltCarriesAWholeStackUpToAWall) {

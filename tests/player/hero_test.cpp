@@ -102,6 +102,16 @@ TEST_F(HeroTest, ARefusedPressIsDiscardedAndABlockHoldsForOneStep) {
     EXPECT_EQ(Bombs().size(), 1u);
 }
 
+TEST_F(HeroTest, TurningBackInTheAirKicksTheTopOfAStack) {
+    Lay(4);
+    const std::vector<Bomb*> stack = Bombs();
+    Walk(Key::LEFT, 16);
+    Walk(Key::RIGHT, 12);
+    EXPECT_TRUE(stack[3]->Kicked());
+    EXPECT_FALSE(stack[0]->Kicked());
+    EXPECT_FALSE(IsDead());
+}
+
 TEST_F(HeroTest, AKickDoesNotEndAPauseThatFollowsIt) {
     const Bomb& bomb = PlaceBomb({30, 1});
     SetKey(Key::RIGHT, true);
