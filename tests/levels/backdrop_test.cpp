@@ -1,0 +1,49 @@
+#include "levels/scenery/backdrop.h"
+
+#include <algorithm>
+
+#include "engine/scene/component_type.h"
+#include "support/draw_test.h"
+
+namespace skarvel {
+namespace {
+
+class BackdropTest : public DrawTest {
+protected:
+    BackdropTest() { ComponentTypes::Add<Backdrop>(); }
+
+    /// A room around the origin, several times the size of the backdrop's picture.
+    static void MakeRoom(const std::string& follow) {
+        Make(
+            "Room: {components: {BoxCollider: {size: [3000, 2000]}}, children: {backdrop: {components: "
+            "{Backdrop: {m_Layers: [{m_Strips: jungle/backdrop/far, m_Follow: " +
+            follow + "}]}}}}}");
+    }
+
+    Picture SeenFrom(Vec2 position) {
+        m_Camera->SetPosition(position);
+        return Graphics::CaptureFrame();
+    }
+};
+
+TEST_F(BackdropTest, FillsItsRoomWithoutSeamsAndNothingBeyond) {
+    MakeRoom("[0.3, 0.3]");
+    for (const Vec2 position : {Vec2{0, 0}, Vec2{-365.7f, 274.3f}, Vec2{1400.5f, -900.17f}})
+        EXPECT_EQ(std::ranges::count(SeenFrom(position).pixels, BLACK), 0) << position.x;
+
+    const Picture corner = SeenFrom({1500, 1000});
+    EXPECT_NE(At(corner, {-1, -1}), BLACK);
+    EXPECT_EQ(At(corner, {1, -1}), BLACK);
+    EXPECT_EQ(At(corner, {-1, 1}), BLACK);
+}
+
+TEST_F(BackdropTest, SlidesByTheShareOfTheCamerasMoveThatItDoesNotFollow) {
+    MakeRoom("[0.75, 1]");
+    const Picture before = SeenFrom({0, 0}), after = SeenFrom({-40, 300});
+    EXPECT_NE(before.pixels, after.pixels);
+    for (float x = -25.5f; x < 15; ++x)
+        for (float y = -12.5f; y < 12; ++y) ASSERT_EQ(At(before, {x, y}), At(after, {x + 10, y})) << x << " " << y;
+}
+
+}  // namespace
+}  // namespace skarvel
