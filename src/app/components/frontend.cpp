@@ -13,6 +13,13 @@
 #include "frontend/hud/ui_slide.h"
 #include "frontend/localisation/localised_text.h"
 #include "frontend/localisation/localization_manager.h"
+#include "frontend/menus/button_menu_option.h"
+#include "frontend/menus/data_reset.h"
+#include "frontend/menus/menu.h"
+#include "frontend/menus/menu_buttons.h"
+#include "frontend/menus/pause_menu.h"
+#include "frontend/menus/slider_menu_option.h"
+#include "frontend/menus/text_menu_option.h"
 #include "frontend/services/qzsdk_proxy.h"
 #include "frontend/services/service_buttons.h"
 #include "frontend/services/share_screen.h"
@@ -45,6 +52,14 @@ void AddFrontendComponents() {
     ComponentTypes::Add<ShareScreen>();
     ComponentTypes::Add<SteamGameHook>();
     ComponentTypes::Add<SteamManager>();
+    ComponentTypes::Add<Menu>();
+    ComponentTypes::Add<ButtonMenuOption>();
+    ComponentTypes::Add<SliderMenuOption>();
+    ComponentTypes::Add<TextMenuOption>();
+    ComponentTypes::Add<BackButton>();
+    ComponentTypes::Add<ToggleUIButton>();
+    ComponentTypes::Add<DataReset>();
+    ComponentTypes::Add<PauseMenu>();
 }
 
 }  // namespace skarvel

@@ -16,7 +16,7 @@
 namespace skarvel {
 namespace {
 
-// The volumes' keys are also the names of their bus events.
+// A setting's key is also the name of the bus event that changes it.
 constexpr const char* MUSIC_VOLUME = "MusicVolume";
 constexpr const char* SFX_VOLUME = "SFXVolume";
 constexpr const char* FULLSCREEN_KEY = "Fullscreen";
@@ -76,6 +76,10 @@ void OptionsManager::OnEnable() {
     Listen(this, SFX_VOLUME, &OptionsManager::SoundVol);
     Listen(this, "MusicToggle", &OptionsManager::MusicToggle);
     Listen(this, "SFXToggle", &OptionsManager::SoundToggle);
+    Listen(this, FULLSCREEN_KEY, &OptionsManager::Choose<&OptionsManager::m_FullScreen, &OptionsManager::Fullscreen>);
+    Listen(this, RESOLUTION_KEY, &OptionsManager::Choose<&OptionsManager::m_Resolution, &OptionsManager::Resolution>);
+    Listen(this, LANGUAGE_KEY, &OptionsManager::Choose<&OptionsManager::m_Language, &OptionsManager::Language>);
+    Listen(this, RUMBLE_KEY, &OptionsManager::Choose<&OptionsManager::m_Rumble, &OptionsManager::Rumble>);
     Load();
     ApplySavedScreen();
 }
@@ -131,6 +135,7 @@ void OptionsManager::Resolution(int index) {
 void OptionsManager::StoreScreen() const {
     SaveManager::SetInt(FULLSCREEN_KEY, m_FullScreen);
     SaveManager::SetInt(RESOLUTION_KEY, m_Resolution);
+    Messenger<>::Announce("OnScreenSettingsChanged");
 }
 
 void OptionsManager::Language(int index) {

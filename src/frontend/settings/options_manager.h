@@ -45,6 +45,12 @@ public:
 private:
     void OnCreate() override;
     void OnEnable() override;
+    /// An option announces its choice whenever its page is made; only a new one is acted on.
+    template <int OptionsManager::*Setting, void (OptionsManager::*Change)(int)>
+    void Choose(int index) {
+        if (index != this->*Setting) (this->*Change)(index);
+    }
+
     void Load();
     void ApplySavedScreen() const;
     void StoreScreen() const;

@@ -1,0 +1,30 @@
+#include "frontend/menus/button_menu_option.h"
+
+#include "core/bus/messenger.h"
+#include "engine/scene/schema.h"
+#include "engine/text/text.h"
+
+namespace skarvel {
+
+void ButtonMenuOption::Describe(Schema<ButtonMenuOption>& schema) {
+    schema.Field("m_OnEnterEvent", &ButtonMenuOption::m_OnEnterEvent)
+        .Field("m_OnActionEvent", &ButtonMenuOption::m_OnActionEvent)
+        .Field("m_ThisText", &ButtonMenuOption::m_ThisText)
+        .Field("m_ForcedColor", &ButtonMenuOption::m_ForcedColor)
+        .Field("m_Color", &ButtonMenuOption::m_Color)
+        .Field("m_Sound", &ButtonMenuOption::m_Sound);
+}
+
+void ButtonMenuOption::UpdateSelection(bool isSelected) {
+    if (m_ThisText) ShowSelection(*m_ThisText, isSelected);
+    if (m_ThisText && m_ForcedColor) m_ThisText->color = m_Color;
+    if (isSelected && !m_OnEnterEvent.empty()) Messenger<>::Announce(m_OnEnterEvent);
+}
+
+void ButtonMenuOption::DoAction() {
+    if (m_OnActionEvent.empty()) return;
+    Messenger<std::string>::Broadcast("PlaySound", m_Sound);
+    Messenger<>::Announce(m_OnActionEvent);
+}
+
+}  // namespace skarvel

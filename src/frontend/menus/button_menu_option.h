@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "engine/math/color.h"
+#include "frontend/menus/menu_option.h"
+
+namespace skarvel {
+
+/// An item that sends a bus event.
+class ButtonMenuOption : public IMenuOption {
+public:
+    static void Describe(Schema<ButtonMenuOption>& schema);
+
+    void UpdateSelection(bool isSelected) override;
+    void DoAction() override;
+
+private:
+    std::string m_OnEnterEvent;  ///< On being selected.
+    std::string m_OnActionEvent;
+    Ref<Text> m_ThisText;
+    bool m_ForcedColor = false;
+    Color m_Color;
+    std::string m_Sound = "MenuNavSelect";
+};
+
+}  // namespace skarvel

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "frontend/menus/menu_option.h"
+
+namespace skarvel {
+
+/// An item that steps through named choices. Whoever answers a choice's event saves it.
+class TextMenuOption : public IMenuOption {
+public:
+    struct MenuOptionChoice {
+        static void Describe(Schema<MenuOptionChoice>& schema);
+
+        std::string m_DisplayTag;
+        std::string m_EventID;  ///< Carries the choice's index.
+    };
+
+    static void Describe(Schema<TextMenuOption>& schema);
+
+    void UpdateSelection(bool isSelected) override;
+    void UpdateValue(bool positive) override;
+    /// Shows the saved choice, which another option may have changed.
+    void Refresh();
+
+private:
+    void OnCreate() override;
+    void OnEnable() override { Refresh(); }
+    void LoadChoice();
+    void ShowChoice();
+    void FireChoice();
+
+    std::string m_PrefsID;
+    int m_DefaultChoice = 0;
+    Ref<Text> m_ThisText;
+    Ref<Text> m_LinkedObject;  ///< Shows the choice.
+    bool m_LocalisedLinkedObject = false;
+    std::vector<MenuOptionChoice> m_Choices;
+    int m_CurrentChoice = 0;
+};
+
+}  // namespace skarvel
