@@ -1,6 +1,6 @@
 """Stamps are the still pictures that rooms place by cell."""
 from sprites.kit import Canvas
-from sprites.palette import INK
+from sprites.palette import INK, faded
 from sprites.wall_shapes import CELL, INK_BLOCKS
 
 
@@ -35,7 +35,14 @@ def ink_block(columns, rows, pivot):
     return canvas
 
 
+def drop():
+    canvas = Canvas(CELL, 2 * CELL, "bottom")
+    canvas.gradient(True, [faded(INK[1], step / 6) for step in range(7)], (1 + canvas.y / canvas.height)**1.3, dither=1)
+    return on_floor(canvas)
+
+
 def sprites():
+    yield "scenery/drop", drop()
     yield "scenery/outline", ink_block(1, 1, "top_left")
     for columns, rows in INK_BLOCKS:
         yield f"scenery/ink/{columns}x{rows}", ink_block(columns, rows, "top")

@@ -62,7 +62,8 @@ class Room:
     def _place_terrain(self, is_solid):
         drawing = self.drawing
         for layer, stamps in (("walls", terrain.walls(drawing, is_solid)), ("caps", terrain.caps(drawing, is_solid)),
-                              ("ledges", terrain.ledges(drawing)), ("supports", terrain.supports(drawing))):
+                              ("ledges", terrain.ledges(drawing)), ("supports", terrain.supports(drawing)),
+                              ("drops", terrain.drops(drawing))):
             for cell, sprite in stamps if layer not in drawing.words("without") else ():
                 self._place(layer, cell, STAMP + sprite)
 

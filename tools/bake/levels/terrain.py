@@ -47,6 +47,13 @@ def caps(drawing, is_solid):
             yield (column, row), f"{drawing.look}/cap/{piece}_{column % PATTERN_COLUMNS}"
 
 
+def drops(drawing):
+    """The view shows ink below a room, which would read as a floor unless a hole darkens into it."""
+    for column in range(drawing.width):
+        if (column, drawing.height - 1) not in drawing.walls:
+            yield (column, drawing.height - 1), "scenery/drop"
+
+
 def ledges(drawing):
     for cell in sorted(drawing.ledges):
         yield cell, f"{drawing.look}/ledge/{_ledge_piece(drawing, *cell)}_{cell[0] % 2}"
