@@ -12,8 +12,9 @@
 namespace skarvel {
 namespace {
 
-constexpr const char* FLAT_ROOM = "<level w='24' h='4' x='0' y='0' group='0'><t>-:72,Skulltile_Square16:24</t>"
-                                  "<a>-:60,PlayerSpawn</a></level>";
+constexpr const char* FLAT_ROOM =
+    "<level w='24' h='4' x='0' y='0' group='0'><t>-:72,Skulltile_Square16:24</t>"
+    "<a>-:60,PlayerSpawn</a></level>";
 
 class HudTest : public GameTest {
 protected:

@@ -2,13 +2,13 @@
 import numpy as np
 
 from sprites.kit import Canvas, phases, wave
-from sprites.palette import FIRE, INK, LEAF, PLUM, STONE, WHITE
+from sprites.palette import FIRE, INK, STONE, WHITE
 
 from ..bombs.bomb import shard
 from ..effects.puffs import draw_star
 from ..hero.body import plumkin
 
-SPRAWLED = ((-11, 1, -50), (11, 1, 50))
+SPRAWLED = ((-11, 1, 35), (11, 1, -35))
 STAR_COUNT = 3
 
 
@@ -23,8 +23,6 @@ def shaft_of_light():
     canvas.stamp(shard([(-3, -2), (3, -3), (0, 3)], STONE[:4]), (-36, 2))
     canvas.stamp(shard([(-3, 0), (0, -2), (3, 1), (-1, 2)], STONE[:4]), (33, -3))
     canvas.stamp(shard([(-2, -1), (2, -2), (2, 1), (-2, 2)], STONE), (43, 4))
-    canvas.ellipse((-24, 6), (3.5, 1.2), PLUM[2])
-    canvas.ellipse((22, 7), (3, 1.3), LEAF[2])
     return canvas
 
 

@@ -65,7 +65,7 @@ private:
     void LeaveDownward(Vec2 point);
     bool MayPassVerticallyInto(const Level* room) const;
     void BeginPan();
-    void FinishMove(Level* room);
+    void FinishMove();
 
     Vec2 m_Offset;
     float m_FollowSpeed = 0;  ///< The share of the remaining way that it covers in a second.

@@ -83,7 +83,9 @@ void FollowCam::BeginPan() {
 void FollowCam::FinishedPan() {
     m_Panning = false;
     LevelStart::Instance()->GotoNextLevel();
-    m_DeltaCurrentLevelName.clear();  // The hero may have dropped back into the room that the view has left.
+    // The hero may have dropped back into the room that the view has left.
+    if (m_Target)
+        if (const Ref<Level> room = RecalculateTargetBounds(m_Target->Position())) m_CurrentLevel = room;
     RecalculateTargetBounds();
 }
 
@@ -115,13 +117,13 @@ void FollowCam::SetCam(Vec2 target, std::function<void()> onComplete, float seco
         move.Append(Animate(Owner()).Move(goal, seconds));
     else
         move.Call([this, goal] { SetPosition(goal); });
-    move.Wait(std::max(hold, 0.0f)).Call([this, room, onComplete = std::move(onComplete)] {
+    move.Wait(std::max(hold, 0.0f)).Call([this, onComplete = std::move(onComplete)] {
         if (onComplete) onComplete();
-        FinishMove(room);
+        FinishMove();
     });
 }
 
-void FollowCam::FinishMove(Level* room) {
+void FollowCam::FinishMove() {
     const LevelStart& game = *LevelStart::Instance();
     RecalculateTargetBounds();
     m_Following = true;
@@ -129,9 +131,9 @@ void FollowCam::FinishMove(Level* room) {
     if (const Ref<Player> hero = game.Hero()) hero->NormalMoveSpeed();
     Messenger<>::Announce("PanResume");
 
-    if (room) room->ActivateLevelBasedCullingObjects(true);
+    if (m_CurrentLevel) m_CurrentLevel->ActivateLevelBasedCullingObjects(true);
     const Ref<Level> roomLeft = game.m_LastLevelObject ? game.m_LastLevelObject->Get<Level>() : nullptr;
-    if (roomLeft && roomLeft != room) roomLeft->ActivateLevelBasedCullingObjects(false);
+    if (roomLeft && roomLeft != m_CurrentLevel) roomLeft->ActivateLevelBasedCullingObjects(false);
 }
 
 }  // namespace skarvel

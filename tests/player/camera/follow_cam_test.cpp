@@ -21,7 +21,7 @@ protected:
     FollowCamTest() {
         WriteRoom("hall", 0, 0, 40, 20);
         WriteRoom("small", 40, -5, 20, 15);
-        WriteRoom("attic", 0, 14, 24, 14);
+        WriteRoom("attic", 0, 14, 20, 14);
         WriteRoom("loft_TP", 24, 14, 16, 14);
         WriteRoom("cellar", 0, -20, 24, 14);
         WriteData("levels/groups.yaml",
@@ -52,7 +52,8 @@ protected:
     }
 
     void ExpectCameraAt(Vec2 place) const {
-        EXPECT_LT(Distance(Rig().Position() - m_Corner, place), 0.1f) << testing::PrintToString(Rig().Position() - m_Corner);
+        EXPECT_LT(Distance(Rig().Position() - m_Corner, place), 0.1f)
+            << testing::PrintToString(Rig().Position() - m_Corner);
     }
 
     static FollowCam& Rig() { return *FollowCam::Main(); }
@@ -105,7 +106,7 @@ TEST_F(FollowCamTest, CutsToTheNextRoomBehindABlackOutAndFramesIt) {
 }
 
 TEST_F(FollowCamTest, PassesUpAndDown) {
-    PutHero({100, 2}, 1);
+    PutHero({100, 6}, 1);
     EXPECT_EQ(Flow().GetCurrentLevelName(), "attic");
     PutHero({100, -2}, 1);
     EXPECT_EQ(Flow().GetCurrentLevelName(), "hall");
@@ -114,8 +115,16 @@ TEST_F(FollowCamTest, PassesUpAndDown) {
     EXPECT_TRUE(Rig().Following());
 }
 
+TEST_F(FollowCamTest, AHeroThatDropsBackDuringAPanIsFollowedInItsOwnRoom) {
+    PutHero({100, 6}, 0.2f);
+    PutHero({620, -20}, 3);
+    EXPECT_EQ(Flow().GetCurrentLevelName(), "hall");
+    EXPECT_EQ(FramePart("blackOut").color.a, 0);
+    ExpectCameraAt({640 - HALF_VIEW.x, -HALF_VIEW.y});
+}
+
 TEST_F(FollowCamTest, StartsNoPanWhereNoRoomLiesOrIntoATeleporterRoom) {
-    for (const Vec2 outside : {Vec2{-2, -100}, Vec2{642, -20}, Vec2{500, -322}, Vec2{700, 50}, Vec2{500, 2}}) {
+    for (const Vec2 outside : {Vec2{-2, -100}, Vec2{642, -20}, Vec2{500, -322}, Vec2{700, 50}, Vec2{500, 6}}) {
         PutHero(outside, 0.1f);
         EXPECT_FALSE(Rig().Panning()) << testing::PrintToString(outside);
         EXPECT_EQ(Hero().m_RigidBody->Velocity().x, 0);
