@@ -5,35 +5,34 @@ from sprites.kit import Canvas, polar
 from sprites.palette import EARTH, FIRE, GOLD, INK, IRON, OUTLINE, SKY, STONE, WHITE
 
 BELT_PERIOD = 8
-CHEVRON = ((0, 0), (1, 1), (0, 2))
+CHEVRON = ((0, 0), (1, 1), (2, 2), (1, 3), (0, 4))
 # The chunks of a crumbling ledge: left edge, width, depth.
-CHUNKS = ((0, 6, 7), (6, 4, 9), (10, 6, 6))
+CHUNKS = ((0, 6, 7), (6, 5, 5), (11, 5, 8))
 CRACKS = ([(8, 1), (7, 4), (9, 7), (6, 10), (8, 14)], [(9, 7), (12, 6), (14, 8)], [(1, 9), (3, 8), (6, 10)])
 
 
 def conveyor(frame, direction, ramp):
     canvas = Canvas(16, 16, "top_left")
     canvas.box((0, 0), (16, 16), OUTLINE)
-    canvas.box((0, 7), (16, 8), IRON[1])
-    canvas.box((0, 1), (16, 5), INK[2])
+    canvas.box((0, 8), (16, 7), IRON[1])
+    canvas.box((0, 1), (16, 6), INK[2])
     canvas.line([(0, 1), (15, 1)], IRON[4])
     for start in range(-BELT_PERIOD, 24, BELT_PERIOD):
         for x, y in CHEVRON:
             for thickness, color in enumerate(ramp):
                 canvas.dot((start + direction * (frame + x + thickness), 2 + y), color)
     for x in (4, 12):
-        canvas.ellipse((x, 11), 3.4, IRON[2:], edge=OUTLINE, light=0.1)
-        canvas.line([(x, 11), polar(direction * frame * 360 / BELT_PERIOD, 2.2, (x, 11))], OUTLINE)
+        canvas.ellipse((x, 11.5), 3.4, IRON[2:], edge=OUTLINE, light=0.1)
+        canvas.line([(x, 11.5), polar(direction * frame * 360 / BELT_PERIOD, 2.2, (x, 11.5))], OUTLINE)
     return canvas
 
 
 def crumbling_ledge(drops=(0, 0, 0), worn=0.0):
     canvas = Canvas(20, 40, pivot=(2, 2))
     for (x, width, depth), drop in zip(CHUNKS, drops):
-        corners = [(x, 0), (x + width, 0), (x + width - 0.5, depth - 3), (x + width / 2, depth), (x + 0.5, depth - 2)]
         with canvas.posed(move=(0, drop)):
-            canvas.polygon(corners, STONE[1:], light=0.12, edge=STONE[0])
-            canvas.dot((x + width // 2, 3), STONE[1])
+            canvas.box((x, 0), (width, depth), STONE[1:], rounding=1.5, bevel=1.5, light=0.05, edge=STONE[0])
+            canvas.line([(x + 1, depth - 2), (x + 3, depth - 4)], STONE[1])
     canvas.outline()
     canvas.dissolve(worn)
     return canvas

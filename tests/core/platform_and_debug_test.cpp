@@ -1,0 +1,43 @@
+#include "core/assets/platform_gate.h"
+#include "core/bus/messenger.h"
+#include "core/edition.h"
+#include "engine/base/clock.h"
+#include "engine/input/input.h"
+#include "support/game_test.h"
+
+namespace skarvel {
+namespace {
+
+using PlatformGateTest = GameTest;
+using DebugObjectTest = GameTest;
+
+TEST_F(PlatformGateTest, EachEditionKeepsWhatBelongsToIt) {
+    for (const Edition& edition : {DESKTOP_EDITION, MOBILE_EDITION}) {
+        Edition::Select(edition);
+        Object& desktop = Make("Desktop: {components: {PlatformActiveOn: {m_Mobile: false}}}");
+        Object& phone = Make("Phone: {components: {PlatformActiveOn: {m_Steam: false}}}");
+        Object& hidden = Make("Hidden: {active: false}");
+        std::vector<Ref<Object>> menu{&desktop, &phone, &hidden};
+        PlatformActiveOn::RemoveUnsupported(menu);
+        ASSERT_EQ(menu.size(), 2u);
+        EXPECT_EQ(menu[0].Get(), edition.isMobile ? &phone : &desktop);
+
+        const Object& holder = Make("Holder: {children: {only: {components: {PlatformDestroyIfNotOn: {m_Mobile: false}}}}}");
+        EXPECT_EQ(holder.ChildCount(), edition.isMobile ? 0 : 1);
+    }
+}
+
+TEST_F(DebugObjectTest, AKeyFiresItsEventAndAPauseOverridesTheOverride) {
+    Make("Debug: {components: {DEBUG: {m_OverrideTime: true, m_TimeScale: 0.5, m_DebugEvents: [{event_name: toggle_pause, key: P}]}}}");
+    RunFrames();
+    EXPECT_EQ(Clock::Scale(), 0.5f);
+    Input::Feed(KeyChange{Key::P, true});
+    RunFrames(3);
+    EXPECT_EQ(Clock::Scale(), 0);
+    Messenger<>::Broadcast("toggle_pause");
+    RunFrames();
+    EXPECT_EQ(Clock::Scale(), 0.5f);
+}
+
+}  // namespace
+}  // namespace skarvel
