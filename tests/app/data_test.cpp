@@ -3,9 +3,9 @@
 #include "engine/anim/controller.h"
 #include "engine/anim/movie.h"
 #include "engine/data/data_error.h"
-#include "objects/animation/anim_updater.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
+#include "objects/animation/anim_updater.h"
 #include "support/engine_test.h"
 
 namespace skarvel {
@@ -31,7 +31,8 @@ TEST_F(AllData, EveryTemplateAndSceneLoads) {
 }
 
 TEST_F(AllData, EveryAnimationLoadsAndIsThereForThoseThatNameIt) {
-    for (const std::string& name : Controller::Names()) ExpectSound([&] { Controller::Named(DataNode::Parse(name, name)); });
+    for (const std::string& name : Controller::Names())
+        ExpectSound([&] { Controller::Named(DataNode::Parse(name, name)); });
     for (const std::string& name : Movie::Names()) ExpectSound([&] { Movie::Named(DataNode::Parse(name, name)); });
     for (const std::string& name : Template::Names()) {
         for (const AnimUpdater* player : Template::Named(name).Prototype().GetAllAtOrBelow<AnimUpdater>())

@@ -22,13 +22,16 @@ TEST_F(PlatformGateTest, EachEditionKeepsWhatBelongsToIt) {
         ASSERT_EQ(menu.size(), 2u);
         EXPECT_EQ(menu[0].Get(), edition.isMobile ? &phone : &desktop);
 
-        const Object& holder = Make("Holder: {children: {only: {components: {PlatformDestroyIfNotOn: {m_Mobile: false}}}}}");
+        const Object& holder =
+            Make("Holder: {children: {only: {components: {PlatformDestroyIfNotOn: {m_Mobile: false}}}}}");
         EXPECT_EQ(holder.ChildCount(), edition.isMobile ? 0 : 1);
     }
 }
 
 TEST_F(DebugObjectTest, AKeyFiresItsEventAndAPauseOverridesTheOverride) {
-    Make("Debug: {components: {DEBUG: {m_OverrideTime: true, m_TimeScale: 0.5, m_DebugEvents: [{event_name: toggle_pause, key: P}]}}}");
+    Make(
+        "Debug: {components: {DEBUG: {m_OverrideTime: true, m_TimeScale: 0.5, m_DebugEvents: [{event_name: "
+        "toggle_pause, key: P}]}}}");
     RunFrames();
     EXPECT_EQ(Clock::Scale(), 0.5f);
     Input::Feed(KeyChange{Key::P, true});

@@ -14,7 +14,9 @@ namespace {
 class SpawningTest : public ArenaTest {
 protected:
     static Object& SpawnMayfly(const std::string& ending) {
-        const std::string yaml = "Mayfly: {components: {SpriteRenderer: {material: flicker}, DespawnAfterTime: {m_Time: 1, " + ending + "}}}";
+        const std::string yaml =
+            "Mayfly: {components: {SpriteRenderer: {material: flicker}, DespawnAfterTime: {m_Time: 1, " + ending +
+            "}}}";
         return SimplePool::Spawn(Template::FromText(yaml), {});
     }
 };
@@ -38,7 +40,9 @@ Fan:
 }
 
 TEST_F(SpawningTest, AnAutomaticSpawnIsTriedOnceForEachEnabling) {
-    Object& spawner = Make("Spawner: {components: {SpawnOnce: {m_Prefab: PipeGust, m_PlayOnAwake: true, m_OnlyOnScreen: true}}}", {9000, 0});
+    Object& spawner =
+        Make("Spawner: {components: {SpawnOnce: {m_Prefab: PipeGust, m_PlayOnAwake: true, m_OnlyOnScreen: true}}}",
+             {9000, 0});
     const Template gust = Template::Named("PipeGust");
     RunFrames();
     spawner.SetPosition(m_Origin);
@@ -81,7 +85,8 @@ Swarm:
   components:
     ParticleSystem: {frames: white, playOnEnable: true, burst: 1, life: 9, radius: 40}
     ParticleAttraction: {m_Speed: 5, m_Target: goal}
-  children: {goal: {position: [10, 20]}})", m_Origin);
+  children: {goal: {position: [10, 20]}})",
+                               m_Origin);
     RunSeconds(1);
     EXPECT_LT(Distance(swarm.Get<ParticleSystem>()->Particles()[0].position, m_Origin + Vec2{10, 20}), 1);
 }

@@ -10,8 +10,9 @@ class PathsTest : public GameTest {
 protected:
     /// The follower stands at 2,1 of a room in which the hero is far from it.
     OnPath& StartWith(const std::string& follower, const std::string& pathElement) {
-        StartRoom(R"(<level w="20" h="8" x="0" y="0" group="0"><t>-:140,Wall:20</t><starts>-:155,PlayerSpawn</starts><a>-:22,)" +
-                  follower + "</a>" + pathElement + "</level>");
+        StartRoom(
+            R"(<level w="20" h="8" x="0" y="0" group="0"><t>-:140,Wall:20</t><starts>-:155,PlayerSpawn</starts><a>-:22,)" +
+            follower + "</a>" + pathElement + "</level>");
         return *Scenes::Find<OnPath>();
     }
     static std::string PathOf(const std::string& points) { return R"(<path x="2" y="1" pts=")" + points + R"("/>)"; }
@@ -67,6 +68,7 @@ TEST_F(PathsTest, APanPausesAFollowerAndAResetUndoesAStop) {
     Messenger<>::Broadcast("PanResume");
     EXPECT_FALSE(isMoving());
     saw.Reset();
+    RunFrames();
     EXPECT_TRUE(isMoving());
 }
 

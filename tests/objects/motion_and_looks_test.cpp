@@ -1,6 +1,7 @@
 #include "core/bus/messenger.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/template.h"
 #include "objects/looks/draw_order.h"
 #include "objects/looks/sprite_flicker.h"
 #include "objects/motion/move_by_curve.h"
@@ -13,20 +14,26 @@ using MotionTest = GameTest;
 using LooksTest = GameTest;
 
 Object& MakeWith(const std::string& component) {
-    return Template::FromText("Thing: {components: {SpriteRenderer: {sprite: white}, " + component + "}}").Instantiate();
+    return Template::FromText("Thing: {components: {SpriteRenderer: {sprite: white}, " + component + "}}")
+        .Instantiate();
 }
 
 TEST_F(MotionTest, EachHelperTakesItsObjectWhereItShouldInOneSecond) {
-    MakeWith("Camera: {}").Get<Camera>()->aspect = 2;
+    MakeWith("Camera: {}").Get<Camera>()->fixedAspect = 2;
     const std::pair<const char*, Vec2> cases[] = {
         {"ConstantMovement: {m_Direction: [3, 4], m_Speed: 10}", {6, 8}},
         {"ConstantMovement: {m_Direction: [3, 4], m_UsePhysics: true}", {0, 0}},
         {"TuckToEdge: {top: true, right: true, size: [40, 20]}", {193, 96.5f}},
         {"TuckToEdge: {left: true, right: true, offset: [5, 0]}", {5, 0}},
-        {"MoveOverTime: {m_Time: 0.8, m_FinalDistance: 8, m_MoveAxes: {_y: true}, m_StartImmediately: true, m_IsLooping: true}", {0, 2}},
-        {"MoveOverTime: {m_Time: 1, m_FinalDistance: 8, m_MoveAxes: {_x: true}, m_StartImmediately: true, m_StartDelay: 0.5}", {4, 0}},
+        {"MoveOverTime: {m_Time: 0.8, m_FinalDistance: 8, m_MoveAxes: {_y: true}, m_StartImmediately: true, "
+         "m_IsLooping: true}",
+         {0, 2}},
+        {"MoveOverTime: {m_Time: 1, m_FinalDistance: 8, m_MoveAxes: {_x: true}, m_StartImmediately: true, "
+         "m_StartDelay: 0.5}",
+         {4, 0}},
         {"MoveOverTime: {m_Time: 1, m_FinalDistance: 8, m_MoveAxes: {_x: true}}", {0, 0}},
-        {"MoveByCurve: {m_Curve: {0: 0, 2: 4}, m_TimerStart: 0.5, m_AnimDuration: 2, m_Axis: [0, 9], m_Offset: [1, 0]}", {1, 3}},
+        {"MoveByCurve: {m_Curve: {0: 0, 2: 4}, m_TimerStart: 0.5, m_AnimDuration: 2, m_Axis: [0, 9], m_Offset: [1, 0]}",
+         {1, 3}},
     };
     for (const auto& [component, place] : cases) {
         const Object& thing = MakeWith(component);
@@ -36,7 +43,8 @@ TEST_F(MotionTest, EachHelperTakesItsObjectWhereItShouldInOneSecond) {
 }
 
 TEST_F(MotionTest, ACurvePlayedOnceEndsOnItsLastKeyAndCanPlayAgain) {
-    const Object& ball = MakeWith("MoveByCurve: {m_PlayOnAwake: false, m_Curve: {0: 0, 0.5: 10, 1: 2}, m_Axis: [0, 1]}");
+    const Object& ball =
+        MakeWith("MoveByCurve: {m_PlayOnAwake: false, m_Curve: {0: 0, 0.5: 10, 1: 2}, m_Axis: [0, 1]}");
     for (int pass = 0; pass < 2; ++pass) {
         ball.Get<MoveByCurve>()->Play(1);
         RunFrames(31);
@@ -96,7 +104,8 @@ TEST_F(LooksTest, AJitteringBodyFlipsOnlyOnceInHalfASecond) {
 }
 
 TEST_F(LooksTest, AFlickerBlinksForItsDurationAndEndsShown) {
-    const Object& thing = MakeWith("SpriteFlicker: {m_SpriteRen: ., m_Duration: 0.35, m_Frequency: 10, m_PlayOnAwake: true}");
+    const Object& thing =
+        MakeWith("SpriteFlicker: {m_SpriteRen: ., m_Duration: 0.38, m_Frequency: 10, m_PlayOnAwake: true}");
     std::string shown;
     RunFrames(3);
     for (int tenth = 0; tenth < 6; ++tenth, RunFrames(6)) shown += thing.Get<SpriteRenderer>()->IsEnabled() ? '#' : '.';

@@ -1,6 +1,6 @@
+#include "engine/physics/body.h"
 #include "objects/relays/chain_break.h"
 #include "objects/relays/toggle_event.h"
-#include "engine/physics/body.h"
 #include "support/game_test.h"
 #include "support/notebook.h"
 
@@ -12,15 +12,22 @@ protected:
     RelaysTest() { ComponentTypes::Add<Notebook>(); }
 
     static Object& MakeLink(float x, const std::string& fields) {
-        return Make("Link: {components: {Notebook: {}, BoxCollider: {}, ChainBreak: {m_ChainRadius: 10, "
-                    "m_ChainBeginEvent: [Notebook.Note armed], m_ChainEvent: [Notebook.Note -gone], " + fields + "}}}", {x, 0});
+        return Make(
+            "Link: {components: {Notebook: {}, BoxCollider: {}, ChainBreak: {m_ChainRadius: 10, "
+            "m_ChainBeginEvent: [Notebook.Note armed], m_ChainEvent: [Notebook.Note -gone], " +
+                fields + "}}}",
+            {x, 0});
     }
     static Object& MakeLedge(const std::string& fields) {
-        return Make("Ledge: {layer: CloudPlatform, components: {Notebook: {}, BoxCollider: {size: [200, 4]}, OneWayPlatform: {}, "
-                    "CollisionRelay: {m_OnEnter: [Notebook.Note +], " + fields + "}}}");
+        return Make(
+            "Ledge: {layer: CloudPlatform, components: {Notebook: {}, BoxCollider: {size: [200, 4]}, OneWayPlatform: "
+            "{}, "
+            "CollisionRelay: {m_OnEnter: [Notebook.Note +], " +
+            fields + "}}}");
     }
     Object& Throw(const std::string& layer, Vec2 from, float speed) {
-        Object& body = Make("Crate: {layer: " + layer + ", components: {Body: {gravityScale: 0}, BoxCollider: {}}}", from);
+        Object& body =
+            Make("Crate: {layer: " + layer + ", components: {Body: {gravityScale: 0}, BoxCollider: {}}}", from);
         body.Get<Body>()->SetVelocity({0, speed});
         RunSeconds(1);
         return body;
@@ -64,8 +71,9 @@ TEST_F(RelaysTest, ARelayCountsTheContactsThatItsSettingsLetThrough) {
 }
 
 TEST_F(RelaysTest, TurnsAndLandingsAreReportedOnce) {
-    Object& ball = Make("Ball: {components: {Notebook: {}, UpDownTrigger: "
-                        "{m_RisingEvent: [Notebook.Note u], m_FallingEvent: [Notebook.Note d], m_LandEvent: [Notebook.Note _]}}}");
+    Object& ball = Make(
+        "Ball: {components: {Notebook: {}, UpDownTrigger: "
+        "{m_RisingEvent: [Notebook.Note u], m_FallingEvent: [Notebook.Note d], m_LandEvent: [Notebook.Note _]}}}");
     for (float height : {2, 4, 4, 8, 6, 3, 1}) {
         ball.SetPosition({0, height});
         RunFrames();
@@ -74,8 +82,11 @@ TEST_F(RelaysTest, TurnsAndLandingsAreReportedOnce) {
 }
 
 TEST_F(RelaysTest, AToggleAlternatesAndResetsSilently) {
-    Object& lamp = Make("Lamp: {components: {Notebook: {}, ToggleEvent: {OnActivated: [Notebook.Note 1], OnDeactivated: [Notebook.Note 0]}}}");
-    for (const char* message : {"ToggleFunction", "ToggleFunction", "ToggleFunction", "Reset", "ToggleFunction"}) lamp.Send(message);
+    Object& lamp = Make(
+        "Lamp: {components: {Notebook: {}, ToggleEvent: {OnActivated: [Notebook.Note 1], OnDeactivated: [Notebook.Note "
+        "0]}}}");
+    for (const char* message : {"ToggleFunction", "ToggleFunction", "ToggleFunction", "Reset", "ToggleFunction"})
+        lamp.Send(message);
     EXPECT_EQ(NotesOf(lamp), "1011");
 }
 

@@ -39,13 +39,16 @@ TEST_F(TimelinesTest, TimersFireInTheirRhythm) {
         {loop + "m_OnlyWhenPlayerInRoom: true, ", "00000000"},
     };
     for (const auto& [start, rhythm] : cases) {
-        const Object& timer = MakeWith(start + "m_PlayOnAwake: true, m_DelayedStart: 0.7, m_Frequency: 1, m_Event: [Notebook.Note x]}]}");
+        const Object& timer =
+            MakeWith(start + "m_PlayOnAwake: true, m_DelayedStart: 0.7, m_Frequency: 1, m_Event: [Notebook.Note x]}]}");
         EXPECT_EQ(Rhythm(timer, 8), rhythm) << start;
     }
 }
 
 TEST_F(TimelinesTest, ATimerPlayedTwiceRunsTwiceAndStopsWithoutItsNamesake) {
-    const std::string yaml = "TimedEvent: {m_Events: [{m_EventName: beat, m_DelayedStart: 0.2, m_Frequency: 0.5, m_Event: [Notebook.Note x]}]}";
+    const std::string yaml =
+        "TimedEvent: {m_Events: [{m_EventName: beat, m_DelayedStart: 0.2, m_Frequency: 0.5, m_Event: [Notebook.Note "
+        "x]}]}";
     const Object& doubled = MakeWith(yaml);
     const Object& namesake = MakeWith(yaml);
     doubled.Get<TimedEvent>()->Play("beat");
@@ -58,7 +61,8 @@ TEST_F(TimelinesTest, ATimerPlayedTwiceRunsTwiceAndStopsWithoutItsNamesake) {
 }
 
 TEST_F(TimelinesTest, ALoopStoppedDuringItsDelayNeverStarts) {
-    const Object& timer = MakeWith("TimedSequence: {m_Sequences: [{m_DelayedStart: 0.7, m_Frequency: 1, m_Event: [Notebook.Note x]}]}");
+    const Object& timer =
+        MakeWith("TimedSequence: {m_Sequences: [{m_DelayedStart: 0.7, m_Frequency: 1, m_Event: [Notebook.Note x]}]}");
     timer.Get<TimedSequence>()->StartSequenceAll();
     RunFrames(5);
     timer.Get<TimedSequence>()->StopAll();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "engine/scene/component_type.h"
 #include "engine/scene/schema.h"
 
@@ -16,6 +17,8 @@ public:
     std::string notes;
 };
 
-inline const std::string& NotesOf(const Object& object) { return object.Get<Notebook>()->notes; }
+inline const std::string& NotesOf(const Object& object) {
+    return object.Get<Notebook>()->notes;
+}
 
 }  // namespace skarvel
