@@ -26,6 +26,13 @@
 #include "frontend/services/steam_hooks.h"
 #include "frontend/settings/options_manager.h"
 #include "frontend/settings/standalone_screen.h"
+#include "frontend/ending/credits_text.h"
+#include "frontend/ending/ending.h"
+#include "frontend/title/fade_in_ui.h"
+#include "frontend/title/quorvex_intro.h"
+#include "frontend/title/splash_screen.h"
+#include "frontend/title/title_screen.h"
+#include "frontend/title/title_screen_anims.h"
 
 namespace skarvel {
 
@@ -34,6 +41,13 @@ void AddFrontendComponents() {
     ComponentTypes::Add<LocalizationManager>();
     ComponentTypes::Add<LocalisedText>();
     ComponentTypes::Add<CheckpointText>();
+    ComponentTypes::Add<SplashScreen>();
+    ComponentTypes::Add<QuorvexIntro>();
+    ComponentTypes::Add<TitleScreen>();
+    ComponentTypes::Add<TitleScreenAnims>();
+    ComponentTypes::Add<FadeInUI>();
+    ComponentTypes::Add<Ending>();
+    ComponentTypes::Add<CreditsText>();
     ComponentTypes::Add<ActionPrompt>();
     ComponentTypes::Add<ElixirIcon>();
     ComponentTypes::Add<FPSCount>();

@@ -5,16 +5,15 @@
 namespace skarvel {
 namespace {
 
-constexpr Vec2 SQUASHED{1.2f, 0.2f};
+constexpr Vec2 SQUASHED_SCALE{1.2f, 0.2f};
 constexpr float SQUASH_SECONDS = 0.05f;
 
 }  // namespace
 
 Tween BlinkSelection(const Component& owner, Object& label) {
-    // A blink that began in the middle of another would spring back to a squashed label.
-    Tweens::Kill(label);
-    label.SetLocalScale(Vec2::ONE);
-    return owner.Animate(label).Scale(SQUASHED, SQUASH_SECONDS).Loops(2, LoopType::YOYO);
+    // A blink begun half way through another would take the squashed shape for the label's own.
+    Tweens::Complete(label);
+    return owner.Animate(label).Scale(SQUASHED_SCALE, SQUASH_SECONDS).Loops(2, LoopType::YOYO);
 }
 
 }  // namespace skarvel

@@ -1,11 +1,10 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "engine/tween/tween.h"
 
 namespace skarvel {
 
-/// Squashes a label flat and lets it spring back: how every menu marks a new selection.
+/// Squashes a label flat and back, which is how every menu shows that it has just been selected.
 Tween BlinkSelection(const Component& owner, Object& label);
 
 }  // namespace skarvel

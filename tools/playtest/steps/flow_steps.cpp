@@ -1,13 +1,11 @@
-#include <algorithm>
-
 #include "conditions.h"
+#include "engine/base/random.h"
 #include "engine/base/strings.h"
 #include "engine/input/input.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/scenes.h"
 #include "game_view.h"
-#include "levels/flow/level_start.h"
 #include "steps/steps.h"
 
 namespace skarvel::steps {
@@ -18,13 +16,6 @@ constexpr int FRAMES_BETWEEN_PRESSES = 20;
 
 std::string PicturePath(const Session& session, Words& words) {
     return session.options.shots + "/" + words.Next() + ".png";
-}
-
-/// Data that has no title scene has no button to press either.
-void StartWithoutTitle(Session& session) {
-    session.RunFrames();
-    LevelStart::Instance()->LoadLevelData();
-    LevelStart::Instance()->LoadGameScene(0);
 }
 
 }  // namespace
@@ -38,9 +29,11 @@ void Save(Session& session, Words& words) {
 }
 
 void Start(Session& session, Words&) {
-    if (std::ranges::count(Scenes::Names(), "MainMenu") == 0) StartWithoutTitle(session);
     const auto pressOn = [&session] {
-        if (Scenes::Active() == "InGame" || session.journal.frames % FRAMES_BETWEEN_PRESSES != 0) return;
+        if (Scenes::Active() == "InGame") return;
+        // So that a route does not depend on how many random numbers the title screen has drawn.
+        Random::Seed(session.options.seed);
+        if (session.journal.frames % FRAMES_BETWEEN_PRESSES != 0) return;
         for (const bool down : {true, false}) Input::Feed(KeyChange{Key::ENTER, down});
     };
     session.RunUntil([] { return GameView::IsPlaying() && GameView::IsGrounded(); }, pressOn, START_PATIENCE_SECONDS);

@@ -1,0 +1,161 @@
+#include "frontend/title/title_screen.h"
+
+#include "core/assets/platform_gate.h"
+#include "core/bus/messenger.h"
+#include "core/bus/senders.h"
+#include "core/save/save_manager.h"
+#include "engine/input/input.h"
+#include "engine/scene/schema.h"
+#include "engine/tween/tweens.h"
+#include "frontend/services/qzsdk_proxy.h"
+#include "levels/flow/level_start.h"
+#include "levels/import/map_importer.h"
+
+namespace skarvel {
+namespace {
+
+constexpr int MENU_CHANNEL = SoundManager::THEME_CHANNEL;
+constexpr int TOP_CHANNEL = SoundManager::ADDED_CHANNEL;
+constexpr float TOP_MUSIC_IN_SECONDS = 3;
+constexpr float TOP_MUSIC_OUT_SECONDS = 4;
+constexpr float MENU_MUSIC_IN_SECONDS = 2;
+constexpr float MUSIC_RESTART_SECONDS = 1;
+
+constexpr const char* PAN_ID = "titlePanDown";
+constexpr float PAN_SECONDS = 4;
+constexpr float RETURN_SECONDS = 0.5f;
+constexpr float SLIDE_AWAY_SECONDS = 1;
+constexpr Vec2 PROMPT_GONE_SCALE{1.4f, 0.001f};
+constexpr float PROMPT_SQUASH_SECONDS = 0.1f;
+
+bool IsDemo() {
+    return LevelStart::Instance()->m_Importer->m_DemoMode;
+}
+
+bool HasGameToContinue() {
+    return SaveManager::HasKey(LevelStart::TUTORIAL_DONE_KEY);
+}
+
+}  // namespace
+
+void TitleScreen::Describe(Schema<TitleScreen>& schema) {
+    schema.Field("m_Camera", &TitleScreen::m_Camera)
+        .Field("m_MainMenuPos", &TitleScreen::m_MainMenuPos)
+        .Field("m_PanDownPos", &TitleScreen::m_PanDownPos)
+        .Field("m_Buttons", &TitleScreen::m_Buttons)
+        .Field("m_TopScreenStart", &TitleScreen::m_TopScreenStart)
+        .Field("m_StartOption", &TitleScreen::m_StartOption)
+        .Field("m_Cursor", &TitleScreen::m_Cursor)
+        .Field("m_CursorDist", &TitleScreen::m_CursorDist)
+        .Field("m_ActiveColor", &TitleScreen::m_ActiveColor)
+        .Field("m_InactiveColor", &TitleScreen::m_InactiveColor)
+        .Field("fadeIns", &TitleScreen::fadeIns)
+        .Method("StartMenu", &TitleScreen::StartMenu)
+        .Method("SelectPointedButton", &TitleScreen::SelectPointedButton)
+        .Method("PressPointedButton", &TitleScreen::PressPointedButton);
+}
+
+void TitleScreen::OnCreate() {
+    m_LocalSoundManager = SoundManager::Instance();
+    PlayTopMusic(TOP_MUSIC_IN_SECONDS);
+}
+
+void TitleScreen::OnEnable() {
+    Listen(this, "GoToTitle", &TitleScreen::StartingTitle);
+    Listen(this, "GoToOptions", &TitleScreen::GoToOptions);
+    Listen(this, "SlideDown", &TitleScreen::SlideDown);
+}
+
+// Only now have all the buttons of other platforms switched themselves off.
+void TitleScreen::OnFirstFrame() {
+    PlatformActiveOn::RemoveUnsupported(m_Buttons);
+    UpdateSelection(false);
+}
+
+void TitleScreen::OnFrame() {
+    if (m_OnTopScreen && (Input::Pressed("Action") || Input::Pressed("Escape") || Input::Pressed("Action2")))
+        StartMenu();
+    if (m_ControlActive) RunMainMenu();
+}
+
+void TitleScreen::StartMenu() {
+    if (!std::exchange(m_OnTopScreen, false)) return;
+    if (IsDemo()) Messenger<>::Broadcast("ResetData");
+    LevelStart::Instance()->DestroyOldLevels(true);
+    Messenger<>::Broadcast("GoingToMainMenuFromTop");
+    LabelStartOption(HasGameToContinue());
+    if (IsDemo()) Messenger<>::Broadcast("SetIntroPlayedForDemo");
+
+    Animate(*m_TopScreenStart).Scale(PROMPT_GONE_SCALE, PROMPT_SQUASH_SECONDS).OnComplete([this] {
+        m_TopScreenStart->SetActive(false);
+    });
+    CrossFadeToMenuMusic();
+    Animate(*m_Camera).MoveY(m_MainMenuPos, PAN_SECONDS).Easing(Ease::IN_OUT_SINE).Id(PAN_ID).OnComplete([this] {
+        m_ControlActive = true;
+    });
+    Messenger<std::string>::Broadcast("PlaySound", "MenuNavSelect");
+}
+
+void TitleScreen::StartingTitle() {
+    m_AxisUsed = false;
+    m_CurrentSelectionIndex = 0;
+    UpdateSelection(false);
+    if (m_OnTopScreen)
+        RestartTopScreen();
+    else
+        ReturnToMainMenu();
+    for (const Ref<Object>& button : m_Buttons) button->Get<SendMessage>()->SetHasFired(false);
+}
+
+void TitleScreen::RestartTopScreen() {
+    for (const int channel : {MENU_CHANNEL, TOP_CHANNEL})
+        m_LocalSoundManager->TweenMusicVolume(channel, 0, MUSIC_RESTART_SECONDS, false);
+    m_MusicRestart.Kill();
+    m_MusicRestart = After(MUSIC_RESTART_SECONDS, [this] {
+        m_LocalSoundManager->WipeChannels();
+        PlayTopMusic(MUSIC_RESTART_SECONDS);
+    });
+    m_Camera->SetPosition(Vec2::ZERO);
+}
+
+void TitleScreen::ReturnToMainMenu() {
+    Animate(*m_Camera).Move({0, m_MainMenuPos}, RETURN_SECONDS).Easing(Ease::OUT_CUBIC).OnComplete([this] {
+        Start(ActivateControlNextFrame());
+    });
+    if (IsDemo()) Messenger<>::Broadcast("SetIntroPlayedForDemo");
+    LabelStartOption(!IsDemo() && HasGameToContinue());
+}
+
+Routine TitleScreen::ActivateControlNextFrame() {
+    co_await NextFrame();
+    m_ControlActive = true;
+}
+
+void TitleScreen::GoToOptions() {
+    m_ControlActive = false;
+    Tweens::Kill(PAN_ID);
+    QZSDKProxy::AdRequest(QZSDKProxy::RequestOrigin::SETTINGS);
+}
+
+void TitleScreen::SlideDown() {
+    Animate(*m_Camera).MoveY(m_PanDownPos, SLIDE_AWAY_SECONDS).Easing(Ease::IN_QUAD);
+}
+
+void TitleScreen::PlayTopMusic(float fadeSeconds) const {
+    m_LocalSoundManager->PlayMusic(m_LocalSoundManager->FetchMusic("MainMenuTop"), TOP_CHANNEL, 0);
+    m_LocalSoundManager->TweenMusicVolume(TOP_CHANNEL, 1, fadeSeconds, false);
+}
+
+void TitleScreen::CrossFadeToMenuMusic() const {
+    // Were the top screen's music about to start over, it would wipe the menu's.
+    m_MusicRestart.Kill();
+    m_LocalSoundManager->TweenMusicVolume(TOP_CHANNEL, 0, TOP_MUSIC_OUT_SECONDS, true);
+    m_LocalSoundManager->PlayMusic(m_LocalSoundManager->FetchMusic("MainMenu"), MENU_CHANNEL, 0);
+    m_LocalSoundManager->TweenMusicVolume(MENU_CHANNEL, 1, MENU_MUSIC_IN_SECONDS, false);
+}
+
+void TitleScreen::LabelStartOption(bool canContinue) const {
+    if (m_StartOption) m_StartOption->SetToKey(canContinue ? "continue" : "new_game");
+}
+
+}  // namespace skarvel

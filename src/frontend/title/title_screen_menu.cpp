@@ -1,0 +1,74 @@
+#include <cmath>
+
+#include "core/bus/messenger.h"
+#include "core/bus/senders.h"
+#include "engine/input/input.h"
+#include "engine/platform/application.h"
+#include "engine/ui/button.h"
+#include "frontend/menus/selection_blink.h"
+#include "frontend/services/qzsdk_proxy.h"
+#include "frontend/title/title_screen.h"
+
+namespace skarvel {
+namespace {
+
+constexpr float AXIS_PUSHED = 0.8f;
+constexpr float AXIS_AT_REST = 0.01f;
+
+}  // namespace
+
+void TitleScreen::RunMainMenu() {
+    for (const Ref<FadeInUI>& fadeIn : fadeIns) fadeIn->activated = true;
+    FollowVerticalAxis();
+    if (Input::Pressed("Action")) PressSelectedButton();
+    if (Input::Pressed("Escape") && !QZSDKProxy::SDKQuit()) Application::Quit();
+}
+
+void TitleScreen::FollowVerticalAxis() {
+    const float axis = Input::Axis("Vertical");
+    if (std::abs(axis) < AXIS_AT_REST) m_AxisUsed = false;
+    if (m_AxisUsed || std::abs(axis) <= AXIS_PUSHED || m_Buttons.empty()) return;
+
+    m_AxisUsed = true;
+    const int count = std::ssize(m_Buttons);
+    m_CurrentSelectionIndex = (m_CurrentSelectionIndex + (axis < 0 ? 1 : count - 1)) % count;
+    UpdateSelection(true);
+}
+
+void TitleScreen::PressSelectedButton() {
+    if (m_Buttons.empty()) return;
+    m_ControlActive = false;
+    Messenger<std::string>::Broadcast("PlaySound", "MenuNavSelect");
+    m_Buttons[m_CurrentSelectionIndex]->Get<SendMessage>()->BroadcastEvent();
+}
+
+void TitleScreen::SelectPointedButton() {
+    if (!m_ControlActive) return;
+    for (int index = 0; index < std::ssize(m_Buttons); ++index) {
+        const Button* button = m_Buttons[index]->Get<Button>();
+        if (!button || !button->IsPointedAt()) continue;
+        if (std::exchange(m_CurrentSelectionIndex, index) != index) UpdateSelection(true);
+        return;
+    }
+}
+
+void TitleScreen::PressPointedButton() {
+    SelectPointedButton();
+    if (m_ControlActive) PressSelectedButton();
+}
+
+void TitleScreen::UpdateSelection(bool play_sound) {
+    if (m_Buttons.empty()) return;
+    if (play_sound) Messenger<std::string>::Broadcast("PlaySound", "MenuNavTick");
+    if (!m_Cursor) return;
+
+    const Ref<Object> selected = m_Buttons[m_CurrentSelectionIndex];
+    m_Cursor->SetLocalPosition(selected->LocalPosition() - Vec2{m_CursorDist, 0});
+    for (const Ref<Object>& button : m_Buttons) {
+        Text& label = *button->GetAtOrBelow<Text>();
+        label.color = button == selected ? m_ActiveColor : m_InactiveColor;
+        if (button == selected) BlinkSelection(*this, label.Owner());
+    }
+}
+
+}  // namespace skarvel
