@@ -62,6 +62,20 @@ TEST_F(MechanismsTest, ALeftwardDoorLetsTheHeroOutButNotBack) {
     EXPECT_LT(Hero().Position().x, doorX);
 }
 
+TEST_F(MechanismsTest, AnOutletNeverTakesTheHeroIn) {
+    Put("PipeOutlet", 2, 2);
+    Walk(Key::RIGHT, 60);
+    EXPECT_GT(Feet().x, 80);
+    EXPECT_LT(Feet().y, 1);
+}
+
+TEST_F(MechanismsTest, ASawSetsOffABombAtOnce) {
+    Put("SawSwitched", 8).Get<OnPath>()->path.emplace();
+    PlaceBomb({8 * 16 - 6, 1});
+    RunSeconds(1);
+    EXPECT_TRUE(Bombs().empty());
+}
+
 TEST_F(MechanismsTest, ABeltPushesEachBodyOnceAndRestsDuringAPan) {
     Put("ConveyorLeft", -1, -1);
     Messenger<>::Broadcast("PanPause");
