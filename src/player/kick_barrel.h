@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/physics/body.h"
-#include "engine/physics/collider.h"
+#include "engine/physics/contact.h"
 
 namespace skarvel {
 
@@ -24,6 +24,8 @@ public:
 private:
     void OnCreate() override { m_RigidBody = Get<Body>(); }
     void OnOverlapBegin(Collider& other) override;
+    /// A walker is stopped by the barrel's solid box before it reaches the sensor inside.
+    void OnContactBegin(const Contact& contact) override { OnOverlapBegin(contact.other); }
     void Break();
 
     float m_KickVelocity = 0;

@@ -35,8 +35,11 @@ std::string ArenaTest::Hall(const std::vector<Tile>& tiles, int offset) {
             if (tile.column == column && tile.row == row) return tile.symbol;
         return "-";
     };
-    return fmt::format(R"(<level w="{}" h="{}" x="{}" y="0" group="0"><t>{}</t><a>{}</a><starts>{}</starts></level>)",
-                       WIDTH, HEIGHT, offset, LayerText(wall), LayerText(placed), LayerText(start));
+    std::string paths;
+    for (const auto& [symbol, column, row] : tiles)
+        if (symbol == "BigSaw") paths += fmt::format(R"(<path x="{0}" y="{1}" pts="[{0},{1}]>[40,{1}]"/>)", column, row);
+    return fmt::format(R"(<level w="{}" h="{}" x="{}" y="0" group="0"><t>{}</t><a>{}</a>{}<s>{}</s></level>)",
+                       WIDTH, HEIGHT, offset, LayerText(wall), LayerText(placed), paths, LayerText(start));
 }
 
 Vec2 ArenaTest::FloorOf(float column, float row) {

@@ -126,8 +126,7 @@ TEST_F(SpawnerTest, ItHoldsItsFireFarFromTheCamera) {
     RunSeconds(3);
     EXPECT_EQ(CountSpawned("Pellet"), 0);
     spawner.SetPosition(FloorOf(12));
-    RunSeconds(1.1f);
-    EXPECT_EQ(CountSpawned("Pellet"), 1);
+    EXPECT_TRUE(RunUntil([] { return CountSpawned("Pellet") == 1; }, 1.1f));
 }
 
 }  // namespace

@@ -19,6 +19,7 @@ protected:
     void StartRow(int length, std::vector<Tile> others = {}) {
         for (int index = 0; index < length; ++index) others.push_back({"BurningSauce", 5 + index, ROW});
         StartHall(others);
+        RunSeconds(1);  // An explosion at the very start of a run would not begin a chain of its own.
         m_Blocks = Placed("BurningSauce");
     }
 

@@ -41,9 +41,11 @@ protected:
     /// Starts in an empty hall, with the tile in a second one beside it.
     Object& StartNextDoorTo(const std::string& symbol) {
         RestartEngine();
-        WriteData("levels/groups.yaml", "m_Groups: [{m_GroupID: '0', m_WorldID: jungle, m_Xmls: [INTRO_, lair]}]");
-        WriteData("levels/jungle/INTRO_.xml", Hall({}));
+        WriteData("levels/groups.yaml", "m_Groups: [{m_GroupID: '0', m_WorldID: jungle, m_Xmls: [hall, lair]}]");
+        WriteData("levels/jungle/hall.xml", Hall({}));
         WriteData("levels/jungle/lair.xml", Hall({{symbol, COLUMN, ROW}}, 24));
+        LoadManagers();
+        Flow().m_StartingLevel = "hall";
         StartGame();
         RunSeconds(1);
         return *Placed(symbol).at(0);
