@@ -44,8 +44,7 @@ protected:
         WriteData("levels/groups.yaml", "m_Groups: [{m_GroupID: '0', m_WorldID: jungle, m_Xmls: [hall, lair]}]");
         WriteData("levels/jungle/hall.xml", Hall({}));
         WriteData("levels/jungle/lair.xml", Hall({{symbol, COLUMN, ROW}}, 24));
-        LoadManagers();
-        Flow().m_StartingLevel = "hall";
+        Make("Game: {base: Managers, children: {@: {components: {LevelStart: {m_StartingLevel: hall}}}}}");
         StartGame();
         RunSeconds(1);
         return *Placed(symbol).at(0);
