@@ -42,9 +42,16 @@ TEST_F(CreaturesTest, ABarrelBreaksAGuardsChargeAndSoDoSpikes) {
         const Object& guard = StartWith("SpearGuy", {{trap, 8}});
         PutHeroAt(FloorOf(6));
         ASSERT_TRUE(RunUntil([&] { return IsInvincible(guard); }));
-        if (KickBarrel* barrel = Placed(trap).at(0)->Get<KickBarrel>()) barrel->Kick(Vec2::RIGHT);
+        if (KickBarrel* barrel = Placed(trap).at(0)->GetAtOrBelow<KickBarrel>()) barrel->Kick(Vec2::RIGHT);
         EXPECT_TRUE(RunUntil([&] { return IsDead(guard); }, 1)) << trap;
     }
+}
+
+TEST_F(CreaturesTest, AGuardChargesThroughAStandingBarrel) {
+    const Object& guard = StartWith("SpearGuy", {{"Barrel", 9}});
+    PutHeroAt(FloorOf(6));
+    EXPECT_TRUE(RunUntil([] { return Flow().m_IsPlayerDead; }, 3));
+    EXPECT_FALSE(IsDead(guard));
 }
 
 TEST_F(CreaturesTest, AGuardBouncesOffAWallAndCanThenBeHurtAgain) {

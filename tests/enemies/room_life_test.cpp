@@ -12,6 +12,7 @@ namespace skarvel {
 namespace {
 
 constexpr int COLUMN = 12;
+constexpr int NEXT_DOOR_COLUMN = 2;  ///< Within sight and reach of a hero at the wall between the halls.
 constexpr int ROW = 9;
 
 /// What a player could notice of a tile: where its parts are, and which of them show or can be touched.
@@ -43,8 +44,8 @@ protected:
         RestartEngine();
         WriteData("levels/groups.yaml", "m_Groups: [{m_GroupID: '0', m_WorldID: jungle, m_Xmls: [hall, lair]}]");
         WriteData("levels/jungle/hall.xml", Hall({}));
-        WriteData("levels/jungle/lair.xml", Hall({{symbol, COLUMN, ROW}}, 24));
-        Make("Game: {base: Managers, children: {@: {components: {LevelStart: {m_StartingLevel: hall}}}}}");
+        WriteData("levels/jungle/lair.xml", Hall({{symbol, NEXT_DOOR_COLUMN, ROW}}, 24));
+        Make("Game: {base: Managers, children: {GameFlow: {components: {LevelStart: {m_StartingLevel: hall}}}}}");
         StartGame();
         RunSeconds(1);
         return *Placed(symbol).at(0);
@@ -55,7 +56,7 @@ TEST_F(RoomLifeTest, EverythingSleepsOutsideTheCurrentRoom) {
     for (const std::string& symbol : Symbols()) {
         SCOPED_TRACE(symbol);
         Object& tile = StartNextDoorTo(symbol);
-        PutHeroAt(FloorOf(21));
+        PutHeroAt(FloorOf(22) - Vec2{4, 0});
         const std::string asleep = StateOf(tile);
         const auto stirs = [&] {
             return StateOf(tile) != asleep || CountSpawned("DartShot") + CountSpawned("CannonShot") + CountSpawned("FlowerSeed") > 0;
