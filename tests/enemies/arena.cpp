@@ -37,9 +37,10 @@ std::string ArenaTest::Hall(const std::vector<Tile>& tiles, int offset) {
     };
     std::string paths;
     for (const auto& [symbol, column, row] : tiles)
-        if (symbol == "BigSaw") paths += fmt::format(R"(<path x="{0}" y="{1}" pts="[{0},{1}]>[40,{1}]"/>)", column, row);
-    return fmt::format(R"(<level w="{}" h="{}" x="{}" y="0" group="0"><t>{}</t><a>{}</a>{}<s>{}</s></level>)",
-                       WIDTH, HEIGHT, offset, LayerText(wall), LayerText(placed), paths, LayerText(start));
+        if (symbol == "BigSaw")
+            paths += fmt::format(R"(<path x="{0}" y="{1}" pts="[{0},{1}]>[40,{1}]"/>)", column, row);
+    return fmt::format(R"(<level w="{}" h="{}" x="{}" y="0" group="0"><t>{}</t><a>{}</a>{}<s>{}</s></level>)", WIDTH,
+                       HEIGHT, offset, LayerText(wall), LayerText(placed), paths, LayerText(start));
 }
 
 Vec2 ArenaTest::FloorOf(float column, float row) {

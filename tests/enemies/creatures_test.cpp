@@ -149,7 +149,9 @@ TEST_F(CreaturesTest, AWandererStaysBetweenAWallAndALedge) {
     std::vector<Tile> shelf{{"Wall", 14, 5}};
     for (int column = 10; column <= 14; ++column) shelf.push_back({"Wall", column, 6});
     const Object& wanderer = StartWith("Wanderer", shelf, 5);
-    const auto strays = [&] { return wanderer.Position().x < FloorOf(10).x || wanderer.Position().x > FloorOf(13.25f).x; };
+    const auto strays = [&] {
+        return wanderer.Position().x < FloorOf(10).x || wanderer.Position().x > FloorOf(13.25f).x;
+    };
     EXPECT_FALSE(RunUntil(strays, 120));
 }
 

@@ -28,7 +28,8 @@ protected:
         StartHall({});
         Object& enemy = Make("Dummy: {components: {EventNotes: {}, EnemyControl: {" + fields + R"(,
             m_ActivatedEvent: [EventNotes.Note woke], m_HPReducedEvent: [EventNotes.Note hit],
-            m_DeathEvent: [EventNotes.Note died], m_BirthEvent: [EventNotes.Note born]}}})", FloorOf(12));
+            m_DeathEvent: [EventNotes.Note died], m_BirthEvent: [EventNotes.Note born]}}})",
+                             FloorOf(12));
         m_Notes = enemy.Get<EventNotes>();
         return *enemy.Get<EnemyControl>();
     }
@@ -71,7 +72,8 @@ TEST_F(EnemyControlTest, AWallHidesTheHeroFromASensorOnlyUntilItHasBeenSeen) {
     StartHall({{"Wall", 10}, {"Wall", 10, FLOOR_ROW - 1}});
     Object& sensor = Make(R"(Sensor: {components: {EventNotes: {}, ProximityToPlayer: {m_Distance: 80, m_UseLOS: true,
         m_CastMask: [Player, InteractableScenery], m_HitMask: [Player], m_CastOffset: [0, 8],
-        m_EnterEvent: [EventNotes.Note enter], m_ExitEvent: [EventNotes.Note exit]}}})", FloorOf(12));
+        m_EnterEvent: [EventNotes.Note enter], m_ExitEvent: [EventNotes.Note exit]}}})",
+                          FloorOf(12));
     const auto notesWithHeroAt = [&](Vec2 feet) {
         PutHeroAt(feet);
         sensor.Get<EventNotes>()->Take();
@@ -90,7 +92,8 @@ protected:
         WriteData("templates/pellet.yaml", "Pellet: {components: {Body: {kinematic: true}}}");
         RestartEngine();
         StartHall({});
-        Object& gun = Make("Gun: {components: {Body: {kinematic: true}, Spawner: {m_Prefab: Pellet, " + fields + "}}}", FloorOf(12));
+        Object& gun = Make("Gun: {components: {Body: {kinematic: true}, Spawner: {m_Prefab: Pellet, " + fields + "}}}",
+                           FloorOf(12));
         RunFrames();
         return *gun.Get<Spawner>();
     }

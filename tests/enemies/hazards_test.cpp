@@ -73,10 +73,16 @@ TEST_F(DeflectorTest, EachTurnsWhatRollsIntoItsHollowAndIgnoresTheRest) {
         Vec2 out;
     };
     const Vec2 up = Vec2::UP, down = Vec2::DOWN, left = Vec2::LEFT, right = Vec2::RIGHT;
-    for (const auto& [symbol, in, out] : std::initializer_list<Case>{
-             {"DeflectorLD", left, up}, {"DeflectorLD", down, right}, {"DeflectorLU", left, down}, {"DeflectorLU", up, right},
-             {"DeflectorRD", right, up}, {"DeflectorRD", down, left}, {"DeflectorRU", right, down}, {"DeflectorRU", up, left},
-             {"DeflectorLD", right, right}, {"DeflectorRU", down, down}}) {
+    for (const auto& [symbol, in, out] : std::initializer_list<Case>{{"DeflectorLD", left, up},
+                                                                     {"DeflectorLD", down, right},
+                                                                     {"DeflectorLU", left, down},
+                                                                     {"DeflectorLU", up, right},
+                                                                     {"DeflectorRD", right, up},
+                                                                     {"DeflectorRD", down, left},
+                                                                     {"DeflectorRU", right, down},
+                                                                     {"DeflectorRU", up, left},
+                                                                     {"DeflectorLD", right, right},
+                                                                     {"DeflectorRU", down, down}}) {
         RestartEngine();
         StartHall({{symbol, 12, 5}});
         Bomb& bomb = *Template::Named("Bomb").Instantiate(FloorOf(12, 5) - in * 24).Get<Bomb>();

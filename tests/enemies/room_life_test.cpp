@@ -1,9 +1,9 @@
 #include <fmt/core.h>
 
+#include "enemies/arena.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/template.h"
-#include "enemies/arena.h"
 #include "levels/flow/level_start.h"
 #include "levels/rooms/reset.h"
 #include "player/player.h"
@@ -22,8 +22,9 @@ std::string StateOf(Object& tile) {
         const Ref<SpriteRenderer> renderer = part->Get<SpriteRenderer>();
         const Ref<Collider> collider = part->Get<Collider>();
         const Vec2 place = part->Position() - tile.Parent()->Position();
-        state += fmt::format("{} at {},{} shown {} solid {} on {}\n", part->Name(), std::lround(place.x), std::lround(place.y),
-                             renderer && renderer->IsRunning(), collider && collider->IsRunning(), part->GetLayer().Name());
+        state += fmt::format("{} at {},{} shown {} solid {} on {}\n", part->Name(), std::lround(place.x),
+                             std::lround(place.y), renderer && renderer->IsRunning(), collider && collider->IsRunning(),
+                             part->GetLayer().Name());
     }
     return state;
 }
@@ -57,9 +58,11 @@ TEST_F(RoomLifeTest, EverythingSleepsOutsideTheCurrentRoom) {
         SCOPED_TRACE(symbol);
         Object& tile = StartNextDoorTo(symbol);
         PutHeroAt(FloorOf(22) - Vec2{4, 0});
+        RunFrames(2);  // A cannon follows the hero from anywhere.
         const std::string asleep = StateOf(tile);
         const auto stirs = [&] {
-            return StateOf(tile) != asleep || CountSpawned("DartShot") + CountSpawned("CannonShot") + CountSpawned("FlowerSeed") > 0;
+            return StateOf(tile) != asleep ||
+                   CountSpawned("DartShot") + CountSpawned("CannonShot") + CountSpawned("FlowerSeed") > 0;
         };
         EXPECT_FALSE(RunUntil(stirs, 5)) << asleep << StateOf(tile);
     }

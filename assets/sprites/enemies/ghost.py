@@ -1,7 +1,8 @@
 """The ghost: a drowned jellyfish that drifts through walls, trailing its stings."""
 from sprites.kit import Canvas, phases, squash, wave
-from sprites.palette import FIRE, GOLD, PLUM, SKY, faded
+from sprites.palette import CORAL, FIRE, GOLD, PLUM, SKY, WHITE, faded
 
+BELL = (SKY[2], SKY[3], SKY[4], WHITE)
 HOLLOW_STARE = """
 #......#.
 ###..###.
@@ -32,7 +33,7 @@ def draw_stings(canvas, phase, drift, tip):
         points = [(x - drift * step / 4 + step / 2.5 * wave(phase - step / 7 + index / 3), 3 + reach * step / 4)
                   for step in range(5)]
         for start, end in zip(points, points[1:]):
-            canvas.capsule(start, end, 1.1, SKY[2 + index % 2])
+            canvas.capsule(start, end, 1.1, CORAL[3 + index % 2])
         canvas.ellipse(points[-1], 1.6, tip)
 
 
@@ -40,11 +41,11 @@ def ghost(phase, stunned=False):
     canvas = Canvas(34, 38)
     draw_stings(canvas, phase, 0 if stunned else 4, PLUM[2] if stunned else FIRE[2:])
     with canvas.posed(scale=squash(0.1 * wave(phase) + 0.1 * stunned), turn=10 * wave(phase) if stunned else 6):
-        canvas.ellipse((0, -1), (9.5, 11), SKY[1:], clip=canvas.local()[1] < 3, light=0.25)
+        canvas.ellipse((0, -1), (9.5, 11), BELL, clip=canvas.local()[1] < 3, light=0.25)
         for x in (-7.5, -2.5, 2.5, 7.5):
-            canvas.ellipse((x, 3), (2.9, 2.2), SKY[2:], light=0.1)
+            canvas.ellipse((x, 3), (2.9, 2.2), CORAL[2:], light=0.1)
         canvas.grid((2, -3), DAZED if stunned else HOLLOW_STARE, FIRE)
-    canvas.outline(SKY[0])
+    canvas.outline()
     if stunned:
         for offset in phases(3):
             canvas.grid((10 * wave(phase / 3 + offset), -14 + 2 * wave(phase / 3 + offset + 0.25)), STAR, GOLD)
