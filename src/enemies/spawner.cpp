@@ -42,8 +42,8 @@ void Spawner::Describe(Schema<Spawner>& schema) {
         .Method("Play", &Spawner::Play)
         .Method("Stop", &Spawner::Stop)
         .MethodWith("PlayForXSeconds", &Spawner::PlayForXSeconds)
-        .MethodWith("SetUseScale", &Spawner::SetUseScale)
-        .MethodWith("SetSpawnScale", &Spawner::SetSpawnScale);
+        .MethodWith("UseScale", &Spawner::UseScale)
+        .MethodWith("SpawnScale", &Spawner::SpawnScale);
 }
 
 void Spawner::OnEnable() {

@@ -28,8 +28,8 @@ public:
     void PlayForXSeconds(float duration);
     bool IsSpawning() const { return m_Spawning; }
 
-    void SetUseScale(bool use) { m_UseScale = use; }
-    void SetSpawnScale(Vec2 scale) { m_SpawnScale = scale; }
+    void UseScale(bool use) { m_UseScale = use; }
+    void SpawnScale(Vec2 scale) { m_SpawnScale = scale; }
 
 private:
     void OnEnable() override;

@@ -78,7 +78,8 @@ def petal():
 def sprites():
     opening = ((0, 0.12), (0, 0.22), (0.15, -0.1), (0.5, -0.14), (0.9, -0.05), (1.1, 0.06), (1, 0))
     yield "enemies/flower/closed", [flower(0, 4 * wave(p)) for p in phases(8)]
-    yield "enemies/flower/flinch", [flower(0, *pose) for pose in ((-14, 0, 0.2), (11, 0, 0.05), (-7, 0, -0.05), (3, 0, 0))]
+    yield "enemies/flower/flinch", [
+        flower(0, *pose) for pose in ((-14, 0, 0.2), (11, 0, 0.05), (-7, 0, -0.05), (3, 0, 0))]
     yield "enemies/flower/opening", [flower(amount, flatten=flatten) for amount, flatten in opening]
     yield "enemies/flower/swell", [flower(1, 3 * wave(2 * p), -p, 0.14 * p) for p in phases(6)]
     yield "enemies/flower/spit", [flower(1, 0, spit, -0.06 * spit) for spit in (1, 0.5, -0.4, -1)]

@@ -1,6 +1,6 @@
 """The follower: a stag beetle that snaps its pincers at the hero and shrinks from bombs."""
 from sprites.kit import Canvas, phases, squash, wave
-from sprites.palette import FIRE, LEAF, OUTLINE, STONE, TEAL
+from sprites.palette import FIRE, OUTLINE, SKY, STONE
 
 from .faces import CROSSED, GLARE, WIDE
 
@@ -25,11 +25,11 @@ def draw_follower(canvas, phase, gape, rear=0, eye=GLARE):
     with canvas.posed(scale=squash(0.04 * wave(2 * phase)), turn=rear, about=(0, -4)):
         draw_pincers(canvas, gape)
         canvas.ellipse((-3, -7), (8, 3), STONE[:3])
-        back = canvas.ellipse((-4, -8), (9, 9), LEAF, light=-0.05, clip=canvas.local()[1] < -6, edge=OUTLINE)
-        canvas.line([(-12, -8.5), (-6, -10), (1, -13.5)], LEAF[0], clip=back)
+        back = canvas.ellipse((-4, -8), (9, 9), SKY, light=-0.05, clip=canvas.local()[1] < -6, edge=OUTLINE)
+        canvas.line([(-12, -8.5), (-6, -10), (1, -13.5)], SKY[0], clip=back)
         for spot in ((-7, -8), (-2, -9)):
-            canvas.ellipse(spot, (1.4, 1), LEAF[4], clip=back)
-        canvas.ellipse((4.5, -9), (5, 5), TEAL[:4], edge=OUTLINE, light=-0.05)
+            canvas.ellipse(spot, (1.4, 1), SKY[4], clip=back)
+        canvas.ellipse((4.5, -9), (5, 5), SKY[:4], edge=OUTLINE, light=-0.05)
         feeler = (7 + wave(phase), -19)
         canvas.line([(4, -14), (4, -17), feeler], STONE[2])
         canvas.ellipse(feeler, 1.3, FIRE[3])

@@ -60,7 +60,8 @@ def sprites():
     yield "enemies/shell/idle", [shell(19 + 3 * wave(p), 0.03 * wave(p)) for p in phases(6)]
     yield "enemies/shell/crouch", [
         shell(gape, flatten, tilt=tilt)
-        for gape, flatten, tilt in ((22, 0, 0), (30, -0.04, 0), (35, -0.06, 0), (12, 0.16, -3), (0, 0.3, 3), (0, 0.36, -3))]
+        for gape, flatten, tilt in ((22, 0, 0), (30, -0.04, 0), (35, -0.06, 0),
+                                    (12, 0.16, -3), (0, 0.3, 3), (0, 0.36, -3))]
     yield "enemies/shell/leap", [shell(*pose) for pose in ((0, -0.25, 5), (10, -0.15, 5), (20, -0.05, 4), (24, 0, 3))]
     yield "enemies/shell/land", [shell(*pose) for pose in ((0, 0.4), (0, 0.2), (10, -0.08), (15, 0))]
     yield "enemies/shell/hit", [shell(0, 0.2).silhouette(), *(shell(0, 0, 2, tilt) for tilt in (-14, 10, -6, 3))]

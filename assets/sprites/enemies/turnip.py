@@ -91,7 +91,8 @@ def beaten():
 
 
 def sprites():
-    leap = ((13, 0.1), (11, 0.15), (3, -0.25), (-5, -0.15), (-7, 0), (-4, -0.08), (0, 0.3), (0, 0.1), (0, -0.06), (0, 0))
+    leap = ((13, 0.1), (11, 0.15), (3, -0.25), (-5, -0.15), (-7, 0), (-4, -0.08),
+            (0, 0.3), (0, 0.1), (0, -0.06), (0, 0))
     yield "enemies/turnip/walk", [walking(p) for p in phases(8)]
     yield "enemies/turnip/buried", [sprouting(1, 8 * wave(p)) for p in phases(6)]
     yield "enemies/turnip/grow", [sprouting(0.25 + 0.85 * p, 16 * wave(3 * p)) for p in phases(10)]

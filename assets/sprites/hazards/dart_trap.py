@@ -3,11 +3,12 @@ from sprites.kit import Canvas, from_grid
 from sprites.palette import CORAL, FIRE, GOLD, OUTLINE, SAND, STONE
 
 DART = """
-###...........
-#cc#######.##.
-.#cC44444#OOr#
-#CC#######r##.
-###.......#...
+####.....###....
+#ccc#####OOO##..
+.#ccwwwwwOOOOO##
+.#CC33333rrrrr##
+#CCC#####rrr##..
+####.....###....
 """
 
 

@@ -28,7 +28,8 @@ def spikes(reach):
         with canvas.posed(turn=side):
             for x, share in ((-5, 0.7), (5, 0.7), (0, 1)):
                 tip = 8 + reach * share
-                spike = canvas.polygon([(x - 3.2, -7), (x * 1.1, -tip - 1), (x + 3.2, -7)], SKY[1:], bevel=3, light=0.15)
+                corners = [(x - 3.2, -7), (x * 1.1, -tip - 1), (x + 3.2, -7)]
+                spike = canvas.polygon(corners, SKY[1:], bevel=3, light=0.15)
                 canvas.fill(spike & (canvas.local()[1] < 4 - tip), FIRE[3])
     return canvas.outline()
 
@@ -47,4 +48,5 @@ def sprites():
     yield "hazards/sauce/red", [block(CORAL, p) for p in phases(8)]
     yield "hazards/sauce/spikes", [spikes(7).silhouette(WHITE), *(spikes(reach) for reach in (13, 11, 11, 11, 7, 4, 2))]
     yield "hazards/sauce/bubbles", [
-        bubbles(*pose) for pose in ((5, 0.9), (11, 1.1), (12, 1.15), (11, 1), (12, 0.9), (13, 0.6), (14, 0.4), (15, 0.25))]
+        bubbles(*pose)
+        for pose in ((5, 0.9), (11, 1.1), (12, 1.15), (11, 1), (12, 0.9), (13, 0.6), (14, 0.4), (15, 0.25))]

@@ -31,5 +31,6 @@ def sprites():
         wanderer(stride=1.5 * wave(p), bow=9 * wave(p), flatten=0.08 * wave(2 * p + 0.25)) for p in phases(6)]
     yield "wildlife/wanderer/peck", [wanderer(bow=bow, flatten=bow / 600) for bow in (0, -10, 35, 68, 45, 68, 25, 0)]
     yield "wildlife/wanderer/look", [
-        wanderer(gaze=gaze, flatten=flatten) for gaze, flatten in ((2, 0), (2, -0.12), (0, -0.12), (-2, -0.12), (-2, 0), (0, 0))]
+        wanderer(gaze=gaze, flatten=flatten)
+        for gaze, flatten in ((2, 0), (2, -0.12), (0, -0.12), (-2, -0.12), (-2, 0), (0, 0))]
     yield "wildlife/wanderer/beaten", wanderer(stride=2, flatten=-0.1, gaze=0).cropped((-12, -18), (24, 20))
