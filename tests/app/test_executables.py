@@ -1,0 +1,79 @@
+"""The real executables in a real window, on an X server of their own."""
+import json
+import os
+import signal
+import subprocess
+import tempfile
+import time
+import unittest
+from pathlib import Path
+
+BIN = Path(__file__).resolve().parents[2] / "build/bin"
+PATIENCE_SECONDS = 120
+
+
+class ExecutableTest(unittest.TestCase):
+    def setUp(self):
+        self.home = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        self.log = self.home / "log"
+        self.environment = {"PATH": os.environ["PATH"], "HOME": str(self.home), "XDG_RUNTIME_DIR": str(self.home)}
+
+    def start(self, *command, **options):
+        process = self.enterContext(subprocess.Popen(command, cwd=self.home, env=self.environment, **options))
+        self.addCleanup(process.terminate)
+        return process
+
+    def start_display(self):
+        server = self.start("Xvfb", "-displayfd", "1", "-screen", "0", "1280x720x24", "-noreset",
+                            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        self.environment["DISPLAY"] = ":" + server.stdout.readline().strip()
+
+    def start_game(self, edition):
+        return self.start(BIN / edition, stderr=self.enterContext(self.log.open("w")))
+
+    def xdotool(self, *words):
+        """Whether it succeeded."""
+        return subprocess.run(["xdotool", *words], env=self.environment, capture_output=True, timeout=PATIENCE_SECONDS,
+                              check=False).returncode == 0
+
+    def keep_trying(self, game, attempt):
+        deadline = time.monotonic() + PATIENCE_SECONDS
+        while not attempt():
+            self.assertIsNone(game.poll(), self.log.read_text())
+            self.assertLess(time.monotonic(), deadline, self.log.read_text())
+            time.sleep(0.25)
+
+    def repeat_until_logged(self, game, text, *xdotool_words):
+        self.keep_trying(game, lambda: self.xdotool(*xdotool_words) and text in self.log.read_text())
+
+    def assert_refuses_to_run(self, reason):
+        self.assertEqual(self.start_game("skarvel").wait(PATIENCE_SECONDS), 1)
+        self.assertRegex(self.log.read_text(), f"Skarvel cannot run: .*{reason}")
+
+    def test_without_a_display_it_says_so(self):
+        self.assert_refuses_to_run("no display")
+
+    def test_without_opengl_it_says_so(self):
+        self.start_display()
+        self.environment["LIBGL_DRIVERS_PATH"] = str(self.home)
+        self.assert_refuses_to_run("OpenGL ES 2")
+
+    def test_each_edition_plays_by_real_keys_and_saves_when_it_is_told_to_end(self):
+        self.start_display()
+        for edition in ("skarvel", "skarvel-mobile"):
+            with self.subTest(edition):
+                game = self.start_game(edition)
+                self.keep_trying(game, lambda: self.xdotool("search", "--onlyvisible", "--name", "Skarvel", "windowfocus"))
+                self.repeat_until_logged(game, "InitInGame", "key", "Return")
+                self.repeat_until_logged(game, "GO TO NEXT LEVEL", "keydown", "Right")
+                self.xdotool("keyup", "Right")
+
+                game.send_signal(signal.SIGTERM)
+                self.assertEqual(game.wait(PATIENCE_SECONDS), 0)
+                self.assertNotRegex(self.log.read_text(), "(?m)^error:")
+                saved = json.loads((self.home / ".local/share" / edition / "preferences.json").read_text())
+                self.assertIn("Progress", saved)
+
+
+if __name__ == "__main__":
+    unittest.main()
