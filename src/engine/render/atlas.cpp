@@ -6,15 +6,16 @@
 
 #include "engine/data/data_error.h"
 #include "engine/data/data_files.h"
-#include "engine/render/picture.h"
+#include "engine/render/png_reader.h"
+#include "engine/render/screen.h"
 
 namespace skarvel {
 namespace {
 
-/// Half a minute: long enough that play never reads a page twice, yet the title's and the last world's go.
-constexpr int MAX_IDLE_FRAMES = 1800;
-/// Below this, the draw call that it takes to switch blending off costs more than it saves.
-constexpr float MIN_OPAQUE_AREA = 96 * 96;
+/// Long enough that a page which play keeps coming back to is not read again and again.
+constexpr int MAX_IDLE_FRAMES = 600;
+/// A page is read in bands, so that it never lies in memory twice.
+constexpr int BAND_ROWS = 32;
 
 void Premultiply(Picture& picture) {
     for (Pixel& pixel : picture.pixels) {
@@ -24,23 +25,29 @@ void Premultiply(Picture& picture) {
     }
 }
 
-bool IsLargeAndOpaque(const SpriteInfo& sprite, const Picture& page) {
-    const Vec2 size = sprite.ink.Size();
-    const Vec2 end = sprite.texel + size;
-    if (size.x * size.y < MIN_OPAQUE_AREA || end.x > page.size.width || end.y > page.size.height) return false;
-    for (int y = sprite.texel.y; y < end.y; ++y)
-        for (int x = sprite.texel.x; x < end.x; ++x)
-            if (page.At(x, y).a != Pixel::FULL) return false;
+/// Looks only at the sprite's part of a band whose first row is `bandTop` on the page.
+bool IsOpaqueIn(const SpriteInfo& sprite, const Picture& band, float bandTop) {
+    const Vec2 corner = sprite.texel - Vec2{0, bandTop};
+    const Rect part = Intersection({corner, corner + sprite.ink.Size()}, {Vec2::ZERO, ToVec2(band.size)});
+    for (int y = part.min.y; y < part.max.y; ++y)
+        for (int x = part.min.x; x < part.max.x; ++x)
+            if (band.At(x, y).a != Pixel::FULL) return false;
     return true;
 }
 
 }  // namespace
 
 void AtlasPage::Load() {
-    Picture picture = Picture::LoadPng(DataFiles::BakedPath("sprites/" + m_Name + ".png"));
-    Premultiply(picture);
-    for (SpriteInfo* sprite : m_Sprites) sprite->opaque = IsLargeAndOpaque(*sprite, picture);
-    m_Texture = Texture(picture.size, Texture::Kind::PIXEL_ART, picture.pixels.data());
+    PngReader file(DataFiles::BakedPath("sprites/" + m_Name + ".png"));
+    m_Texture = Texture(file.Size(), Texture::Kind::PIXEL_ART, nullptr);
+    for (SpriteInfo* sprite : m_Sprites) sprite->opaque = true;
+    Picture band;
+    for (int top = 0; top < file.Size().height; top += BAND_ROWS) {
+        file.ReadRows(std::min(BAND_ROWS, file.Size().height - top), band);
+        Premultiply(band);
+        for (SpriteInfo* sprite : m_Sprites) sprite->opaque = sprite->opaque && IsOpaqueIn(*sprite, band, top);
+        m_Texture.Write(0, top, band.size, band.pixels.data());
+    }
 }
 
 void AtlasPage::ReleaseWhenIdle() {

@@ -17,7 +17,7 @@ struct SpriteInfo {
     Rect frame;           ///< Around the pivot, y up.
     Rect ink;             ///< The part of the frame that is on the page.
     Vec2 texel;           ///< Where the ink's upper left corner is on the page.
-    bool opaque = false;  ///< Large, and nothing shows through it. Known once the page has been read.
+    bool opaque = false;  ///< Nothing shows through its ink. Known once the page has been read.
 };
 
 /// One picture full of sprites. It takes memory only while it is being drawn from.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/math/rect.h"
+#include "engine/render/cover_map.h"
 #include "engine/render/picture.h"
 
 namespace skarvel {
@@ -32,8 +33,12 @@ struct Vertex {
 
 using Quad = std::array<Vertex, 4>;
 
-/// Sorts quads, given back to front, into as few draw calls as give the same picture: a quad joins an earlier call of
-/// its kind whenever nothing drawn since then lies under it.
+constexpr bool HasArea(const Rect& box) {
+    return box.min.x < box.max.x && box.min.y < box.max.y;
+}
+
+/// Turns quads, given back to front, into as little work as gives the same picture. What walls hide of a backdrop is
+/// cut away, and a quad joins an earlier draw call of its kind whenever nothing drawn since then lies under it.
 class DrawList {
 public:
     struct Call {
@@ -42,16 +47,29 @@ public:
     };
 
     void Begin(PixelSize target);
-    void Add(const DrawState& state, const Quad& quad);
-    std::span<const Call> Calls() const { return {m_Calls.data(), m_CallCount}; }
+    /// `isOpaque`: nothing shows through it.
+    void Add(const DrawState& state, const Quad& quad, bool isOpaque);
+    /// Good until the next `Begin`.
+    std::span<const Call> Finish();
 
 private:
     /// Overlap is judged on a grid of this many cells each way.
     static constexpr int GRID_CELLS = 32;
 
+    struct Item {
+        DrawState state;
+        Quad quad;
+        PixelBox box;
+        bool isOpaque;
+    };
+
+    void CutAwayHidden(Item& item);
+    void AddToCall(const Item& item);
     std::size_t CallFor(const DrawState& state, std::size_t earliest);
 
-    Vec2 m_Target;
+    PixelSize m_Target;
+    std::vector<Item> m_Items;
+    CoverMap m_Covered;
     std::vector<Call> m_Calls;  ///< Those past the count are spares that keep their memory.
     std::size_t m_CallCount = 0;
     std::array<std::array<std::uint16_t, GRID_CELLS>, GRID_CELLS> m_LastCallAt{};

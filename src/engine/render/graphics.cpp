@@ -62,7 +62,7 @@ void Painter::PaintMasks(PixelSize size) {
 void Painter::PaintBand(Shot::Band band, PixelSize size) {
     m_List.Begin(size);
     m_Shot.Draw(band, size, m_List);
-    m_Device.Draw(m_List, size, m_Masks.Contents());
+    m_Device.Draw(m_List.Finish(), size, m_Masks.Contents());
 }
 
 }  // namespace

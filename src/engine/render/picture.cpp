@@ -3,19 +3,15 @@
 #include <png.h>
 
 #include "engine/base/log.h"
-#include "engine/data/data_error.h"
+#include "engine/render/png_reader.h"
 
 namespace skarvel {
 
 Picture Picture::LoadPng(const std::string& fullPath) {
-    png_image file{.version = PNG_IMAGE_VERSION};
-    if (png_image_begin_read_from_file(&file, fullPath.c_str())) {
-        file.format = PNG_FORMAT_RGBA;
-        Picture picture{{static_cast<int>(file.width), static_cast<int>(file.height)}};
-        picture.pixels.resize(std::size_t{file.width} * file.height);
-        if (png_image_finish_read(&file, nullptr, picture.pixels.data(), 0, nullptr)) return picture;
-    }
-    throw DataError(fullPath + ": " + file.message);
+    PngReader file(fullPath);
+    Picture picture;
+    file.ReadRows(file.Size().height, picture);
+    return picture;
 }
 
 bool Picture::SavePng(const std::string& fullPath) const {

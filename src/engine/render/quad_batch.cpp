@@ -9,10 +9,6 @@ namespace {
 /// rounding would pick now one and now the other as the camera moves.
 constexpr Vec2 TEXEL_BIAS{1 / 256.0f, 1 / 256.0f};
 
-bool HasArea(const Rect& box) {
-    return box.min.x < box.max.x && box.min.y < box.max.y;
-}
-
 /// Where a part of a sprite's ink is on its page, whose rows count downward.
 Rect TexelsOf(const SpriteInfo& sprite, const Rect& part) {
     const auto onPage = [&](Vec2 point) {
@@ -56,23 +52,13 @@ void QuadBatch::AddPart(Sprite sprite, const Rect& from, const Rect& to, const T
         CornersOf({to.min + (inked.min - from.min) * stretch, to.max + (inked.max - from.max) * stretch});
     for (Vec2& corner : corners) corner = place.Apply(corner);
 
-    DrawState state = m_State;
-    state.texture = &info.page->Use();
-    const bool hidesWhatIsBehind = info.opaque && color.a * m_Alpha >= 1 && !m_Additive;
-    if (hidesWhatIsBehind && state.shading == Shading::BLENDED) state.shading = Shading::OPAQUE;
-    Emit(state, TexelsOf(info, inked), corners, {color, color, color, color});
+    const Texture& page = info.page->Use();
+    const bool isOpaque = info.opaque && color.a * m_Alpha >= 1 && !m_Additive && m_State.shading == Shading::BLENDED;
+    Emit(page, TexelsOf(info, inked), corners, {color, color, color, color}, isOpaque);
 }
 
-void QuadBatch::Add(const Texture& texture, const Rect& texels, const Corners<Vec2>& corners,
-                    const Corners<Color>& colors) {
-    DrawState state = m_State;
-    state.texture = &texture;
-    if (texture.GetKind() == Texture::Kind::COVERAGE) state.shading = Shading::GLYPH;
-    Emit(state, texels, corners, colors);
-}
-
-void QuadBatch::Emit(const DrawState& state, const Rect& texels, const Corners<Vec2>& corners,
-                     const Corners<Color>& colors) {
+void QuadBatch::Emit(const Texture& texture, const Rect& texels, const Corners<Vec2>& corners,
+                     const Corners<Color>& colors, bool isOpaque) {
     if (std::ranges::all_of(colors, [](Color color) { return color.a <= 0; })) return;
     const bool snaps = m_View.IsUpright() && IsUpright(corners);
     const Corners<Vec2> texelCorners = CornersOf(texels);
@@ -81,7 +67,10 @@ void QuadBatch::Emit(const DrawState& state, const Rect& texels, const Corners<V
         const Vec2 position = snaps ? m_View.ToWholePixels(corners[index]) : m_View.ToPixels(corners[index]);
         quad[index] = {position, texelCorners[index], Premultiplied(colors[index])};
     }
-    m_List.Add(state, quad);
+    DrawState state = m_State;
+    state.texture = &texture;
+    if (texture.GetKind() == Texture::Kind::COVERAGE) state.shading = Shading::GLYPH;
+    m_List.Add(state, quad, isOpaque && snaps);
 }
 
 Pixel QuadBatch::Premultiplied(Color color) const {

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <filesystem>
 
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
@@ -72,9 +73,26 @@ TEST_F(DrawingTest, InterleavedTexturesShareDrawCallsUnlessTheyOverlap) {
     Graphics::DrawFrame();
     EXPECT_EQ(Graphics::DrawCalls(), 2);
 
-    MakeBox("size: [8, 8], color: '#ff0000', order: 10");
+    MakeBox("size: [2, 2], color: '#ff0000', order: 10");
     EXPECT_EQ(DrawnAt({}), RED);
     EXPECT_EQ(Graphics::DrawCalls(), 3);
+}
+
+TEST_F(DrawingTest, WhatIsCutAwayBehindWallsNeverShows) {
+    Object& bomb = Make("B: {scale: [3, -2], components: {SpriteRenderer: {sprite: bomb/idle_0}}}", {0, 15});
+    const Picture whole = Graphics::CaptureFrame();
+    MakeBox("size: [60, 10], color: '#ff0000', order: 1", {0, 10});
+    MakeBox("size: [30, 10], color: '#ff0000', order: 1", {-15, -10});
+    const Picture walled = Graphics::CaptureFrame();
+    for (std::size_t index = 0; index < whole.pixels.size(); ++index)
+        ASSERT_TRUE(walled.pixels[index] == RED || walled.pixels[index] == whole.pixels[index]) << index;
+
+    bomb.Get<Renderer>()->material = Material::Named("masked");
+    Graphics::DrawFrame();
+    const int calls = Graphics::DrawCalls();
+    MakeBox("size: [70, 40], order: 2");
+    Graphics::DrawFrame();
+    EXPECT_EQ(Graphics::DrawCalls(), calls - 1);
 }
 
 TEST_F(DrawingTest, AdditiveLightAddsAndAMaskShowsOnlyItsOwnLayer) {

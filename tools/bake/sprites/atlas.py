@@ -30,8 +30,7 @@ class Page:
         return x + BORDER, y + BORDER
 
     def save(self, folder):
-        height = 1 << (self.shelf_bottom - 1).bit_length()
-        Image.fromarray(self.pixels[:height]).save(folder / f"{self.name}.png", compress_level=3)
+        Image.fromarray(self.pixels[:self.shelf_bottom]).save(folder / f"{self.name}.png", compress_level=3)
 
 
 class PageSet:

@@ -58,8 +58,8 @@ Program& Device::ProgramFor(Shading shading) {
     return shading == Shading::MASKED ? m_Masked : m_Sprite;
 }
 
-void Device::Draw(const DrawList& list, PixelSize size, const Texture& masks) {
-    for (const auto& [state, quads] : list.Calls()) {
+void Device::Draw(std::span<const DrawList::Call> calls, PixelSize size, const Texture& masks) {
+    for (const auto& [state, quads] : calls) {
         Program& program = ProgramFor(state.shading);
         program.Use();
         program.Set("targetSize", ToVec2(size));

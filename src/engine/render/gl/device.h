@@ -13,8 +13,8 @@ public:
     Device();
 
     void Clear(Color color);
-    /// `size` is what the list's positions count; `masks` is read only by masked quads.
-    void Draw(const DrawList& list, PixelSize size, const Texture& masks);
+    /// `size` is what the quads' positions count; `masks` is read only by masked quads.
+    void Draw(std::span<const DrawList::Call> calls, PixelSize size, const Texture& masks);
     /// Blends the pass's wash over what is there.
     void Wash(const ScreenPass& pass);
     /// Covers the surface with `scene` as the whole pass changes it.
