@@ -34,7 +34,8 @@ PngReader::PngReader(const std::string& fullPath) : m_Decoder(new Decoder{fullPa
         if (!decoder.file) png_error(decoder.png, "missing");
         png_init_io(decoder.png, decoder.file);
         png_read_info(decoder.png, decoder.info);
-        if (png_get_interlace_type(decoder.png, decoder.info) != PNG_INTERLACE_NONE) png_error(decoder.png, "interlaced");
+        if (png_get_interlace_type(decoder.png, decoder.info) != PNG_INTERLACE_NONE)
+            png_error(decoder.png, "interlaced");
         png_set_expand(decoder.png);
         png_set_strip_16(decoder.png);
         png_set_gray_to_rgb(decoder.png);

@@ -32,14 +32,15 @@ public:
     void AddPart(Sprite sprite, const Rect& from, const Rect& to, const Transform& place, Color color);
     /// `texels` is where the corners lie on the texture.
     void Add(const Texture& texture, const Rect& texels, const Corners<Vec2>& corners, const Corners<Color>& colors) {
- Emit(texture, texels, corners, colors, false);
-}
+        Emit(texture, texels, corners, colors, false);
+    }
 
     /// A box in the space of `place` that holds all that can be seen.
     Rect VisibleIn(const Transform& place) const;
 
 private:
-    void Emit(const Texture& texture, const Rect& texels, const Corners<Vec2>& corners, const Corners<Color>& colors, bool isOpaque);
+    void Emit(const Texture& texture, const Rect& texels, const Corners<Vec2>& corners, const Corners<Color>& colors,
+              bool isOpaque);
     Pixel Premultiplied(Color color) const;
 
     DrawList& m_List;
