@@ -33,7 +33,8 @@ void Start(Session& session, Words&) {
         if (Scenes::Active() == "InGame") return;
         // So that a route does not depend on how many random numbers the title screen has drawn.
         Random::Seed(session.options.seed);
-        if (session.journal.frames % FRAMES_BETWEEN_PRESSES != 0) return;
+        // A press in the frame that loads the game would lay a bomb.
+        if (Scenes::IsLoading() || session.journal.frames % FRAMES_BETWEEN_PRESSES != 0) return;
         for (const bool down : {true, false}) Input::Feed(KeyChange{Key::ENTER, down});
     };
     session.RunUntil([] { return GameView::IsPlaying() && GameView::IsGrounded(); }, pressOn, START_PATIENCE_SECONDS);

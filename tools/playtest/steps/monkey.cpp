@@ -1,12 +1,14 @@
 #include "engine/base/random.h"
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
+#include "game_view.h"
 #include "steps/steps.h"
 
 namespace skarvel::steps {
 namespace {
 
 constexpr int LONGEST_REST_FRAMES = 20;
+constexpr int WHIMS_PER_PAUSE = 8;  ///< On average; else it would spend half its time in the menu.
 constexpr int STRAY_FINGER = 2;
 
 /// Down now, and up a frame later.
@@ -60,7 +62,8 @@ void Monkey(Session& session, Words& words) {
     int restFrames = 0;
     for (int left = words.Count(); left > 0; --left) {
         if (restFrames-- == 0) {
-            PickWhim(random).follow(session, random);
+            const bool tiresOfPause = GameView::IsPaused() && random.Int(0, WHIMS_PER_PAUSE) == 0;
+            (tiresOfPause ? PokeAt<Control::ESCAPE> : PickWhim(random).follow)(session, random);
             restFrames = random.Int(0, LONGEST_REST_FRAMES);
         }
         session.RunFrames();
