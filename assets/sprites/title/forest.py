@@ -5,15 +5,15 @@ import numpy as np
 from sprites.kit import Canvas, noise, shifted
 from sprites.palette import CORAL, DEEP, EARTH, INK, LEAF, MIST, PLUM, STONE
 
-from ..jungle.backdrop import bough, palm
-from ..jungle.foliage import HAZE, leafy_mass
+from ..jungle.backdrop import bough
+from ..jungle.foliage import HAZE, arc, leafy_mass
 from ..scenery.backdrops import paste
 from ..scenery.tones import mixed
 
 PAGE = "frontend"
 WIDTH = 480  # Also the distance from the main menu to the options, so both are framed alike.
 SHADOW = mixed(INK[0], MIST[0], 0.55)
-SUNSET_LEAVES = (mixed(MIST[0], PLUM[0]), mixed(MIST[1], PLUM[1], 0.45), mixed(MIST[3], CORAL[1], 0.6))
+SUNSET_LEAVES = (mixed(INK[1], PLUM[0], 0.4), mixed(PLUM[0], PLUM[1], 0.3), mixed(PLUM[1], CORAL[1]))
 
 
 def new_strip(height):
@@ -29,9 +29,19 @@ def draw_crowns(strip, y, shades, seed, size=52, spread=10, hanging=False):
         paste(strip, random.choice(crowns), (x + random.randint(-5, 5), y + random.randint(-spread, spread)))
 
 
+def palm(height, lean, color):
+    canvas = Canvas(60, height + 20, "bottom")
+    canvas.capsule((0, 0), (lean, -height), (1.6, 0.9), color)
+    for degrees in (-185, -155, -120, -65, -30, 0):
+        spine = [(lean, -height), *(point for point, _ in arc((lean, -height), degrees, 17, 95, steps=5))]
+        for start, end, radius in zip(spine, spine[1:], (0.8, 1.4, 1.6, 1.2, 0.7)):
+            canvas.capsule(start, end, radius, color)
+    return canvas
+
+
 def treetops(shades):
     strip = new_strip(130)
-    for x, height, lean in ((22, 30, 5), (48, 20, -4), (300, 18, 4), (418, 32, -6)):
+    for x, height, lean in ((10, 34, 6), (30, 22, -4), (436, 36, -7), (455, 24, 5)):
         paste(strip, palm(height, lean, shades[0]), (x, 50))
     strip.fill(strip.y > 56, shades[0])
     draw_crowns(strip, 56, shades, seed=1, size=36, spread=5)
@@ -66,7 +76,7 @@ def canopy():
     strip = new_strip(240)
     strip.fill((strip.y > 40) & (strip.y < 176), SHADOW)
     draw_crowns(strip, 180, (SHADOW, HAZE[0], HAZE[2]), seed=9, size=60, spread=14, hanging=True)
-    rows = ((40, (HAZE[0], HAZE[2], mixed(HAZE[5], CORAL[2], 0.3))), (72, (HAZE[0], HAZE[2], HAZE[4])),
+    rows = ((40, (mixed(INK[0], MIST[0]), HAZE[1], HAZE[3])), (72, (HAZE[0], HAZE[2], HAZE[4])),
             (106, (SHADOW, HAZE[1], HAZE[3])), (140, (SHADOW, HAZE[0], HAZE[2])))
     for y, shades in rows:
         draw_crowns(strip, y, shades, seed=y, size=64, spread=8)
@@ -123,6 +133,7 @@ def sprites():
     yield "title/dusk/treetops", treetops(SUNSET_LEAVES)
     yield "title/dawn/treetops", treetops((MIST[2], MIST[3], mixed(MIST[4], LEAF[3], 0.4)))
     yield "title/night/treetops", treetops((DEEP[0], mixed(DEEP[1], MIST[1]), mixed(DEEP[2], MIST[2])))
+    yield "title/plum", plum()
     yield "title/depths", depths()
     yield "title/canopy", canopy()
     yield "title/trunk", [giant_trunk(seed) for seed in (2, 3)]

@@ -27,5 +27,5 @@ def draw_letter(canvas, letter, color):
     shape, *holes = ([(x - width_of(letter) / 2, y - HEIGHT / 2) for x, y in points] for points in LETTERS[letter])
     mask = canvas.polygon(shape, color)
     for hole in holes:
-        mask &= ~canvas.polygon(hole, CLEAR)
+        mask = mask & ~canvas.polygon(hole, CLEAR)
     return mask

@@ -125,10 +125,10 @@ def cloud(width, seed, hour):
     """A long bank, lit from below by the low sun."""
     canvas, random = Canvas(width + 30, 44, ((width + 30) // 2, 34)), Random(seed)
     shade, middle, lit = hour.cloud
-    for x in range(-width // 2, width // 2, 7):
-        radius = 2 + random.uniform(0.45, 1) * width / 9 * (1 - abs(2 * x / width))
-        puff = canvas.ellipse((x, -radius * 0.35), (radius * 1.5, radius), middle, clip=canvas.y < 0)
-        canvas.ellipse((x + 2, -radius * 0.35 + 2), (radius * 1.5, radius), shade, clip=puff)
+    for x in range(-width // 2, width // 2, 11):
+        radius = 2 + random.uniform(0.35, 1) * width / 9 * (1 - abs(2 * x / width))
+        canvas.ellipse((x, -radius * 0.35), (radius * 1.3, radius), shade, clip=canvas.y < 0)
+    canvas.fill(canvas.mask & (canvas.y > -1 - 6 * noise(canvas.shape, (14, 4), seed)), middle)
     for y, share in ((0, 0.55), (3, 0.25)):
         middle_x = random.uniform(-8, 8)
         canvas.capsule((middle_x - width * share, y), (middle_x + width * share, y), 1, middle)
