@@ -8,7 +8,7 @@
 namespace skarvel {
 namespace {
 
-constexpr const char* FIRST_ROOM = "jungle_start";
+constexpr const char* FIRST_ROOM = "INTRO";
 
 class InventoryTest : public GameTest {
 protected:

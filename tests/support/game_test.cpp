@@ -19,6 +19,7 @@ void GameTest::LoadManagers() {
 
 void GameTest::StartGame() {
     LoadManagers();
+    Flow().m_IntroPlayed = true;
     Flow().LoadLevelData();
     Flow().LoadGameScene(0);
     if (!RunUntil([] { return Flow().Hero() && Hero().IsGrounded(); })) throw std::runtime_error("no hero appeared");

@@ -28,6 +28,9 @@
 #include "frontend/services/steam_hooks.h"
 #include "frontend/settings/options_manager.h"
 #include "frontend/settings/standalone_screen.h"
+#include "frontend/tutorial/intro_room.h"
+#include "frontend/tutorial/tutorial_bubble.h"
+#include "frontend/tutorial/tutorial_trigger.h"
 #include "frontend/title/fade_in_ui.h"
 #include "frontend/title/quorvex_intro.h"
 #include "frontend/title/splash_screen.h"
@@ -74,6 +77,9 @@ void AddFrontendComponents() {
     ComponentTypes::Add<ToggleUIButton>();
     ComponentTypes::Add<DataReset>();
     ComponentTypes::Add<PauseMenu>();
+    ComponentTypes::Add<IntroRoom>();
+    ComponentTypes::Add<TutorialTrigger>();
+    ComponentTypes::Add<TutorialBubble>();
 }
 
 }  // namespace skarvel

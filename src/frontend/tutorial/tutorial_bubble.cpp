@@ -1,0 +1,106 @@
+#include "frontend/tutorial/tutorial_bubble.h"
+
+#include "core/bus/messenger.h"
+#include "core/sound/sound_manager.h"
+#include "engine/anim/animator.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/schema.h"
+#include "player/camera/follow_cam.h"
+
+namespace skarvel {
+namespace {
+
+constexpr float BUBBLE_DELAY_SECONDS = 1;
+constexpr float HINT_DELAY_SECONDS = 1.3f;
+
+}  // namespace
+
+void TutorialBubble::Describe(Schema<TutorialBubble>& schema) {
+    schema.Field("m_TutorialRend", &TutorialBubble::m_TutorialRend)
+        .Field("m_TutorialMobileRend", &TutorialBubble::m_TutorialMobileRend)
+        .Field("m_TutorialBubble", &TutorialBubble::m_TutorialBubble)
+        .Field("m_TutorialBubbleRend", &TutorialBubble::m_TutorialBubbleRend);
+}
+
+void TutorialBubble::OnCreate() {
+    m_TutorialBubbleRend->SetEnabled(false);
+    HideHint();
+}
+
+void TutorialBubble::OnEnable() {
+    Listen(this, "FadeInTutorial", &TutorialBubble::FadeIn);
+    Listen(this, "FadeOutTutorial", &TutorialBubble::FadeOut);
+}
+
+void TutorialBubble::OnFrame() {
+    if (const FollowCam* camera = FollowCam::Main(); camera && camera->Panning()) FadeOut();
+
+    if (m_TutorialPhase == TUTORIAL_PHASE::FADING_IN) {
+        m_TutorialRend->SetEnabled(true);
+        SetHintAlpha(1);
+    } else if (m_TutorialPhase == TUTORIAL_PHASE::FADING_OUT) {
+        SetHintAlpha(0);
+        HideHint();
+        m_TutorialPhase = TUTORIAL_PHASE::NONE;
+    }
+}
+
+void TutorialBubble::FadeIn(TYPE type) {
+    // A hint that was asked for twice could otherwise no longer be called off.
+    CancelAppearing();
+    m_AppearSequence1 = NewSequence().Wait(BUBBLE_DELAY_SECONDS).Call([this, type] { OpenBubble(type); });
+    m_AppearSequence2 = NewSequence().Wait(HINT_DELAY_SECONDS).Call([this, type] { ShowHint(type); });
+}
+
+void TutorialBubble::FadeOut() {
+    CancelAppearing();
+    // Closing starts at full size, so a bubble that is not open would flash up.
+    Animator& bubble = *m_TutorialBubble->Get<Animator>();
+    if (bubble.IsIn("tutorial_bubble_appear")) bubble.Play("tutorial_bubble_close");
+    m_TutorialPhase = TUTORIAL_PHASE::FADING_OUT;
+}
+
+void TutorialBubble::CancelAppearing() {
+    m_AppearSequence1.Kill();
+    m_AppearSequence2.Kill();
+}
+
+void TutorialBubble::OpenBubble(TYPE type) {
+    m_TutorialBubbleRend->SetEnabled(true);
+    HideHint();
+    m_TutorialBubble->Get<Animator>()->Play("tutorial_bubble_appear");
+    PlayHint(type);
+    SoundManager::Instance()->PlaySound("plumkin_speech_bubble");
+}
+
+void TutorialBubble::PlayHint(TYPE type) {
+    Animator& picture = *Get<Animator>();
+    Animator& finger = *m_TutorialMobileRend->Get<Animator>();
+    if (type == TYPE::MOVE) {
+        picture.Play("tutorial_mobile_move", 0);
+        finger.Play("tutorial_mobile_move_finger", 0);
+    } else if (type == TYPE::BUTTON) {
+        picture.Play("tutorial_mobile_button", 0);
+        finger.Play("tutorial_mobile_button_finger", 0);
+    } else if (type == TYPE::KICK) {
+        picture.Play("tutorial_switch_kick", 0);
+    }
+}
+
+void TutorialBubble::ShowHint(TYPE type) {
+    m_TutorialMobileRend->SetEnabled(type == TYPE::MOVE || type == TYPE::BUTTON);
+    m_TutorialRend->SetEnabled(true);
+    SetHintAlpha(0);
+    m_TutorialPhase = TUTORIAL_PHASE::FADING_IN;
+}
+
+void TutorialBubble::HideHint() {
+    m_TutorialRend->SetEnabled(false);
+    m_TutorialMobileRend->SetEnabled(false);
+}
+
+void TutorialBubble::SetHintAlpha(float alpha) {
+    m_TutorialRend->color.a = m_TutorialMobileRend->color.a = alpha;
+}
+
+}  // namespace skarvel
