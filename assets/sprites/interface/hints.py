@@ -70,9 +70,10 @@ def draw_floor(canvas, left, right):
 
 
 def draw_key(canvas, x, width, mark, pressed):
-    canvas.box((x - width / 2, -3), (width, 9), STONE[1], rounding=1, edge=OUTLINE)
-    top = -3 if pressed else -5
-    canvas.box((x - width / 2, top), (width, 9), GOLD[3] if pressed else STONE[3], rounding=1, edge=OUTLINE)
+    left, top = x - width / 2, -3 if pressed else -5
+    canvas.box((left - 1, top - 1), (width + 2, 8 - top), OUTLINE, rounding=1.5)
+    canvas.box((left, -3), (width, 9), STONE[1])
+    canvas.box((left, top), (width, 9), GOLD[3] if pressed else STONE[3])
     canvas.grid((x, top + 4.5), mark)
 
 
