@@ -28,14 +28,14 @@
 #include "frontend/services/steam_hooks.h"
 #include "frontend/settings/options_manager.h"
 #include "frontend/settings/standalone_screen.h"
-#include "frontend/tutorial/intro_room.h"
-#include "frontend/tutorial/tutorial_bubble.h"
-#include "frontend/tutorial/tutorial_trigger.h"
 #include "frontend/title/fade_in_ui.h"
 #include "frontend/title/quorvex_intro.h"
 #include "frontend/title/splash_screen.h"
 #include "frontend/title/title_screen.h"
 #include "frontend/title/title_screen_anims.h"
+#include "frontend/tutorial/intro_room.h"
+#include "frontend/tutorial/tutorial_bubble.h"
+#include "frontend/tutorial/tutorial_trigger.h"
 
 namespace skarvel {
 
