@@ -7,6 +7,7 @@
 #include "engine/platform/application.h"
 #include "engine/platform/preferences.h"
 #include "frontend/localisation/localisation_tables.h"
+#include "frontend/settings/options_manager.h"
 
 namespace skarvel {
 namespace {
@@ -78,6 +79,7 @@ void LocalizationManager::Describe(Schema<LocalizationManager>& schema) {
 }
 
 void LocalizationManager::OnCreate() {
+    m_OptionsManager = OptionsManager::Instance();
     Init(m_Assets ? *m_Assets : LocalizationAssets::Standard());
 }
 

@@ -9,6 +9,8 @@
 
 namespace skarvel {
 
+class OptionsManager;
+
 /// The columns of the tables, in their order.
 enum Language : int {
     ENGLISH,
@@ -62,6 +64,7 @@ private:
     void OnCreate() override;
 
     std::optional<LocalizationAssets> m_Assets;  ///< The standard ones when unset.
+    Ref<OptionsManager> m_OptionsManager;
 };
 
 struct Locale;
