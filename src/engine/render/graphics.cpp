@@ -1,11 +1,11 @@
 #include "engine/render/graphics.h"
 
-#include "engine/render/atlas.h"
+#include "engine/render/atlas/atlas.h"
 #include "engine/render/camera.h"
 #include "engine/render/gl/device.h"
 #include "engine/render/gl/surface.h"
+#include "engine/render/pipeline/shot.h"
 #include "engine/render/screen.h"
-#include "engine/render/shot.h"
 
 namespace skarvel {
 namespace {

@@ -3,7 +3,7 @@
 #include <png.h>
 
 #include "engine/base/log.h"
-#include "engine/render/png_reader.h"
+#include "engine/render/atlas/png_reader.h"
 
 namespace skarvel {
 

@@ -1,6 +1,6 @@
 #include "engine/render/quad_batch.h"
 
-#include "engine/render/atlas.h"
+#include "engine/render/atlas/atlas.h"
 
 namespace skarvel {
 namespace {

@@ -3,10 +3,10 @@
 #include <array>
 
 #include "engine/math/color.h"
-#include "engine/render/draw_list.h"
 #include "engine/render/material.h"
+#include "engine/render/pipeline/draw_list.h"
+#include "engine/render/pipeline/view.h"
 #include "engine/render/sprite.h"
-#include "engine/render/view.h"
 #include "engine/scene/transform.h"
 
 namespace skarvel {

@@ -4,7 +4,7 @@
 
 #include "engine/base/per_run.h"
 #include "engine/data/data_node.h"
-#include "engine/render/atlas.h"
+#include "engine/render/atlas/atlas.h"
 
 namespace skarvel {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/render/draw_list.h"
 #include "engine/render/gl/program.h"
+#include "engine/render/pipeline/draw_list.h"
 
 namespace skarvel {
 

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "engine/render/draw_list.h"
+#include "engine/render/pipeline/draw_list.h"
+#include "engine/render/pipeline/view.h"
 #include "engine/render/renderer.h"
-#include "engine/render/view.h"
 
 namespace skarvel {
 

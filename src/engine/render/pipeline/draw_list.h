@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/math/rect.h"
-#include "engine/render/cover_map.h"
 #include "engine/render/picture.h"
+#include "engine/render/pipeline/cover_map.h"
 
 namespace skarvel {
 

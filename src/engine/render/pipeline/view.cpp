@@ -1,4 +1,4 @@
-#include "engine/render/view.h"
+#include "engine/render/pipeline/view.h"
 
 #include "engine/render/screen.h"
 

@@ -1,4 +1,4 @@
-#include "engine/render/cover_map.h"
+#include "engine/render/pipeline/cover_map.h"
 
 #include <algorithm>
 

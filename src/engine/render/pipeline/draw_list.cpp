@@ -1,4 +1,4 @@
-#include "engine/render/draw_list.h"
+#include "engine/render/pipeline/draw_list.h"
 
 #include <algorithm>
 #include <ranges>

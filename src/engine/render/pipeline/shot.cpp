@@ -1,4 +1,4 @@
-#include "engine/render/shot.h"
+#include "engine/render/pipeline/shot.h"
 
 #include <algorithm>
 

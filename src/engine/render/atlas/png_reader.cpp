@@ -1,4 +1,4 @@
-#include "engine/render/png_reader.h"
+#include "engine/render/atlas/png_reader.h"
 
 #include <png.h>
 

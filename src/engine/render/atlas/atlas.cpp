@@ -1,4 +1,4 @@
-#include "engine/render/atlas.h"
+#include "engine/render/atlas/atlas.h"
 
 #include <fmt/core.h>
 
@@ -6,7 +6,7 @@
 
 #include "engine/data/data_error.h"
 #include "engine/data/data_files.h"
-#include "engine/render/png_reader.h"
+#include "engine/render/atlas/png_reader.h"
 #include "engine/render/screen.h"
 
 namespace skarvel {
