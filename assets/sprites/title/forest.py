@@ -45,7 +45,8 @@ def treetops(shades):
         paste(strip, palm(height, lean, shades[0]), (x, 50))
     strip.fill(strip.y > 56, shades[0])
     draw_crowns(strip, 56, shades, seed=1, size=36, spread=5)
-    draw_crowns(strip, 78, (shades[0], shades[0], shades[1]), seed=2, size=44, spread=5)
+    for y in (78, 98):
+        draw_crowns(strip, y, (shades[0], shades[0], shades[1]), seed=y, size=44, spread=5)
     return strip
 
 

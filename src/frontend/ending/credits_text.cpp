@@ -44,6 +44,7 @@ void CreditsText::Describe(Schema<CreditsText>& schema) {
         .Field("m_HeaderColor", &CreditsText::m_HeaderColor)
         .Field("m_BodyColor", &CreditsText::m_BodyColor)
         .Field("m_ScrollSpeed", &CreditsText::m_ScrollSpeed)
+        .Field("m_Menu", &CreditsText::m_Menu)
         .Field("m_ScreenEffect", &CreditsText::m_ScreenEffect);
 }
 
@@ -55,6 +56,7 @@ void CreditsText::OnFirstFrame() {
 
     Listen(this, "ExitCredits", &CreditsText::ExitCredits);
     m_ScreenEffect->SlideAttributeTo1(REVEAL_SECONDS);
+    m_Menu->Enter();
     overrideCount = OVERRIDE_DELAY;
     m_ScrollTransform->SetActive(false);
 }

@@ -4,6 +4,7 @@
 
 #include "engine/text/text.h"
 #include "engine/ui/canvas.h"
+#include "frontend/menus/menu.h"
 #include "player/camera/screen_effect.h"
 
 namespace skarvel {
@@ -32,6 +33,7 @@ private:
     Color m_HeaderColor;
     Color m_BodyColor;
     float m_ScrollSpeed = 0;  ///< Units a frame.
+    Ref<Menu> m_Menu;
     Ref<ScreenEffect> m_ScreenEffect;
 
     bool finished = false;

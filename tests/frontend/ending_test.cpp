@@ -1,0 +1,92 @@
+#include "core/bus/messenger.h"
+#include "core/save/save_manager.h"
+#include "engine/data/data_files.h"
+#include "engine/input/input.h"
+#include "engine/scene/scenes.h"
+#include "frontend/ending/credits_markup.h"
+#include "frontend/localisation/localization_manager.h"
+#include "levels/flow/level_start.h"
+#include "player/camera/screen_effect.h"
+#include "support/game_test.h"
+
+namespace skarvel {
+namespace {
+
+class Finale : public GameTest {
+protected:
+    Finale() { LoadManagers(); }
+
+    bool Reaches(const char* scene, float seconds) {
+        return RunUntil([scene] { return Scenes::Active() == scene; }, seconds);
+    }
+
+    static void PressAKey() {
+        for (const bool down : {true, false}) Input::Feed(KeyChange{Key::ENTER, down});
+    }
+};
+
+TEST_F(Finale, EndingCannotBeSkippedAndLeadsThroughTheCreditsToAClearTitle) {
+    StartGame();
+    Messenger<>::Broadcast("GoToEnding");
+    RunFrames(2);
+    EXPECT_GT(ScreenEffect::Main()->GetFloatAttribute("_Alpha"), 0.9f) << "it starts in the whiteout";
+    PressAKey();
+    EXPECT_FALSE(Reaches("Credits", 20));
+    ASSERT_TRUE(Reaches("Credits", 2));
+    ASSERT_TRUE(Reaches("MainMenu", 60));
+    EXPECT_EQ(Camera::Main()->Effects().washAtCenter.a, 0);
+}
+
+TEST_F(Finale, OnlyAGameWithoutUpgradesEarnsTheSecondAchievement) {
+    for (const int bottles : {2, 1}) {
+        SaveManager::SetInt(LevelStart::ELIXIR_BOTTLES, bottles);
+        Scenes::Load("Ending");
+        RunFrames();
+        EXPECT_EQ(CountLogged("CHEEVO: FINISH_GAME_WITHOUT_UPGRADE"), bottles == 1);
+    }
+    EXPECT_EQ(CountLogged("CHEEVO: FINISH_GAME"), 3);
+    EXPECT_EQ(CountLogged("CHEEVO: ALL_GEMS"), 0);
+}
+
+TEST_F(Finale, CreditsEndOnceEvenBeforeTheyScroll) {
+    Scenes::Load("Credits");
+    PressAKey();
+    RunFrames();
+    EXPECT_EQ(CountLogged("CREDITS FINISHED"), 1);
+    PressAKey();
+    Messenger<>::Announce("ExitCredits");
+    EXPECT_TRUE(Reaches("MainMenu", 1));
+    EXPECT_EQ(CountLogged("CREDITS FINISHED"), 1);
+}
+
+TEST_F(Finale, CreditsEndOnRequest) {
+    Scenes::Load("Credits");
+    RunSeconds(1);
+    Messenger<>::Broadcast("ExitCredits");
+    EXPECT_TRUE(Reaches("MainMenu", 1));
+}
+
+TEST_F(Finale, CreditsReadInEveryLanguageWithTheSameHeaders) {
+    const std::string file = DataFiles::Read("credits.txt");
+    for (int language = 0; language < LANGUAGE_COUNT; ++language) {
+        SaveManager::SetInt("Language", language);
+        const std::string text = LocaliseCredits(file);
+        EXPECT_EQ(text.find(LocalizationManager::MISSING_TEXT_STRING), text.npos) << language;
+        EXPECT_EQ(text.find('{'), text.npos) << language;
+        EXPECT_EQ(std::ranges::count(text, ':'), std::ranges::count(file, ':')) << language;
+    }
+}
+
+TEST(CreditsMarkup, ALineWithAColonIsATrimmedHeaderAndAnyOtherIsLeftAlone) {
+    const auto header = [](std::string text) { return "<size=20><color=#FF0A00>" + text + "</color></size>"; };
+    const auto body = [](std::string text) { return "<size=10><color=#FFFFFF>" + text + "</color></size>"; };
+    const std::pair<std::string, std::string> cases[] = {
+        {"Music:", header("Music")},          {" :Music: \r", header("Music")},
+        {"Name: role", header("Name: role")}, {"::", header("")},
+        {" Name\r", body(" Name\r")},         {"\nA:\n", body("") + "\n" + header("A") + "\n" + body("")}};
+    for (const auto& [file, markup] : cases)
+        EXPECT_EQ(CreditsMarkup(file, {20, *Color::Parse("#ff0a00")}, {10, Color::WHITE}), markup);
+}
+
+}  // namespace
+}  // namespace skarvel

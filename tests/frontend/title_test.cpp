@@ -1,0 +1,154 @@
+#include "core/bus/messenger.h"
+#include "core/save/save_manager.h"
+#include "engine/anim/movie_clip.h"
+#include "engine/input/input.h"
+#include "engine/platform/application.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scenes.h"
+#include "frontend/title/title_screen.h"
+#include "levels/flow/level_start.h"
+#include "levels/import/map_importer.h"
+#include "support/game_test.h"
+
+namespace skarvel {
+namespace {
+
+constexpr float MENU_HEIGHT = -400;
+
+class Title : public GameTest {
+protected:
+    Title() { LoadManagers(); }
+
+    void OpenTopScreen() {
+        Scenes::Load("MainMenu");
+        RunSeconds(1);
+        m_Title = Scenes::Find<TitleScreen>();
+    }
+
+    void OpenMainMenu() {
+        OpenTopScreen();
+        Press(Key::ENTER);
+        ASSERT_TRUE(RunUntil([this] { return m_Title->IsControlActive(); }));
+    }
+
+    void Press(Key key) {
+        for (const bool down : {true, false}) Input::Feed(KeyChange{key, down});
+        RunFrames(2);
+    }
+
+    void Tilt(float value) {
+        Input::Feed(PadAxisChange{PadAxis::LEFT_Y, value});
+        RunFrames(3);
+    }
+
+    const Text& StartLabel() { return *m_Title->Owner().FindChild("menu/start/label")->Get<Text>(); }
+    static MovieClip& Clip(const char* path) {
+        return *Scenes::FindByName("Scenery")->FindChild(path)->Get<MovieClip>();
+    }
+    static std::string Music(int channel) {
+        const AudioClip clip = SoundManager::Instance()->MusicTracks()[channel].m_Source->Clip();
+        return clip ? std::string(clip.Name()) : "";
+    }
+
+    Ref<TitleScreen> m_Title;
+};
+
+TEST_F(Title, FirstPressPansDownAndOnlyThenGivesControl) {
+    OpenTopScreen();
+    EXPECT_EQ(Music(1), "MainMenuTop");
+    Press(Key::ESCAPE);
+    RunSeconds(3.8f);
+    Press(Key::DOWN);
+    Press(Key::ESCAPE);
+    EXPECT_EQ(m_Title->Selection(), 0);
+    EXPECT_FALSE(Application::IsQuitting());
+    EXPECT_EQ(Music(0), "MainMenu");
+
+    RunSeconds(0.3f);
+    EXPECT_EQ(Camera::Main()->Position(), Vec2(0, MENU_HEIGHT));
+    const Renderer& logo = *Scenes::FindByName("small logo")->Get<Renderer>();
+    EXPECT_LT(logo.color.a, 0.5f);
+    RunSeconds(1);
+    EXPECT_EQ(logo.color, Color::WHITE);
+    Press(Key::ESCAPE);
+    EXPECT_TRUE(Application::IsQuitting());
+}
+
+TEST_F(Title, SelectionWrapsAndLeavesEveryLabelItsShape) {
+    OpenMainMenu();
+    for (const auto& [key, expected] : {std::pair{Key::UP, 4}, {Key::DOWN, 0}, {Key::DOWN, 1}, {Key::UP, 0}}) {
+        Press(key);
+        EXPECT_EQ(m_Title->Selection(), expected);
+    }
+    RunSeconds(0.5f);
+    EXPECT_EQ(StartLabel().Owner().LocalScale(), Vec2::ONE);
+}
+
+TEST_F(Title, StickMustReturnToRestBetweenSteps) {
+    OpenMainMenu();
+    Input::Feed(PadConnection{true});
+    for (const float tilt : {-0.7f, -1.0f, -0.7f, -1.0f}) Tilt(tilt);
+    EXPECT_EQ(m_Title->Selection(), 1);
+    for (const float tilt : {0.0f, -1.0f}) Tilt(tilt);
+    EXPECT_EQ(m_Title->Selection(), 2);
+}
+
+TEST_F(Title, ButtonFiresOnceUntilControlIsHandedBack) {
+    OpenMainMenu();
+    for (const int visits : {1, 2}) {
+        Press(Key::DOWN);
+        Press(Key::ENTER);
+        Press(Key::ENTER);
+        m_Title->PressPointedButton();
+        EXPECT_EQ(CountLogged("Ad Request:SETTINGS"), visits);
+
+        RunSeconds(1);
+        Messenger<>::Broadcast("GoToTitle");
+        RunSeconds(0.4f);
+        EXPECT_FALSE(m_Title->IsControlActive());
+        RunSeconds(0.2f);
+        EXPECT_TRUE(m_Title->IsControlActive());
+        EXPECT_EQ(Camera::Main()->Position(), Vec2(0, MENU_HEIGHT));
+    }
+}
+
+TEST_F(Title, OffersToContinueASavedGameExceptInTheDemo) {
+    SaveManager::SetInt("Language", 0);
+    OpenMainMenu();
+    EXPECT_EQ(StartLabel().text, "New game");
+    SaveManager::SetInt(LevelStart::TUTORIAL_DONE_KEY, 1);
+    OpenMainMenu();
+    EXPECT_EQ(StartLabel().text, "Continue");
+
+    Flow().m_Importer->m_DemoMode = true;
+    OpenMainMenu();
+    EXPECT_EQ(CountLogged("GAME DATA CLEARED"), 1);
+    EXPECT_EQ(StartLabel().text, "New game");
+    Messenger<>::Broadcast("GoToTitle");
+    EXPECT_EQ(StartLabel().text, "New game");
+}
+
+TEST_F(Title, RestartOfTheTopMusicDoesNotWipeTheMenus) {
+    OpenTopScreen();
+    Messenger<>::Broadcast("GoToTitle");
+    Press(Key::ENTER);
+    RunSeconds(2);
+    EXPECT_EQ(Music(0), "MainMenu");
+}
+
+TEST_F(Title, OnlyTheClipsOfTheScreenInViewReplay) {
+    OpenTopScreen();
+    const auto startsWithin = [this](const char* path, float seconds) {
+        return RunUntil([path] { return !Clip(path).IsPlaying(); }) &&
+               RunUntil([path] { return Clip(path).IsPlaying(); }, seconds);
+    };
+    for (int play = 0; play < 2; ++play) EXPECT_TRUE(startsWithin("logo/glint", 4.1f));
+    EXPECT_FALSE(startsWithin("ground/plum", 5));
+
+    Press(Key::ENTER);
+    for (int play = 0; play < 2; ++play) EXPECT_TRUE(startsWithin("ground/plum", 4.1f));
+    EXPECT_FALSE(startsWithin("logo/glint", 5));
+}
+
+}  // namespace
+}  // namespace skarvel
