@@ -48,5 +48,15 @@ TEST_F(IdolTest, AHeroReloadedDuringTheOfferingKeepsItsControls) {
     EXPECT_EQ(Hero().m_InputController->Mode(), PlayerInput::INPUTMODE::TOUCH);
 }
 
+TEST_F(IdolTest, LeavingForTheTitleEndsTheOfferingUnpaid) {
+    WalkTo(IDOL_COLUMN);
+    Press();
+    Messenger<>::Broadcast("PausePressed");
+    Messenger<>::Broadcast("GoToMainMenu");
+    RunSeconds(6);
+    EXPECT_EQ(Scenes::Active(), "MainMenu");
+    EXPECT_EQ(Gems(), 500);
+}
+
 }  // namespace
 }  // namespace skarvel
