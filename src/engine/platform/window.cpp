@@ -4,6 +4,13 @@
 
 #include <string_view>
 
+#ifdef __SANITIZE_ADDRESS__
+// The graphics driver holds some memory for as long as it is loaded. Unloading it would make all that look leaked.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+#endif
+
 namespace skarvel {
 namespace {
 
