@@ -18,6 +18,10 @@ struct SwitchKind {
     bool staysDown;
 };
 
+void PrintTo(const SwitchKind& kind, std::ostream* out) {
+    *out << kind.hall;
+}
+
 class SwitchKindTest : public SwitchTest, public testing::WithParamInterface<SwitchKind> {};
 
 TEST_P(SwitchKindTest, AnswersToBeingCrossedTwice) {
