@@ -112,6 +112,15 @@ TEST_F(Title, ButtonFiresOnceUntilControlIsHandedBack) {
     }
 }
 
+TEST_F(Title, MakersButtonJoinsTheListOnceItHasAnAddress) {
+    WriteData("settings/maker.yaml", "address: not-a-web-address");
+    OpenMainMenu();
+    Press(Key::UP);
+    Press(Key::ENTER);
+    EXPECT_EQ(CountLogged("not-a-web-address"), 1);
+    EXPECT_TRUE(RunUntil([this] { return m_Title->IsControlActive(); }, 1));
+}
+
 TEST_F(Title, OffersToContinueASavedGameExceptInTheDemo) {
     SaveManager::SetInt("Language", 0);
     OpenMainMenu();

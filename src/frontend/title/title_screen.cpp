@@ -66,9 +66,10 @@ void TitleScreen::OnEnable() {
     Listen(this, "SlideDown", &TitleScreen::SlideDown);
 }
 
-// Only now have all the buttons of other platforms switched themselves off.
+// Only now have the buttons that do not belong here all switched themselves off.
 void TitleScreen::OnFirstFrame() {
     PlatformActiveOn::RemoveUnsupported(m_Buttons);
+    std::erase_if(m_Buttons, [](const Ref<Object>& button) { return !button->IsActive(); });
     UpdateSelection(false);
 }
 
