@@ -1,0 +1,44 @@
+#include "bosses/final/boss_bomb.h"
+
+#include "bosses/staging.h"
+#include "core/pool/simple_pool.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/schema.h"
+
+namespace skarvel {
+namespace {
+
+constexpr std::array EXPLODE_LAYERS{"InteractableScenery", "Player", "Head", "CloudPlatform", "Kickable", "Enemy", "Spikes"};
+
+}  // namespace
+
+void BossBomb::Describe(Schema<BossBomb>& schema) {
+    schema.Field("m_ExplodeRadius", &BossBomb::m_ExplodeRadius)
+        .Field("m_ExplosionOffset", &BossBomb::m_ExplosionOffset)
+        .Field("m_ExplodeEffect", &BossBomb::m_ExplodeEffect)
+        .Method("Explode", &BossBomb::Explode);
+}
+
+void BossBomb::OnEnable() {
+    m_Exploded = false;
+    for (Collider* collider : Owner().GetAllAtOrBelow<Collider>()) collider->SetEnabled(true);
+}
+
+void BossBomb::OnOverlapBegin(Collider& other) {
+    if (LayerMask(EXPLODE_LAYERS).Has(other.GetLayer())) Explode();
+}
+
+void BossBomb::Explode() {
+    if (std::exchange(m_Exploded, true)) return;
+    for (Collider* collider : ExplodeCast())
+        if (collider->IsRunning() && !collider->Owner().HasTag("Boss"))
+            collider->Owner().SendUp("ExplodeResponse", Position() + m_ExplosionOffset);
+    staging::SpawnBlast(m_ExplodeEffect, Position());
+    SimplePool::Despawn(Owner());
+}
+
+Snapshot<Collider*> BossBomb::ExplodeCast() const {
+    return Physics::OverlapCircleAll(Position() + m_ExplosionOffset, m_ExplodeRadius);
+}
+
+}  // namespace skarvel

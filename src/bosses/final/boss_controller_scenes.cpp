@@ -1,0 +1,146 @@
+#include "bosses/final/boss_controller.h"
+#include "bosses/final/boss_head.h"
+#include "bosses/staging.h"
+#include "core/achievements/achievements.h"
+#include "core/bus/messenger.h"
+#include "core/pool/simple_pool.h"
+#include "core/sound/sound_manager.h"
+#include "engine/anim/animator.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/tween/tweens.h"
+#include "levels/flow/level_start.h"
+#include "levels/rooms/level.h"
+#include "player/bombs/bomb.h"
+#include "player/effects/screen_effect.h"
+
+namespace skarvel {
+namespace {
+
+constexpr StateName SCREECH_START_ANIM = "Base Layer.ScreechStart";
+constexpr StateName SCREECH_END_ANIM = "Base Layer.ScreechEnd";
+
+constexpr float LIGHT_UP_SECONDS = 4;
+constexpr float SCREECH_SWELL_SECONDS = 1;
+constexpr float ACHIEVEMENT_SECONDS = 120;
+constexpr float DYING_HEAD_SECONDS = 2.5f;
+constexpr int DEATH_EXPLOSION_COUNT = 40;
+constexpr float DEATH_EXPLOSION_GAP_SECONDS = 0.15f;
+constexpr float WHITEOUT_SECONDS = 6;
+constexpr float ENDING_AFTER_SECONDS = 7.5f;
+constexpr int GROUP_COMPLETED = 2;
+constexpr staging::Quake INTRO_ROAR{5, 8, 50};
+constexpr staging::Quake DEATH_THROES{6, 5, 50};
+
+}  // namespace
+
+/// Seconds into an intro.
+struct BossController::IntroTimes {
+    float stir;
+    float eyesOpen;
+    float light;
+    float roar;
+    float end;
+};
+
+void BossController::SetArenaLight(float brightness) {
+    for (const Ref<Object>& region : m_FadeableRegions)
+        for (SpriteRenderer* sprite : region->GetAllAtOrBelow<SpriteRenderer>())
+            sprite->color = {brightness, brightness, brightness, sprite->color.a};
+}
+
+void BossController::PlayIntro() {
+    RunIntro({.stir = 1.3f, .eyesOpen = 2, .light = 4.5f, .roar = 5.5f, .end = 9.5f});
+}
+
+void BossController::PlayIntroFast() {
+    RunIntro({.stir = 0.8f, .eyesOpen = 1.5f, .light = 2, .roar = 3, .end = 4});
+}
+
+void BossController::RunIntro(const IntroTimes& times) {
+    // The boss's music comes in on the added channel, and would clash with the world's theme.
+    SoundManager::Instance()->TweenAllMusic(0, times.stir, false);
+    const auto dark = [] { return 0.0f; };
+    const auto light = [this](float brightness) { SetArenaLight(brightness); };
+    NewScene()
+        .CallAt(times.stir,
+                [] {
+                    staging::Sound("Boss_Intro");
+                    staging::Sound("Boss_Appear");
+                })
+        .CallAt(times.eyesOpen,
+                [this] {
+                    for (const Ref<Animator>& eye : m_IntroEyes) eye->Play("Intro1", 0);
+                })
+        .Insert(times.light, Animate(*this).Value(dark, light, 1.0f, LIGHT_UP_SECONDS))
+        .CallAt(times.roar, [this] { Roar(); })
+        .CallAt(times.end, [this] {
+            m_Head->m_Anim->Play(SCREECH_END_ANIM);
+            m_Head->SetBobbing(true);
+            Messenger<>::Announce("EnableInput");
+            m_AchievementClockStarted = true;
+        });
+}
+
+void BossController::Roar() {
+    SoundManager::Instance()->PlayMusic("BossLoop", SoundManager::ADDED_CHANNEL, 0.7f, 0, true);
+    staging::Sound("Boss_AppearRoar");
+    m_Head->m_Anim->Play(SCREECH_START_ANIM);
+    staging::SplitColors(20, 2, 1.5f);
+    staging::ShakeCamera(INTRO_ROAR);
+    Messenger<float, float, float>::Announce("VibrateParams", m_Head->Position().x, 1, 0.5f);
+}
+
+void BossController::Screech(float duration, float distortVolume) {
+    m_Head->m_Anim->SetInteger("hits", m_HitsTaken);
+    staging::Sound("Boss_AppearRoar");
+    m_Head->PlayAnimation(BossHead::SCREECH_ANIM);
+    staging::SplitColors(distortVolume, SCREECH_SWELL_SECONDS, duration - 2 * SCREECH_SWELL_SECONDS);
+    staging::ShakeCamera({duration, 8, 50});
+    NewScene().CallAt(duration, [this] { m_Head->PlayAnimation(BossHead::STRAIGHT_ANIM); });
+}
+
+// The hero's death and the ending both load scenes, so only one of them may happen: a hero who went down with the
+// last blast fights again, and one who stands is past all harm.
+void BossController::LastHit() {
+    LevelStart& game = *LevelStart::Instance();
+    if (game.m_IsPlayerDead) return;
+    for (Bomb* bomb : game.m_Pool->GetAllAtOrBelow<Bomb>()) SimplePool::Despawn(bomb->Owner());
+    Messenger<bool>::Broadcast("ToggleAllInput", false);
+    Messenger<>::Announce("DisableInput");  // Fingers, too.
+
+    m_AchievementClockStarted = false;
+    if (m_AchievementClock <= ACHIEVEMENT_SECONDS) Achievements::Unlock("BOSS_IN_UNDER_2");
+    After(0.5f, [] { staging::Sound("Boss_DeathRoar"); });
+    Animate(m_Head->Owner()).Move(Position() + m_DeathHeadPosition, DYING_HEAD_SECONDS).OnComplete([this] {
+        m_Head->m_Anim->Play("HeadTrans");
+        Tweens::Kill(GEM_TWEENS);
+        StopAttack();
+        DeathSequence();
+    });
+}
+
+void BossController::DeathSequence() {
+    m_IsDead = true;
+    ClearBugs();
+    staging::Sound("Whiteout");
+    staging::ShakeCamera(DEATH_THROES);
+    NewSequence()
+        .Call([this] { SpawnDeathExplosion(); })
+        .Wait(DEATH_EXPLOSION_GAP_SECONDS)
+        .Loops(DEATH_EXPLOSION_COUNT);
+    After(1, [this] {
+        ScreenEffect& screen = *Camera::Main()->Get<ScreenEffect>();
+        screen.m_EffectMaterial = m_WhiteOutMat;
+        screen.SlideAttribute("_Alpha", 0, 1, WHITEOUT_SECONDS, true);
+    });
+    LevelStart& game = *LevelStart::Instance();
+    game.UpdateLevelCompletion(GROUP_COMPLETED, game.m_CurrentLevelObject->Get<Level>()->m_Group);
+    After(ENDING_AFTER_SECONDS, [] { Messenger<>::Broadcast("GoToEnding"); });
+}
+
+void BossController::SpawnDeathExplosion() {
+    SimplePool::Spawn(m_SilentExplodeEffect, staging::RandomPointIn(Position() + m_ExplodePos, m_ExplodeSize));
+}
+
+}  // namespace skarvel

@@ -1,0 +1,129 @@
+#include "bosses/final/boss_egg.h"
+
+#include "bosses/final/boss_controller.h"
+#include "bosses/staging.h"
+#include "core/pool/simple_pool.h"
+#include "core/spawning/spawn_once.h"
+#include "engine/anim/animator.h"
+#include "engine/base/clock.h"
+#include "engine/base/log.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/schema.h"
+#include "levels/flow/level_start.h"
+#include "levels/import/tile_data.h"
+
+namespace skarvel {
+namespace {
+
+constexpr StateName WAIT_ANIM = "Base Layer.Wait";
+constexpr StateName FLY_ANIM = "Base Layer.Fly";
+constexpr StateName HATCH_ANIM = "Base Layer.Hatch";
+constexpr StateName BOSS_SPAWN_DROP_ANIM = "Base Layer.BossSpawnDropHatch";
+
+constexpr float SIGHT_DISTANCE = 160;
+constexpr std::array SIGHT_LAYERS{"Player", "Kickable", "InteractableScenery", "CloudPlatform"};
+constexpr float BOMB_FEAR_DISTANCE = 64;
+constexpr Vec2 HEADING_JITTER{32, 32};
+
+}  // namespace
+
+void BossEgg::Describe(Schema<BossEgg>& schema) {
+    schema.Field("m_MaxSpeed", &BossEgg::m_MaxSpeed)
+        .Field("m_Acceleration", &BossEgg::m_Acceleration)
+        .Field("m_Friction", &BossEgg::m_Friction)
+        .Field("m_WaitTime", &BossEgg::m_WaitTime)
+        .Field("m_ChaseTime", &BossEgg::m_ChaseTime)
+        .Field("m_Anim", &BossEgg::m_Anim)
+        .Field("m_WaitingToAttack", &BossEgg::m_WaitingToAttack)
+        .Method("Reset", &BossEgg::Reset)
+        .Method("Die", &BossEgg::Die)
+        .MethodWith("ExplodeResponse", &BossEgg::ExplodeResponse);
+}
+
+void BossEgg::OnCreate() {
+    m_TileData = Get<TileData>();
+    m_RigidBody = Get<Body>();
+    m_Clock = m_WaitTime;
+}
+
+void BossEgg::OnEnable() {
+    if (m_WaitingToAttack) m_Anim->Play(WAIT_ANIM);
+}
+
+void BossEgg::Reset() {
+    m_Hatching.Kill();
+    m_Anim->Play(WAIT_ANIM);
+    m_Waiting = false;
+    m_WaitingToAttack = m_Spawning = true;
+    m_RigidBody->SetVelocity(Vec2::ZERO);
+}
+
+void BossEgg::PlaySpawnSequence() {
+    Hatch(HATCH_ANIM, 1);
+}
+
+void BossEgg::PlayDropSpawnSequence() {
+    Hatch(BOSS_SPAWN_DROP_ANIM, 1.3f);
+}
+
+void BossEgg::Hatch(StateName anim, float seconds) {
+    m_Spawning = true;
+    m_Anim->Play(anim);
+    m_Hatching = After(seconds, [this] {
+        m_Spawning = false;
+        m_Anim->Play(FLY_ANIM);
+    });
+}
+
+void BossEgg::OnStep() {
+    const LevelStart& game = *LevelStart::Instance();
+    if (!m_Target) m_Target = game.m_Player;
+    if (!m_Target || game.m_IsPlayerDead) return;
+    if (m_WaitingToAttack) HatchOnSight();
+    if (!m_Spawning) m_Waiting ? Glide() : Chase();
+}
+
+void BossEgg::HatchOnSight() {
+    if (m_TileData->m_LevelRef->Name() != LevelStart::Instance()->GetCurrentLevelName()) return;
+    const Hit seen = Physics::CastRay(Position(), ToTarget(), SIGHT_DISTANCE, SIGHT_LAYERS);
+    if (!seen || seen.collider->GetLayer() != "Player") return;
+    PlayDropSpawnSequence();
+    m_WaitingToAttack = false;
+    Log::Info("READY");
+}
+
+void BossEgg::Glide() {
+    m_RigidBody->SetVelocity(m_RigidBody->Velocity() * (1 - Clock::STEP_SECONDS * m_Friction));
+    m_Clock -= Clock::STEP_SECONDS;
+    if (m_Clock > 0) return;
+    m_Waiting = false;
+    m_Clock = m_ChaseTime;
+    m_MutableSpeed = 0;
+}
+
+void BossEgg::Chase() {
+    if (Physics::CastRay(Position(), ToTarget(), BOMB_FEAR_DISTANCE, {"Kickable"})) return StartPause();
+    m_MutableSpeed = std::min(m_MutableSpeed + m_Acceleration * Clock::STEP_SECONDS, m_MaxSpeed);
+    m_RigidBody->SetVelocity(staging::RandomPointIn(ToTarget(), HEADING_JITTER).Normalized() * m_MutableSpeed);
+    m_Clock -= Clock::STEP_SECONDS;
+    if (m_Clock <= 0) StartPause();
+}
+
+void BossEgg::StartPause() {
+    m_Waiting = true;
+    m_Clock = m_WaitTime;
+}
+
+void BossEgg::OnContactBegin(const Contact& contact) {
+    if (LayerMask{"Kickable", "Player"}.Has(contact.other.GetLayer())) m_RigidBody->SetVelocity(Vec2::ZERO);
+}
+
+void BossEgg::Die() {
+    if (!m_BossRef || !Owner().IsActive()) return;
+    m_RigidBody->SetVelocity(Vec2::ZERO);
+    m_BossRef->DespawnHappened();
+    if (Object* effect = Get<SpawnOnce>()->BasicSpawnWithReturn()) effect->SetPosition(Position());
+    SimplePool::Despawn(Owner());
+}
+
+}  // namespace skarvel

@@ -1,0 +1,29 @@
+#include "bosses/final/boss_fountain.h"
+
+#include "engine/anim/animator.h"
+#include "engine/particles/particle_system.h"
+#include "engine/scene/schema.h"
+
+namespace skarvel {
+namespace {
+
+constexpr StateName IDLE_ANIM = "Base Layer.Idle";
+constexpr StateName OPEN_ANIM = "Base Layer.Open";
+
+}  // namespace
+
+void BossFountain::Describe(Schema<BossFountain>& schema) {
+    schema.Field("m_Particles", &BossFountain::m_Particles).Field("m_Anim", &BossFountain::m_Anim);
+}
+
+void BossFountain::Play() {
+    m_Particles->Play();
+    m_Anim->Play(OPEN_ANIM);
+}
+
+void BossFountain::Reset() {
+    m_Particles->Stop();
+    m_Anim->Play(IDLE_ANIM);
+}
+
+}  // namespace skarvel

@@ -1,0 +1,121 @@
+#include "bosses/final/boss_weak_point.h"
+
+#include "bosses/final/boss_controller.h"
+#include "bosses/staging.h"
+#include "core/spawning/debris_arc.h"
+#include "core/spawning/spawn_once.h"
+#include "engine/anim/animator.h"
+#include "engine/base/clock.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/schema.h"
+#include "objects/relays/chain_break.h"
+
+namespace skarvel {
+namespace {
+
+constexpr StateName APPEAR_ANIM = "Base Layer.Appear";
+constexpr StateName WEAK_OPENING_ANIM = "Base Layer.WeakOpening";
+constexpr StateName CLOSE1_ANIM = "Base Layer.Close1";
+constexpr StateName CLOSE2_ANIM = "Base Layer.Close2";
+constexpr StateName WEAK_BREAK_ANIM = "Base Layer.WeakBreak";
+constexpr std::array HIDING_ANIM_BY_HITS{CLOSE1_ANIM, CLOSE2_ANIM, WEAK_BREAK_ANIM};
+
+constexpr int HITS_TO_BREAK = 2;
+constexpr float ARMING_SECONDS = 0.5f;
+constexpr float WAITS_FOR_BOMB_WITHIN = 16;
+
+}  // namespace
+
+void BossWeakPoint::Describe(Schema<BossWeakPoint>& schema) {
+    schema.Field("m_Anim", &BossWeakPoint::m_Anim)
+        .Field("m_ShieldedTime", &BossWeakPoint::m_ShieldedTime)
+        .Field("m_VulnerableTime", &BossWeakPoint::m_VulnerableTime)
+        .Field("m_TransitionTime", &BossWeakPoint::m_TransitionTime)
+        .Field("m_DownTime", &BossWeakPoint::m_DownTime)
+        .Field("m_Debris", &BossWeakPoint::m_Debris)
+        .Field("m_GemDebris", &BossWeakPoint::m_GemDebris)
+        .Field("m_SpawnOnce", &BossWeakPoint::m_SpawnOnce)
+        .Method("Exploded", &BossWeakPoint::Exploded);
+}
+
+void BossWeakPoint::Activate(bool active) {
+    if (std::exchange(m_Active, active) == active) return;
+    active ? Show() : Hide();
+}
+
+void BossWeakPoint::Show() {
+    m_Arming = After(ARMING_SECONDS, [this] {
+        Get<Collider>()->SetEnabled(true);
+        m_CanBeHit = true;
+    });
+    SelectNewPos();
+    m_MainClockRunning = true;
+    m_Anim->Play(APPEAR_ANIM);
+    Reset();
+}
+
+void BossWeakPoint::Hide() {
+    m_Anim->Play(HIDING_ANIM_BY_HITS[m_Hits]);
+    if (m_Hits < HITS_TO_BREAK) staging::Sound("Boss_WeakPointRetract");
+    Get<Collider>()->SetEnabled(false);
+    m_Hits = 0;
+    Rearm(m_DownTime);
+    m_BossReference->FreeSegment(Owner());
+    m_Arming.Kill();
+}
+
+void BossWeakPoint::SelectNewPos() {
+    m_BossReference->ChooseNewPointLoc(Owner());
+}
+
+void BossWeakPoint::Reset() {
+    m_Hits = 0;
+    Rearm(m_ShieldedTime);
+}
+
+void BossWeakPoint::Rearm(float waitSeconds) {
+    m_MainClock = waitSeconds;
+    Get<ChainBreak>()->Reset();
+}
+
+void BossWeakPoint::OnFrame() {
+    if (m_MainClockRunning) m_CanBeHit ? RunMainClock() : RunTransitionClock();
+}
+
+void BossWeakPoint::RunMainClock() {
+    if (m_MainClock <= 0) return Activate(!m_Active);
+    if (!Physics::OverlapCircle(Position(), WAITS_FOR_BOMB_WITHIN, {"Kickable"})) m_MainClock -= Clock::Delta();
+}
+
+void BossWeakPoint::RunTransitionClock() {
+    if (m_TransitionClock > 0) {
+        m_TransitionClock -= Clock::Delta();
+        return;
+    }
+    if (IsOpen()) Rearm(m_VulnerableTime);
+    m_CanBeHit = true;
+    m_TransitionClock = m_TransitionTime;
+}
+
+void BossWeakPoint::Exploded() {
+    if (!m_Active || !std::exchange(m_CanBeHit, false)) return;
+    m_Debris->Explode();
+    ++m_Hits < HITS_TO_BREAK ? Open() : Break();
+}
+
+void BossWeakPoint::Open() {
+    m_TransitionClock = m_TransitionTime;
+    m_Anim->Play(WEAK_OPENING_ANIM);
+    staging::Sound("Boss_WeakPointHit");
+}
+
+void BossWeakPoint::Break() {
+    Activate(false);
+    m_MainClockRunning = false;
+    m_BossReference->WeakPointHit(this);
+    m_GemDebris->Explode();
+    m_SpawnOnce->BasicSpawn();
+    staging::Sound("Boss_GemHit");
+}
+
+}  // namespace skarvel

@@ -1,0 +1,190 @@
+#include "bosses/mid/midboss.h"
+
+#include "bosses/staging.h"
+#include "core/achievements/achievements.h"
+#include "core/bus/messenger.h"
+#include "core/sound/sound_manager.h"
+#include "core/spawning/debris_arc.h"
+#include "core/spawning/spawn_once.h"
+#include "engine/anim/animator.h"
+#include "engine/physics/body.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/schema.h"
+#include "engine/tween/tweens.h"
+#include "levels/flow/level_start.h"
+#include "levels/import/map_importer.h"
+#include "levels/import/tile_data.h"
+
+namespace skarvel {
+namespace {
+
+constexpr StateName INTRO_SNORE_ANIM = "Base Layer.introSnore";
+constexpr StateName INTRO_WAKE_UP_ANIM = "Base Layer.introWakeUp";
+
+constexpr float WAKE_DISTANCE = 180;
+constexpr float CAGE_ENTERED_X = 65;  // From the room's left edge.
+constexpr float SHUT_SHELL_DROP = 28;
+constexpr int STOMP_STREAK_GAP_STEPS = 90;
+constexpr int REPEATED_STOMPS_FOR_ACHIEVEMENT = 4;
+constexpr staging::Quake WAKING_ROAR{1.8f, 2, 20};
+
+Object* LivePlayer() {
+    Object* player = LevelStart::Instance()->m_Player;
+    return player && player->IsActive() ? player : nullptr;
+}
+
+}  // namespace
+
+void Midboss::Describe(Schema<Midboss>& schema) {
+    schema.Field("m_SpriteObject", &Midboss::m_SpriteObject)
+        .Field("m_Anim", &Midboss::m_Anim)
+        .Field("m_puffParticles", &Midboss::m_puffParticles)
+        .Field("m_GroundDetect", &Midboss::m_GroundDetect)
+        .Field("m_WallDetect", &Midboss::m_WallDetect)
+        .Field("m_topColliders", &Midboss::m_topColliders)
+        .Field("m_SpawnPoint", &Midboss::m_SpawnPoint)
+        .Field("m_ProjectilePrefab", &Midboss::m_ProjectilePrefab)
+        .Field("m_ProjectileSpeed", &Midboss::m_ProjectileSpeed)
+        .Field("m_SpikeBallSpawnPoint", &Midboss::m_SpikeBallSpawnPoint)
+        .Field("m_SpikeBallPrefab", &Midboss::m_SpikeBallPrefab)
+        .Field("m_DeadEyePrefab", &Midboss::m_DeadEyePrefab)
+        .Field("m_ExplodeEffect", &Midboss::m_ExplodeEffect)
+        .Field("m_LandPuff", &Midboss::m_LandPuff)
+        .Field("m_ShellSlide", &Midboss::m_ShellSlide)
+        .Field("m_DebrisArc", &Midboss::m_DebrisArc)
+        .Field("m_JumpForce", &Midboss::m_JumpForce)
+        .Field("m_ChargeSpeed", &Midboss::m_ChargeSpeed)
+        .Field("m_DeadCarapaceTop", &Midboss::m_DeadCarapaceTop)
+        .Field("m_DeadCarapaceBottom", &Midboss::m_DeadCarapaceBottom)
+        .Method("Reset", &Midboss::Reset)
+        .Method("PlayerDied", &Midboss::PlayerDied);
+}
+
+void Midboss::OnCreate() {
+    m_Body = Get<Body>();
+    Reset();
+}
+
+void Midboss::OnEnable() {
+    Listen(this, "GetStomped", &Midboss::GetStomped);
+}
+
+void Midboss::Reset() {
+    Tweens::Kill(Owner());
+    if (m_CurrentState == STATE::CHARGING) SoundManager::Instance()->StopSound("shellspin", false);
+    Owner().SetActive(true);
+    m_Phase = 1;
+    m_ChargeTimer = m_BounceTimer = m_JumpTimer = 0;
+    m_TimeSinceLastStomp = m_StompedScalingEffectTimer = m_NumStompsInARow = 0;
+    m_BossCageEntered = false;
+    m_SpikeBalls.clear();
+    m_SpriteObject->Get<SpriteRenderer>()->SetEnabled(true);
+    m_Body->SetVelocity(Vec2::ZERO);
+    StandUpright();
+    SetShellOpen(false);
+    m_GoingRight = false;
+    FlipAllSprites();
+    RestoreCarapace();
+    ChangeState(STATE::INTRO);
+}
+
+void Midboss::ChangeState(STATE state) {
+    m_CurrentState = state;
+    switch (state) {
+        case STATE::OFF: return;
+        case STATE::INTRO: return PlayIntro();
+        case STATE::JUMPING: return AttackPattern1();
+        case STATE::CHARGING: return AttackPattern2();
+        case STATE::VULNERABLE: return AttackPattern3();
+        case STATE::SHOOTING: return AttackPattern4();
+        case STATE::HIT: return HitSequence();
+        case STATE::DYING: return DeathSequence();
+    }
+}
+
+void Midboss::OnFrame() {
+    if (m_CurrentState == STATE::INTRO) WakeWhenApproached();
+    if (m_CurrentState != STATE::CHARGING || !IsSpinning()) return;
+    m_BounceTimer > 0 ? RecoverFromBounce() : Charge();
+}
+
+void Midboss::OnStep() {
+    StepSquash();
+    ShutCageBehindPlayer();
+    StepLandingPuff();
+    StepJump();
+    if (m_CurrentState == STATE::DYING) KeepCarapaceInPlace();
+}
+
+Tween Midboss::CreateTween() const {
+    return NewSequence().Target(Owner());
+}
+
+void Midboss::Later(float seconds, Tween::Action action) const {
+    CreateTween().CallAt(seconds, std::move(action));
+}
+
+bool Midboss::IsSpinning() const {
+    return m_SpriteObject->Get<Animator>()->IsIn("spin");
+}
+
+bool Midboss::IsDazed() const {
+    return m_SpriteObject->Get<Animator>()->IsIn("dizzy");
+}
+
+void Midboss::SetShellOpen(bool open) {
+    m_topColliders->SetLocalPosition({0, open ? 0 : -SHUT_SHELL_DROP});
+}
+
+// A hit tips it over. Frozen at a slant, its ground probe would never find the floor again.
+void Midboss::StandUpright() {
+    m_Body->SetAngularVelocity(0);
+    m_Body->SetFixedRotation(true);
+    Owner().SetLocalRotation(0);
+}
+
+void Midboss::PlayIntro() {
+    m_Anim->Play(INTRO_SNORE_ANIM);
+}
+
+void Midboss::WakeWhenApproached() {
+    const Object* player = LivePlayer();
+    if (!player || !m_SpriteObject->Get<Animator>()->IsIn(INTRO_SNORE_ANIM)) return;
+    if (std::abs(player->Position().x - Position().x) >= WAKE_DISTANCE) return;
+
+    m_Anim->Play(INTRO_WAKE_UP_ANIM);
+    SoundManager& sounds = *SoundManager::Instance();
+    sounds.WipeChannels();
+    sounds.PlayMusic("BossLoop", SoundManager::THEME_CHANNEL, 0.55f);
+    staging::Sound("TurnipSpawn");
+    sounds.StopSound("midboss_snore", false);
+    if (LevelStart::Instance()->m_Importer->m_DemoMode) Messenger<>::Broadcast("DisableInput");
+    Later(2, [] { staging::ShakeCamera(WAKING_ROAR); });
+    Later(3.5f, [this] { ChangeState(STATE::CHARGING); });
+}
+
+void Midboss::ShutCageBehindPlayer() {
+    const Object* player = LivePlayer();
+    if (m_BossCageEntered || !player) return;
+    if (player->Position().x - Get<TileData>()->m_LevelRef->Position().x <= CAGE_ENTERED_X) return;
+    m_BossCageEntered = true;
+    Messenger<Midboss*>::Broadcast("BossCageEntered", this);
+}
+
+void Midboss::GetStomped() {
+    if (m_StompedScalingEffectTimer != 0) return;
+    m_StompedScalingEffectTimer = 1;
+    m_NumStompsInARow = m_TimeSinceLastStomp >= STOMP_STREAK_GAP_STEPS ? 0 : m_NumStompsInARow + 1;
+    m_TimeSinceLastStomp = 0;
+    if (m_NumStompsInARow >= REPEATED_STOMPS_FOR_ACHIEVEMENT) Achievements::Unlock("BOUNCE_BOSS");
+}
+
+void Midboss::StepSquash() {
+    ++m_TimeSinceLastStomp;
+    if (m_StompedScalingEffectTimer == 0) return;
+    const SquashTable& heights = IsSpinning() ? stompScalesSpin : stompScalesOthers;
+    m_SpriteObject->SetLocalScale({m_SpriteObject->LocalScale().x, heights[m_StompedScalingEffectTimer - 1]});
+    if (++m_StompedScalingEffectTimer > std::ssize(heights)) m_StompedScalingEffectTimer = 0;
+}
+
+}  // namespace skarvel

@@ -1,0 +1,135 @@
+#include "bosses/mid/midboss.h"
+#include "bosses/staging.h"
+#include "core/bus/messenger.h"
+#include "core/pool/simple_pool.h"
+#include "core/sound/sound_manager.h"
+#include "engine/anim/animator.h"
+#include "engine/base/log.h"
+#include "engine/base/random.h"
+#include "engine/physics/physics.h"
+#include "engine/render/sprite_renderer.h"
+#include "levels/import/tile_data.h"
+
+namespace skarvel {
+namespace {
+
+constexpr Vec2 DEAD_EYE_OFFSET{0, 4};
+constexpr Vec2 DEAD_EYE_VELOCITY{40, 70};
+constexpr int EXPLOSION_COUNT = 10;
+constexpr int EXPLOSIONS_PER_TOSS = 3;
+constexpr float EXPLOSION_GAP_SECONDS = 0.2f;
+constexpr float EXPLOSION_SPREAD = 40;
+constexpr staging::Quake EXPLOSION{0.3f, 15, 200};
+constexpr Vec2 CARAPACE_TOP_PLACE{0.7f, 107};
+constexpr Vec2 CARAPACE_BOTTOM_PLACE{0, 52.8f};
+
+void SetLoose(Object& half, bool loose) {
+    half.Get<BoxCollider>()->SetEnabled(loose);
+    Body& body = *half.Get<Body>();
+    body.SetKinematic(!loose);
+    body.SetVelocity(Vec2::ZERO);
+    body.SetAngularVelocity(0);
+}
+
+}  // namespace
+
+void Midboss::DeathSequence() {
+    Log::Info("DIE !!!!!!!!!!!!");
+    m_Anim->Play("death1");
+    staging::Sound("Midboss_death");
+    Later(1.5f, [this] {
+        m_Anim->Play("death2");
+        SpawnDeadEye();
+        staging::Sound("TurnipSpawn");
+    });
+    Later(2.3f, [this] { BurstEyeAndSpikeBalls(); });
+    Later(2.5f, [this] { SpawnExplosions(); });
+    Later(3.5f, [this] { ReplaceWithDeadCarapace(); });
+}
+
+void Midboss::SpawnDeadEye() {
+    m_DeadEye = &Throw(m_DeadEyePrefab, m_SpikeBallSpawnPoint->Position() + DEAD_EYE_OFFSET, DEAD_EYE_VELOCITY);
+}
+
+void Midboss::BurstEyeAndSpikeBalls() {
+    const auto burst = [this](Object& thrown) {
+        SpawnExplosion(thrown.Position());
+        SimplePool::Despawn(thrown);
+    };
+    burst(*m_DeadEye);
+    for (const Ref<Object>& ball : m_SpikeBalls) burst(*ball);
+    m_SpikeBalls.clear();
+}
+
+void Midboss::SpawnExplosions() {
+    const Tween chain = CreateTween();
+    for (int count = 1; count <= EXPLOSION_COUNT; ++count) {
+        chain.Wait(EXPLOSION_GAP_SECONDS).Call([this] { ExplodeAtEyeLevel(Random::Spread(EXPLOSION_SPREAD)); });
+        if (count % EXPLOSIONS_PER_TOSS != 0) continue;
+        chain.Call([this] {
+            const float topSpeed = Random::Range(100, 120);
+            TossCarapace(topSpeed, Random::Range(100, 120));
+            BringBackJungleMusic();
+        });
+    }
+    chain.Call([this] { BlowApart(); });
+}
+
+void Midboss::SpawnExplosion(Vec2 position) const {
+    staging::SpawnBlast(m_ExplodeEffect, position).GetAtOrBelow<SpriteRenderer>()->SetSortingLayer("Effects");
+    staging::ShakeCamera(EXPLOSION);
+}
+
+void Midboss::ExplodeAtEyeLevel(float offsetX) const {
+    SpawnExplosion({Position().x + offsetX, m_SpikeBallSpawnPoint->Position().y});
+}
+
+void Midboss::TossCarapace(float topSpeed, float bottomSpeed) {
+    m_DeadCarapaceTop->Get<Body>()->SetVelocity({0, topSpeed});
+    m_DeadCarapaceBottom->Get<Body>()->SetVelocity({0, bottomSpeed});
+}
+
+void Midboss::BringBackJungleMusic() {
+    SoundManager::Instance()->TweenMusicVolume(SoundManager::THEME_CHANNEL, 0, 1, false);
+    Later(1, [] { SoundManager::Instance()->PlayMusic("JungleMain", SoundManager::THEME_CHANNEL, 1); });
+}
+
+void Midboss::BlowApart() {
+    TossCarapace(280, 140);
+    Later(1.15f, [this] { ExplodeAtEyeLevel(-20); });
+    Later(1.3f, [this] { ExplodeAtEyeLevel(20); });
+    Later(2, [this] {
+        for (Object* half : CarapaceHalves()) SetLoose(*half, false);
+    });
+    Later(3, [this] { Messenger<Midboss*>::Broadcast("BossDefeated", this); });
+}
+
+void Midboss::ReplaceWithDeadCarapace() {
+    for (Object* half : CarapaceHalves()) {
+        half->SetParent(Get<TileData>()->m_LevelRef);
+        half->SetActive(true);
+    }
+    m_SpriteObject->Get<SpriteRenderer>()->SetEnabled(false);
+    Owner().SetActive(false);
+}
+
+void Midboss::RestoreCarapace() {
+    for (Object* half : CarapaceHalves()) {
+        half->SetActive(false);
+        half->SetParent(&Owner());
+        SetLoose(*half, true);
+    }
+    m_DeadCarapaceTop->SetLocalPosition(CARAPACE_TOP_PLACE);
+    m_DeadCarapaceBottom->SetLocalPosition(CARAPACE_BOTTOM_PLACE);
+}
+
+void Midboss::KeepCarapaceInPlace() {
+    if (!m_DeadCarapaceTop->IsActive()) return;
+    TossCarapace(m_DeadCarapaceTop->Get<Body>()->Velocity().y, m_DeadCarapaceBottom->Get<Body>()->Velocity().y);
+}
+
+std::array<Object*, 2> Midboss::CarapaceHalves() const {
+    return {m_DeadCarapaceTop, m_DeadCarapaceBottom};
+}
+
+}  // namespace skarvel

@@ -1,0 +1,59 @@
+#include "bosses/staging.h"
+
+#include "core/bus/messenger.h"
+#include "core/sound/sound_manager.h"
+#include "engine/base/random.h"
+#include "engine/particles/particle_system.h"
+#include "engine/physics/physics.h"
+#include "core/pool/simple_pool.h"
+#include "core/spawning/debris_arc.h"
+#include "levels/flow/level_start.h"
+#include "engine/render/camera.h"
+#include "player/bombs/bomb.h"
+#include "player/effects/punch_aberation.h"
+#include "player/effects/shake.h"
+
+namespace skarvel::staging {
+
+void ShakeCamera(const Quake& quake) {
+    Camera::Main()->Get<Shake>()->ShakePosition(quake.seconds, quake.volume, quake.vibrato, true, true);
+}
+
+void SplitColors(float volume, float inOutSeconds, float holdSeconds) {
+    Camera::Main()->Get<PunchAberation>()->StretchTo(volume, inOutSeconds, holdSeconds);
+}
+
+void Sound(const std::string& tag) {
+    Messenger<std::string>::Broadcast("PlaySound", tag);
+}
+
+void Sound(const std::string& tag, float volume) {
+    SoundManager::Instance()->PlaySound(tag, volume);
+}
+
+void PlayParticles(Object& holder, int odds) {
+    for (ParticleSystem* particles : holder.GetAllAtOrBelow<ParticleSystem>())
+        if (Random::Int(0, odds) == 0) particles->Play();
+}
+
+Object& SpawnBlast(Template effect, Vec2 position) {
+    Object& blast = SimplePool::Spawn(effect, position);
+    blast.Get<DebrisArc>()->Explode();
+    blast.SetParent(LevelStart::Instance()->m_Pool);
+    Sound("Explosion");
+    return blast;
+}
+
+Vec2 RandomPointIn(Vec2 center, Vec2 size) {
+    return center + Vec2{Random::Spread(size.x / 2), Random::Spread(size.y / 2)};
+}
+
+bool TouchesScenery(const Object& probe, float radius) {
+    return Physics::OverlapCircle(probe.Position(), radius, {"InteractableScenery"}) != nullptr;
+}
+
+Bomb* BombOf(const Collider& collider) {
+    return collider.GetLayer() == "Kickable" ? collider.Get<Bomb>() : nullptr;
+}
+
+}  // namespace skarvel::staging

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/template.h"
+
+namespace skarvel {
+
+class Bomb;
+class Collider;
+class Object;
+
+/// The effects and probes that both fights are made of.
+namespace staging {
+
+/// Takes over from any shake that is running, and puts the camera back afterwards.
+struct Quake {
+    float seconds;
+    float volume;
+    int vibrato;
+};
+
+void ShakeCamera(const Quake& quake);
+void SplitColors(float volume, float inOutSeconds, float holdSeconds);
+void Sound(const std::string& tag);
+void Sound(const std::string& tag, float volume);
+/// Each particle system at or under `holder` plays, with a chance of 1 in `odds`.
+void PlayParticles(Object& holder, int odds = 1);
+/// An explosion's look and sound, without its force.
+Object& SpawnBlast(Template effect, Vec2 position);
+Vec2 RandomPointIn(Vec2 center, Vec2 size);
+bool TouchesScenery(const Object& probe, float radius);
+/// Null unless the collider is a bomb's body.
+Bomb* BombOf(const Collider& collider);
+
+}  // namespace staging
+}  // namespace skarvel
