@@ -8,19 +8,18 @@
 #include "core/pool/simple_pool.h"
 #include "core/spawning/debris_arc.h"
 #include "levels/flow/level_start.h"
-#include "engine/render/camera.h"
-#include "player/bombs/bomb.h"
-#include "player/effects/punch_aberation.h"
-#include "player/effects/shake.h"
+#include "player/bomb.h"
+#include "player/camera/punch_aberation.h"
+#include "player/camera/shake.h"
 
 namespace skarvel::staging {
 
 void ShakeCamera(const Quake& quake) {
-    Camera::Main()->Get<Shake>()->ShakePosition(quake.seconds, quake.volume, quake.vibrato, true, true);
+    Shake::Main()->ShakePosition(quake.seconds, quake.volume, quake.vibrato, true, true);
 }
 
 void SplitColors(float volume, float inOutSeconds, float holdSeconds) {
-    Camera::Main()->Get<PunchAberation>()->StretchTo(volume, inOutSeconds, holdSeconds);
+    PunchAberation::Main()->StretchTo(volume, inOutSeconds, holdSeconds);
 }
 
 void Sound(const std::string& tag) {

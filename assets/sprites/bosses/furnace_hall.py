@@ -60,7 +60,27 @@ def vent_flare(phase):
     return canvas
 
 
+def crash_mark(phase):
+    """Arrows on the walkway where the head is about to come down."""
+    canvas = Canvas(72, 24, pivot="bottom")
+    for x in (-24, -8, 8, 24):
+        tip = -2 - 3 * (1 - phase)
+        canvas.polygon([(x - 6, tip - 9), (x, tip - 6), (x + 6, tip - 9), (x, tip)], FIRE[2 + (phase < 0.5)])
+    return canvas.outline()
+
+
+def portcullis():
+    canvas = Canvas(18, 52, pivot="bottom")
+    for x in (-5, 0, 5):
+        canvas.polygon([(x - 1.6, -51), (x + 1.6, -51), (x + 1.6, -5), (x, 0), (x - 1.6, -5)], IRON)
+    for y in (-42, -27, -12):
+        canvas.box((-8, y), (16, 3), GOLD[:4], edge=OUTLINE)
+    return canvas.outline()
+
+
 def sprites():
+    yield "cindermoth/crash_mark", [crash_mark(phase) for phase in phases(4)]
+    yield "cindermoth/portcullis", portcullis()
     yield "cindermoth/hall", hall()
     yield "cindermoth/lava", [lava(phase) for phase in phases(6)]
     yield "cindermoth/walkway", walkway()

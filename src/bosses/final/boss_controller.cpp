@@ -5,6 +5,7 @@
 #include "bosses/final/boss_weak_point.h"
 #include "core/bus/messenger.h"
 #include "core/pool/simple_pool.h"
+#include "core/utils/utils.h"
 #include "engine/anim/animator.h"
 #include "engine/base/clock.h"
 #include "engine/base/random.h"
@@ -158,7 +159,7 @@ void BossController::LeavePhase() {
 void BossController::SelectAction() {
     if (m_AttackActions.empty()) return;
     if (m_AttackActions.size() > 1) std::erase(m_AttackActions, m_DeltaAction);
-    m_DeltaAction = m_AttackActions[Random::Int(0, std::ssize(m_AttackActions))];
+    m_DeltaAction = Utils::GetRandom(m_AttackActions);
     (this->*m_DeltaAction)();
 }
 
@@ -177,7 +178,7 @@ void BossController::RunVeinClock() {
 }
 
 void BossController::PlayVein() {
-    m_LocalVein->SetParent(m_VeinPositions[Random::Int(0, std::ssize(m_VeinPositions))]);
+    m_LocalVein->SetParent(Utils::GetRandom(m_VeinPositions));
     m_LocalVein->SetLocalPosition(Vec2::ZERO);
     m_LocalVein->Get<Animator>()->Play(PULSE_ANIM, 0);
 }

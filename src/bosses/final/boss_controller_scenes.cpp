@@ -6,13 +6,12 @@
 #include "core/pool/simple_pool.h"
 #include "core/sound/sound_manager.h"
 #include "engine/anim/animator.h"
-#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tweens.h"
 #include "levels/flow/level_start.h"
 #include "levels/rooms/level.h"
-#include "player/bombs/bomb.h"
-#include "player/effects/screen_effect.h"
+#include "player/bomb.h"
+#include "player/camera/screen_effect.h"
 
 namespace skarvel {
 namespace {
@@ -130,12 +129,12 @@ void BossController::DeathSequence() {
         .Wait(DEATH_EXPLOSION_GAP_SECONDS)
         .Loops(DEATH_EXPLOSION_COUNT);
     After(1, [this] {
-        ScreenEffect& screen = *Camera::Main()->Get<ScreenEffect>();
+        ScreenEffect& screen = *ScreenEffect::Main();
         screen.m_EffectMaterial = m_WhiteOutMat;
         screen.SlideAttribute("_Alpha", 0, 1, WHITEOUT_SECONDS, true);
     });
     LevelStart& game = *LevelStart::Instance();
-    game.UpdateLevelCompletion(GROUP_COMPLETED, game.m_CurrentLevelObject->Get<Level>()->m_Group);
+    game.UpdateLevelCompletion(GROUP_COMPLETED, game.CurrentRoom()->m_Group);
     After(ENDING_AFTER_SECONDS, [] { Messenger<>::Broadcast("GoToEnding"); });
 }
 

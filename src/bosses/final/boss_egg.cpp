@@ -10,7 +10,7 @@
 #include "engine/physics/physics.h"
 #include "engine/scene/schema.h"
 #include "levels/flow/level_start.h"
-#include "levels/import/tile_data.h"
+#include "levels/rooms/tile_data.h"
 
 namespace skarvel {
 namespace {
@@ -84,7 +84,7 @@ void BossEgg::OnStep() {
 }
 
 void BossEgg::HatchOnSight() {
-    if (m_TileData->m_LevelRef->Name() != LevelStart::Instance()->GetCurrentLevelName()) return;
+    if (!m_TileData->IsInCurrentRoom()) return;
     const Hit seen = Physics::CastRay(Position(), ToTarget(), SIGHT_DISTANCE, SIGHT_LAYERS);
     if (!seen || seen.collider->GetLayer() != "Player") return;
     PlayDropSpawnSequence();

@@ -7,8 +7,8 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/schema.h"
 #include "engine/tween/tweens.h"
-#include "objects/motion/sine_movement.h"
-#include "player/bombs/bomb.h"
+#include "objects/motion/sine_motion.h"
+#include "player/bomb.h"
 
 namespace skarvel {
 namespace {

@@ -6,8 +6,8 @@
 #include "engine/physics/physics.h"
 #include "engine/scene/schema.h"
 #include "levels/flow/level_start.h"
-#include "player/bombs/bomb.h"
-#include "player/hero/player.h"
+#include "player/bomb.h"
+#include "player/player.h"
 
 namespace skarvel {
 namespace {
@@ -34,7 +34,7 @@ void MidBossProjectile::OnStep() {
 void MidBossProjectile::OnOverlapBegin(Collider& other) {
     if (!IsRunning() || !LayerMask(BURST_LAYERS).Has(other.GetLayer())) return;
     Explode();
-    if (other.GetLayer() == "Player") LevelStart::Instance()->m_Player->Get<Player>()->Die();
+    if (other.GetLayer() == "Player") LevelStart::Instance()->Hero()->Die();
     if (Bomb* bomb = staging::BombOf(other)) bomb->Explode(false);
 }
 

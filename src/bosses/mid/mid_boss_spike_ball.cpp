@@ -6,8 +6,8 @@
 #include "engine/physics/physics.h"
 #include "engine/scene/schema.h"
 #include "levels/flow/level_start.h"
-#include "player/bombs/bomb.h"
-#include "player/hero/player.h"
+#include "player/bomb.h"
+#include "player/player.h"
 
 namespace skarvel {
 namespace {
@@ -37,7 +37,7 @@ void MidBossSpikeBall::OnStep() {
 
 void MidBossSpikeBall::OnOverlapBegin(Collider& other) {
     if (!IsRunning()) return;
-    if (other.GetLayer() == "Player") LevelStart::Instance()->m_Player->Get<Player>()->Die();
+    if (other.GetLayer() == "Player") LevelStart::Instance()->Hero()->Die();
     Bomb* bomb = staging::BombOf(other);
     if (!bomb) return;
     bomb->Explode(false);

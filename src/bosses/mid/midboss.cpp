@@ -13,7 +13,8 @@
 #include "engine/tween/tweens.h"
 #include "levels/flow/level_start.h"
 #include "levels/import/map_importer.h"
-#include "levels/import/tile_data.h"
+#include "levels/rooms/level.h"
+#include "levels/rooms/tile_data.h"
 
 namespace skarvel {
 namespace {

@@ -8,7 +8,8 @@
 #include "engine/base/random.h"
 #include "engine/physics/physics.h"
 #include "engine/render/sprite_renderer.h"
-#include "levels/import/tile_data.h"
+#include "levels/rooms/level.h"
+#include "levels/rooms/tile_data.h"
 
 namespace skarvel {
 namespace {
@@ -76,7 +77,7 @@ void Midboss::SpawnExplosions() {
 }
 
 void Midboss::SpawnExplosion(Vec2 position) const {
-    staging::SpawnBlast(m_ExplodeEffect, position).GetAtOrBelow<SpriteRenderer>()->SetSortingLayer("Effects");
+    staging::SpawnBlast(m_ExplodeEffect, position).GetAtOrBelow<SpriteRenderer>()->sortingLayer = "Effects";
     staging::ShakeCamera(EXPLOSION);
 }
 
@@ -106,7 +107,7 @@ void Midboss::BlowApart() {
 
 void Midboss::ReplaceWithDeadCarapace() {
     for (Object* half : CarapaceHalves()) {
-        half->SetParent(Get<TileData>()->m_LevelRef);
+        half->SetParent(&Get<TileData>()->m_LevelRef->Owner());
         half->SetActive(true);
     }
     m_SpriteObject->Get<SpriteRenderer>()->SetEnabled(false);

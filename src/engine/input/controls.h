@@ -11,7 +11,7 @@ class DataNode;
 
 /// A key by its place on the keyboard, whatever the layout prints on it. The values are USB usage numbers;
 /// the keys that code asks for have enumerators, and `KeyNamed` reaches all the others.
-enum class Key : uint16_t { NONE = 0, P = 19, ENTER = 40, ESCAPE = 41, SPACE = 44, RIGHT = 79, LEFT, DOWN, UP };
+enum class Key : uint16_t { NONE = 0, B = 5, P = 19, ENTER = 40, ESCAPE = 41, SPACE = 44, RIGHT = 79, LEFT, DOWN, UP };
 inline constexpr size_t KEY_COUNT = 512;
 
 /// Face buttons go by compass point, since makers disagree about the letters.
