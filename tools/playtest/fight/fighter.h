@@ -1,0 +1,43 @@
+#pragma once
+
+#include "fight/forecast.h"
+#include "session.h"
+
+namespace skarvel {
+
+/// The hero's footwork on a boss's floor. Each call plays a short stretch, and fails the route if the hero dies.
+class Fighter {
+public:
+    /// Lays a stack, steps off it, and perhaps turns round and kicks it.
+    struct Stunt {
+        int bombs;
+        int stepDirection;
+        bool kick = false;
+    };
+
+    /// The hero must stand on the floor.
+    explicit Fighter(Session& session);
+
+    const Arena& Floor() const { return m_Arena; }
+    Vec2 Position() const;
+
+    /// A few frames towards the safe place nearest to `goalX`, without leaving the range.
+    void Approach(float goalX, float fromX, float toX);
+    void Approach(float goalX) { Approach(goalX, m_Arena.left, m_Arena.right); }
+    /// Does nothing and gives false unless the coast is clear.
+    bool Try(const Stunt& stunt);
+
+    // These take no care.
+    void Perform(const Stunt& stunt);
+    void Lay(int bombs);
+    void WalkUntil(int direction, const Condition& condition);
+
+private:
+    float RiskOfWalk(const Forecast& forecast, float fromX, float toX, int startFrame, int delayFrames) const;
+
+    Session& m_Session;
+    Arena m_Arena;
+    int m_Direction = 0;
+};
+
+}  // namespace skarvel

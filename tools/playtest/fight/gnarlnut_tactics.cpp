@@ -1,0 +1,63 @@
+#include "bosses/mid/midboss.h"
+#include "engine/physics/body.h"
+#include "fight/tactics.h"
+#include "game_view.h"
+
+namespace skarvel {
+namespace {
+
+using State = Midboss::STATE;
+
+constexpr int BOMBS_TO_LEDGE = 5;
+constexpr int BOMBS_TO_EYE = 3;
+constexpr float CLIMB_FROM_WALL = 26;  // Under a ledge, which leaves room to get clear of the stack on top.
+constexpr float WAIT_FROM_WALL = 66;
+constexpr float KEEP_CLEAR = 56;  // Of the boss's middle.
+constexpr float KICK_FROM = 120;
+constexpr float RUN_UNDER_WITHIN = 140;
+
+/// Waits on the ledge at that side until the condition holds, then walks off it and on over whatever lies below.
+void Shelter(Fighter& fighter, int side, const Condition& isOver) {
+    const float wallX = side < 0 ? fighter.Floor().left : fighter.Floor().right;
+    const auto fromWall = [&] { return std::abs(fighter.Position().x - wallX); };
+    fighter.WalkUntil(side, [&] { return fromWall() < CLIMB_FROM_WALL; });
+    fighter.Lay(BOMBS_TO_LEDGE);
+    fighter.WalkUntil(-side, [&] { return fromWall() > WAIT_FROM_WALL; });
+    fighter.WalkUntil(0, isOver);
+    fighter.WalkUntil(-side, [&] { return fighter.Position().y < fighter.Floor().floor + 1; });
+}
+
+void AttackEye(Fighter& fighter, const Midboss& boss) {
+    const int facing = static_cast<int>(boss.Facing());
+    const float frontX = boss.Position().x + KEEP_CLEAR * facing;
+    const bool isClear = (fighter.Position().x - frontX) * facing > KEEP_CLEAR / 2;
+    if (boss.IsDazed() && isClear && fighter.Try({.bombs = BOMBS_TO_EYE, .stepDirection = facing, .kick = true}))
+        return fighter.WalkUntil(0, [frames = 10]() mutable { return --frames < 0; });
+    fighter.Approach(boss.Position().x + KICK_FROM * facing, facing > 0 ? frontX : fighter.Floor().left,
+                     facing > 0 ? fighter.Floor().right : frontX);
+}
+
+/// It jumps for as long as the hero is in front of it.
+void GetBehind(Fighter& fighter, const Midboss& boss) {
+    const int facing = static_cast<int>(boss.Facing());
+    const auto ahead = [&] { return (fighter.Position().x - boss.Position().x) * facing; };
+    if (ahead() < 0) return Shelter(fighter, -facing, [&boss] { return boss.Get<Body>()->Velocity().y > 100; });
+    if (boss.Get<Body>()->Velocity().y > 200 && ahead() < RUN_UNDER_WITHIN)
+        return fighter.WalkUntil(-facing, [&] { return ahead() < -KEEP_CLEAR; });
+    fighter.Approach(fighter.Position().x);
+}
+
+}  // namespace
+
+void FightGnarlnut(Fighter& fighter, const Midboss& boss) {
+    const int facing = static_cast<int>(boss.Facing());
+    const auto hasCrashed = [&boss] { return boss.Get<Body>()->Velocity().y > 100; };
+    switch (boss.State()) {
+        case State::INTRO: return Shelter(fighter, facing, hasCrashed);
+        case State::SHOOTING: return Shelter(fighter, facing, [&boss] { return boss.State() != State::SHOOTING; });
+        case State::JUMPING: return GetBehind(fighter, boss);
+        default: return AttackEye(fighter, boss);
+    }
+}
+
+}  // namespace skarvel
