@@ -1,3 +1,4 @@
+#include "bosses/mid/midboss.h"
 #include "core/bus/messenger.h"
 #include "core/pool/simple_pool.h"
 #include "core/spawning/debris_arc.h"
@@ -121,12 +122,15 @@ void Bomb::Touch(Collider& other) {
         if (other.Owner().HasTag("Checkpoint") && !m_Kicked) other.Get<Checkpoint>()->StartCheckpointUnlock(Owner());
     } else if (IsSetOffBy(other)) {
         ExplodeAgainst(other);
+    } else if (other.GetLayer() == "MidBossEye") {
+        Explode(true);
+        other.Owner().GetAtOrAbove<Midboss>()->HitByBomb();
     }
 }
 
 void Bomb::ExplodeAgainst(Collider& other) {
     if (m_Kicked) Charge::BreakGuardOf(other.Owner());
-    if (!m_Kicked && other.GetLayer() == "Enemy") WarnOfEnemy();
+    if (!m_Kicked && other.GetLayer() == "Enemy" && !other.Owner().GetAtOrAbove<Midboss>()) WarnOfEnemy();
     const Ref<Bomb> otherBomb = other.Owner().GetAtOrAbove<Bomb>();
     ExplodeOutOfStack();
     if (otherBomb) otherBomb->ExplodeOutOfStack();

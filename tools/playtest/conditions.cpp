@@ -6,6 +6,7 @@
 #include "engine/platform/application.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/scenes.h"
+#include "fight/boss_view.h"
 #include "game_view.h"
 #include "player/player.h"
 
@@ -125,6 +126,8 @@ constexpr ConditionKind CONDITIONS[] = {
     {"bombs", Counted<GameView::BombsAlight>},
     {"deaths", Deaths},
     {"object", ObjectIs},
+    {"boss", Named<BossView::Doing>},
+    {"hits", Counted<BossView::HitsTaken>},
     {"unlocked", Unlocked},
     {"logged", Logged},
     {"saved", Saved},

@@ -24,6 +24,12 @@ def egg(size=1.0, rock=0.0, cracked=False):
     return canvas.outline()
 
 
+def hanging_egg(phase):
+    canvas = egg(rock=5 * wave(phase))
+    canvas.line([(0, -16), (wave(phase), -8)], SAND[3], behind=True)
+    return canvas
+
+
 def moth(phase, span=1.0):
     canvas = Canvas(36, 32)
     beat = wave(phase)
@@ -47,6 +53,6 @@ def hatching():
 
 def sprites():
     yield "cinderling/swell", [egg(size) for size in (0.25, 0.45, 0.4, 0.65, 0.6, 0.9, 0.8, 1.05)]
-    yield "cinderling/wait", [egg(rock=5 * wave(phase)) for phase in phases(4)]
+    yield "cinderling/wait", [hanging_egg(phase) for phase in phases(4)]
     yield "cinderling/hatch", hatching()
     yield "cinderling/fly", [moth(phase) for phase in phases(4)]

@@ -48,6 +48,7 @@ public:
     void ChangePhase(EPHASE phase);
     EPHASE Phase() const { return m_Phase; }
     int HitsTaken() const { return m_HitsTaken; }
+    bool IsBeaten() const { return m_HitsTaken == m_Lives; }
 
     // Gems.
     void WeakPointHit(BossWeakPoint* broken);

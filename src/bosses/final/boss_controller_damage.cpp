@@ -135,7 +135,7 @@ void BossController::HurtPattern(bool bombOnLeft) {
     for (int index = 0; index < burstCount; ++index) m_Fountains[index]->Play();
     PlayWingsAnim(WING_TWITCH_ANIM);
 
-    const bool last = m_HitsTaken == m_Lives;
+    const bool last = IsBeaten();
     if (last) {
         m_Head->m_Anim->Play(HEAD_REVEAL_ANIM);
     } else {
@@ -157,7 +157,7 @@ void BossController::ExitStunned(bool beenHit) {
     m_Head->EnableColliders(false);
     m_Head->SetKillable(false);
     Tweens::Kill(STUN_TWEENS);
-    if (beenHit) m_HitsTaken == m_Lives ? LastHit() : RecoverFromHit();
+    if (beenHit) IsBeaten() ? LastHit() : RecoverFromHit();
 }
 
 void BossController::RecoverFromHit() {

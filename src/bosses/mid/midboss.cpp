@@ -72,7 +72,10 @@ void Midboss::OnEnable() {
 
 void Midboss::Reset() {
     Tweens::Kill(Owner());
-    if (m_CurrentState == STATE::CHARGING) SoundManager::Instance()->StopSound("shellspin", false);
+    if (std::exchange(m_IsAwake, false)) {
+        SoundManager::Instance()->StopSound("shellspin", false);
+        SoundManager::Instance()->WipeChannels();  // So that the jungle's theme comes back.
+    }
     Owner().SetActive(true);
     m_Phase = 1;
     m_ChargeTimer = m_BounceTimer = m_JumpTimer = 0;
@@ -153,6 +156,7 @@ void Midboss::WakeWhenApproached() {
     if (!player || !m_SpriteObject->Get<Animator>()->IsIn(INTRO_SNORE_ANIM)) return;
     if (std::abs(player->Position().x - Position().x) >= WAKE_DISTANCE) return;
 
+    m_IsAwake = true;
     m_Anim->Play(INTRO_WAKE_UP_ANIM);
     SoundManager& sounds = *SoundManager::Instance();
     sounds.WipeChannels();

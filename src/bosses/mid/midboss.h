@@ -44,6 +44,7 @@ public:
     int Phase() const { return m_Phase; }
     /// 1 for right, -1 for left.
     float Facing() const { return m_GoingRight ? 1 : -1; }
+    bool IsAwake() const { return m_IsAwake; }
     bool IsDazed() const;
 
     std::vector<Ref<Object>> m_SpikeBalls;
@@ -135,6 +136,7 @@ private:
     Ref<Body> m_Body;
     STATE m_CurrentState = STATE::OFF;
     int m_Phase = 1;
+    bool m_IsAwake = false;
     bool m_GoingRight = false;
     bool m_BossCageEntered = false;
     bool prepareJump = true;

@@ -18,7 +18,9 @@ constexpr Step STEPS[] = {
     {"key", steps::TypeKey},   {"tap", steps::Tap},       {"drag", steps::Drag},
     {"finger", steps::Finger}, {"stick", steps::Stick},   {"unfocus", steps::LoseFocus},
     {"walk", steps::Walk},     {"leave", steps::Leave},   {"lay", steps::Lay},
-    {"kick", steps::Kick},     {"monkey", steps::Monkey},
+    {"kick", steps::Kick},     {"fight", steps::Fight},
+    {"dodge", steps::Dodge},
+    {"monkey", steps::Monkey},
 };
 
 struct NamedControl {

@@ -43,6 +43,10 @@ void Leave(Session& session, Words& words);
 void Lay(Session& session, Words& words);
 void Kick(Session& session, Words& words);
 
+// boss_steps.cpp
+void Fight(Session& session, Words& words);
+void Dodge(Session& session, Words& words);
+
 // monkey.cpp
 void Monkey(Session& session, Words& words);
 

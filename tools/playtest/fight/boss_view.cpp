@@ -1,0 +1,50 @@
+#include "fight/boss_view.h"
+
+#include "bosses/final/boss_controller.h"
+#include "bosses/mid/midboss.h"
+#include "engine/scene/scenes.h"
+
+namespace skarvel {
+namespace {
+
+template <class Boss>
+const Boss* FindBoss() {
+    const Snapshot<Boss*> bosses = Scenes::FindAll<Boss>();
+    return bosses.empty() ? nullptr : bosses[0];
+}
+
+std::string_view DoingOf(const Midboss& boss) {
+    constexpr std::array BY_STATE{"asleep", "waking", "jumping", "charging", "open", "spitting", "hurt", "dying"};
+    if (!boss.IsAwake()) return "asleep";
+    return boss.IsDazed() ? "dazed" : BY_STATE[static_cast<int>(boss.State())];
+}
+
+std::string_view DoingOf(const BossController& boss) {
+    constexpr std::array BY_PHASE{"asleep", "waking", "resting", "", "stunned"};
+    if (boss.IsBeaten()) return "dying";
+    if (boss.Phase() != BossController::EPHASE::FIRING) return BY_PHASE[static_cast<int>(boss.Phase())];
+    if (boss.LastAttack() == &BossController::AttackPattern1) return "lobbing";
+    if (boss.LastAttack() == &BossController::AttackPattern2) return "aiming";
+    if (boss.LastAttack() == &BossController::AttackPattern3) return "beaming";
+    return boss.LastAttack() ? "hatching" : "resting";
+}
+
+}  // namespace
+
+const Midboss* BossView::Gnarlnut() {
+    return FindBoss<Midboss>();
+}
+
+const BossController* BossView::Cindermoth() {
+    return FindBoss<BossController>();
+}
+
+std::string_view BossView::Doing() {
+    return Gnarlnut() ? DoingOf(*Gnarlnut()) : Cindermoth() ? DoingOf(*Cindermoth()) : "gone";
+}
+
+int BossView::HitsTaken() {
+    return Gnarlnut() ? Gnarlnut()->Phase() - 1 : Cindermoth() ? Cindermoth()->HitsTaken() : 0;
+}
+
+}  // namespace skarvel
