@@ -8,7 +8,8 @@
 namespace skarvel {
 namespace {
 
-constexpr std::array EXPLODE_LAYERS{"InteractableScenery", "Player", "Head", "CloudPlatform", "Kickable", "Enemy", "Spikes"};
+constexpr std::array EXPLODE_LAYERS{
+    "InteractableScenery", "Player", "Head", "CloudPlatform", "Kickable", "Enemy", "Spikes"};
 
 }  // namespace
 

@@ -121,12 +121,16 @@ void BossController::OnFrame() {
 void BossController::EnterPhase() {
     m_AttackActions.clear();
     switch (m_Phase) {
-        case EPHASE::OFF: m_PhaseClock = 0; break;
+        case EPHASE::OFF:
+            m_PhaseClock = 0;
+            break;
         case EPHASE::CUTSCENE:
             m_PhaseClock = m_FirstPlay ? m_IntroTime : m_IntroTime / 2;
             std::exchange(m_FirstPlay, false) ? PlayIntro() : PlayIntroFast();
             break;
-        case EPHASE::IDLE: m_PhaseClock = m_IdleTime; break;
+        case EPHASE::IDLE:
+            m_PhaseClock = m_IdleTime;
+            break;
         case EPHASE::FIRING:
             m_PhaseClock = m_AttackTime;
             if (const int known = FIRST_ATTACK_COUNT + m_HitsTaken; known <= std::ssize(ATTACKS))
@@ -145,14 +149,20 @@ void BossController::EnterPhase() {
 
 void BossController::LeavePhase() {
     switch (m_Phase) {
-        case EPHASE::OFF: return;
-        case EPHASE::IDLE: return ChangePhase(EPHASE::FIRING);
-        case EPHASE::FIRING: StopAttack(); return ChangePhase(EPHASE::IDLE);
+        case EPHASE::OFF:
+            return;
+        case EPHASE::IDLE:
+            return ChangePhase(EPHASE::FIRING);
+        case EPHASE::FIRING:
+            StopAttack();
+            return ChangePhase(EPHASE::IDLE);
         case EPHASE::STUNNED:
             ExitStunned(false);
             DespawnAllWeakPoints();
             [[fallthrough]];
-        case EPHASE::CUTSCENE: m_IsVulnerable = true; return ChangePhase(EPHASE::FIRING);
+        case EPHASE::CUTSCENE:
+            m_IsVulnerable = true;
+            return ChangePhase(EPHASE::FIRING);
     }
 }
 

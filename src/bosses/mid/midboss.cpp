@@ -95,14 +95,22 @@ void Midboss::Reset() {
 void Midboss::ChangeState(STATE state) {
     m_CurrentState = state;
     switch (state) {
-        case STATE::OFF: return;
-        case STATE::INTRO: return PlayIntro();
-        case STATE::JUMPING: return AttackPattern1();
-        case STATE::CHARGING: return AttackPattern2();
-        case STATE::VULNERABLE: return AttackPattern3();
-        case STATE::SHOOTING: return AttackPattern4();
-        case STATE::HIT: return HitSequence();
-        case STATE::DYING: return DeathSequence();
+        case STATE::OFF:
+            return;
+        case STATE::INTRO:
+            return PlayIntro();
+        case STATE::JUMPING:
+            return AttackPattern1();
+        case STATE::CHARGING:
+            return AttackPattern2();
+        case STATE::VULNERABLE:
+            return AttackPattern3();
+        case STATE::SHOOTING:
+            return AttackPattern4();
+        case STATE::HIT:
+            return HitSequence();
+        case STATE::DYING:
+            return DeathSequence();
     }
 }
 

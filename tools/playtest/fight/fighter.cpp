@@ -4,6 +4,7 @@
 
 #include "engine/physics/physics.h"
 #include "game_view.h"
+#include "player/bomb.h"
 #include "player/player.h"
 
 namespace skarvel {
@@ -83,7 +84,8 @@ bool Fighter::Try(const Stunt& stunt) {
     const int layFrames = FRAMES_PER_BOMB * stunt.bombs;
     const int endFrame = layFrames + STEP_OFF_FRAMES + stunt.bombs * 6;
     float risk = 0;
-    for (int frame = 0; frame < endFrame; ++frame) risk += forecast.RiskAt(frame < layFrames ? onStack : steppingOff, frame);
+    for (int frame = 0; frame < endFrame; ++frame)
+        risk += forecast.RiskAt(frame < layFrames ? onStack : steppingOff, frame);
 
     float leastRiskAfter = std::numeric_limits<float>::max();
     for (float destination = refugeX; destination > m_Arena.left && destination < m_Arena.right;
@@ -97,10 +99,12 @@ bool Fighter::Try(const Stunt& stunt) {
 void Fighter::Perform(const Stunt& stunt) {
     Lay(stunt.bombs);
     const float top = Position().y;
+    const Collider* underfoot = Physics::OverlapPoint(Position() - Vec2{0, 8}, {"Kickable"});
+    const Ref<Bomb> stack = underfoot ? underfoot->Get<Bomb>() : nullptr;
     WalkUntil(stunt.stepDirection, [&] { return Position().y < top - 2; });
-    const float offX = Position().x;
     WalkUntil(stunt.kick ? 0 : stunt.stepDirection, [&] { return Position().y < m_Arena.floor + 1; });
-    if (stunt.kick) WalkUntil(-stunt.stepDirection, [&] { return (offX - Position().x) * stunt.stepDirection > 2; });
+    const auto isKicked = [&] { return !stack || !stack->IsRunning() || stack->Kicked(); };
+    if (stunt.kick) WalkUntil(-stunt.stepDirection, isKicked);
 }
 
 void Fighter::Lay(int bombs) {

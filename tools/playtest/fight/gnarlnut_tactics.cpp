@@ -12,8 +12,10 @@ constexpr int BOMBS_TO_LEDGE = 5;
 constexpr int BOMBS_TO_EYE = 3;
 constexpr float CLIMB_FROM_WALL = 26;  // Under a ledge, which leaves room to get clear of the stack on top.
 constexpr float WAIT_FROM_WALL = 66;
-constexpr float KEEP_CLEAR = 56;  // Of the boss's middle.
-constexpr float KICK_FROM = 120;
+constexpr float KEEP_CLEAR = 56;            // Of the boss's middle.
+constexpr float SPIKE_BALLS_LAND_AT = 106;  // A bomb that lies there takes each as it is thrown.
+constexpr float CLEAR_OF_BLAST = 34;
+constexpr float NEAR_ENOUGH = 5;
 constexpr float RUN_UNDER_WITHIN = 140;
 
 /// Waits on the ledge at that side until the condition holds, then walks off it and on over whatever lies below.
@@ -31,10 +33,15 @@ void AttackEye(Fighter& fighter, const Midboss& boss) {
     const int facing = static_cast<int>(boss.Facing());
     const float frontX = boss.Position().x + KEEP_CLEAR * facing;
     const bool isClear = (fighter.Position().x - frontX) * facing > KEEP_CLEAR / 2;
-    if (boss.IsDazed() && isClear && fighter.Try({.bombs = BOMBS_TO_EYE, .stepDirection = facing, .kick = true}))
-        return fighter.WalkUntil(0, [frames = 10]() mutable { return --frames < 0; });
-    fighter.Approach(boss.Position().x + KICK_FROM * facing, facing > 0 ? frontX : fighter.Floor().left,
-                     facing > 0 ? fighter.Floor().right : frontX);
+    const float standX = boss.Position().x + SPIKE_BALLS_LAND_AT * facing;
+    const bool expectsSpikeBall = boss.Phase() == Midboss::LAST_PHASE && boss.State() == State::VULNERABLE;
+    if (GameView::BombsAlight() > 0) return fighter.Approach(standX + CLEAR_OF_BLAST * facing);
+    if (boss.IsDazed()) {
+        if (isClear && fighter.Try({.bombs = BOMBS_TO_EYE, .stepDirection = facing, .kick = true})) return;
+    } else if (expectsSpikeBall && std::abs(fighter.Position().x - standX) < NEAR_ENOUGH) {
+        if (fighter.Try({.bombs = 1, .stepDirection = facing})) return;
+    }
+    fighter.Approach(standX, facing > 0 ? frontX : fighter.Floor().left, facing > 0 ? fighter.Floor().right : frontX);
 }
 
 /// It jumps for as long as the hero is in front of it.
@@ -53,10 +60,14 @@ void FightGnarlnut(Fighter& fighter, const Midboss& boss) {
     const int facing = static_cast<int>(boss.Facing());
     const auto hasCrashed = [&boss] { return boss.Get<Body>()->Velocity().y > 100; };
     switch (boss.State()) {
-        case State::INTRO: return Shelter(fighter, facing, hasCrashed);
-        case State::SHOOTING: return Shelter(fighter, facing, [&boss] { return boss.State() != State::SHOOTING; });
-        case State::JUMPING: return GetBehind(fighter, boss);
-        default: return AttackEye(fighter, boss);
+        case State::INTRO:
+            return Shelter(fighter, facing, hasCrashed);
+        case State::SHOOTING:
+            return Shelter(fighter, facing, [&boss] { return boss.State() != State::SHOOTING; });
+        case State::JUMPING:
+            return GetBehind(fighter, boss);
+        default:
+            return AttackEye(fighter, boss);
     }
 }
 
