@@ -35,6 +35,7 @@ public:
     /// Sets it off after its reaction time, and each bomb above it one delay later than the one below.
     void ExplodeResponse();
     Snapshot<Collider*> ExplodeCast() const;
+    bool Triggered() const { return m_Triggered; }
     float ReactionTime() const { return m_ReactionTime; }
 
     /// Starts or turns a roll, and takes the stack along.

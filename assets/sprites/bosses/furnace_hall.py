@@ -26,12 +26,19 @@ def hall():
 
 
 def lava(phase):
-    canvas = Canvas(HALL_WIDTH, 40, pivot=(HALL_WIDTH // 2, 24))
+    canvas = Canvas(HALL_WIDTH, 18, pivot=(HALL_WIDTH // 2, 2))
     x, y = canvas.x, canvas.y
-    for top, opacity in ((-22, 0.06), (-10, 0.12), (0, 0.22)):
-        canvas.fill(y > top + wave(phase), faded(FIRE[2], opacity))
+    canvas.fill(y > 0, GLOW[3])
     surface = 8 + np.sin((x / 32 + phase) * 2 * np.pi) * 0.9 + np.sin((x / 12 - phase) * 2 * np.pi) * 0.5
     canvas.gradient(y > surface, FIRE[1:], 1 - (y - surface) / 8, dither=0.6)
+    return canvas
+
+
+def haze():
+    """The lava's light on the coils, against which a dark bomb stands out."""
+    canvas = Canvas(HALL_WIDTH, 72, pivot="bottom")
+    ramp = [faded(GLOW[4], opacity) for opacity in np.linspace(0, 0.56, 9)]
+    canvas.gradient(True, ramp, 1 + canvas.y / 72, dither=1)
     return canvas
 
 
@@ -82,6 +89,7 @@ def sprites():
     yield "cindermoth/crash_mark", [crash_mark(phase) for phase in phases(4)]
     yield "cindermoth/portcullis", portcullis()
     yield "cindermoth/hall", hall()
+    yield "cindermoth/haze", haze()
     yield "cindermoth/lava", [lava(phase) for phase in phases(6)]
     yield "cindermoth/walkway", walkway()
     yield "cindermoth/vent_flare", [vent_flare(phase) for phase in phases(4)]

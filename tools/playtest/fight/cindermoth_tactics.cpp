@@ -1,9 +1,9 @@
 #include "bosses/final/boss_controller.h"
-#include "bosses/final/boss_egg.h"
 #include "bosses/final/boss_head.h"
 #include "bosses/final/boss_weak_point.h"
 #include "engine/scene/scenes.h"
 #include "fight/tactics.h"
+#include "game_view.h"
 #include "player/bomb.h"
 
 namespace skarvel {
@@ -13,9 +13,7 @@ constexpr float NEAR_ENOUGH = 9;
 constexpr float ONE_BOMB_REACH = 44;  // The height of a gem that a bomb on the floor still reaches.
 constexpr float BOMB_SERVES_WITHIN = 20;
 constexpr float KICK_AT_HEAD_FROM = 72;
-constexpr float MINION_LOW_ENOUGH = 18;
-constexpr float MINION_KICK_RANGE = 130;
-constexpr float MINION_TOO_NEAR = 30;
+constexpr int TALLEST_KICKED_STACK = 4;
 
 bool HasBombUnder(const BossWeakPoint& gem) {
     return std::ranges::any_of(Scenes::FindAll<Bomb>(), [&gem](const Bomb* bomb) {
@@ -37,16 +35,11 @@ int DirectionOf(float offset) {
     return offset < 0 ? -1 : 1;
 }
 
-bool FendOffMinions(Fighter& fighter) {
-    for (const BossEgg* minion : Scenes::FindAll<BossEgg>()) {
-        const Vec2 offset = minion->Position() - fighter.Position();
-        if (!minion->m_BossRef || offset.y > MINION_LOW_ENOUGH || std::abs(offset.x) > MINION_KICK_RANGE) continue;
-        const int towards = DirectionOf(offset.x);
-        if (fighter.Try({.bombs = 1, .stepDirection = -towards, .kick = true})) return true;
-        if (std::abs(offset.x) > MINION_TOO_NEAR) continue;
-        fighter.Perform({.bombs = 2, .stepDirection = towards});  // Cornered: over it, or onto its back.
-        return true;
-    }
+bool KickAtMinion(Fighter& fighter) {
+    if (GameView::BombsAlight() > 0) return false;
+    for (int bombs = 1; bombs <= TALLEST_KICKED_STACK; ++bombs)
+        for (int side : {-1, 1})
+            if (fighter.TryOnMinion({.bombs = bombs, .stepDirection = side, .kick = true})) return true;
     return false;
 }
 
@@ -74,7 +67,7 @@ void AttackGems(Fighter& fighter, const BossController& boss) {
 }  // namespace
 
 void FightCindermoth(Fighter& fighter, const BossController& boss) {
-    if (FendOffMinions(fighter)) return;
+    if (KickAtMinion(fighter)) return;
     boss.Phase() == BossController::EPHASE::STUNNED ? AttackHead(fighter, boss) : AttackGems(fighter, boss);
 }
 

@@ -10,24 +10,35 @@
 namespace skarvel {
 namespace {
 
-constexpr Vec2 HERO_SIZE{20, 24};
-constexpr float WALK_PER_FRAME = 1.5f;
-constexpr float BOMB_RISE = 17;
-constexpr float STEP_OFF_DISTANCE = 24;
 constexpr int FRAMES_PER_BOMB = 8;  // As fast as a thumb taps.
-constexpr int STEP_OFF_FRAMES = 28;
 constexpr int FRAMES_PER_DECISION = 2;
-constexpr float DESTINATION_SPACING = 6;
-constexpr int DELAYS_FRAMES[]{0, 12, 30, 60};
-constexpr float COST_PER_UNIT_FROM_GOAL = 0.004f;
-constexpr float ACCEPTED_RISK = 0.5f;
+constexpr int LOOK_AHEAD_FRAMES = 110;
+constexpr int LONGEST_STUNT_FRAMES = 120;
+constexpr int WAITS_FRAMES[]{0, 16, 40};
+constexpr float WALK_DISTANCES[]{6, 12, 21, 33, 48, 66, 90, 120, 160};
+constexpr float HERO_HALF_WIDTH = 10;
 
-Rect HeroBox(Vec2 feet) {
-    return Rect::Around(feet + Vec2{0, HERO_SIZE.y / 2}, HERO_SIZE);
-}
+// In the units of a forecast's risk.
+constexpr float COST_PER_UNIT_FROM_GOAL = 0.01f;
+constexpr float COST_PER_FRAME_WAITED = 0.001f;
+constexpr float COST_OF_STRAY_KICK = 2;
+constexpr float COST_OF_CORNER = 1.5f;  // At the wall itself: shots that follow one another shut the hero in there.
+constexpr float CORNER_WIDTH = 50;
+constexpr float ACCEPTED_RISK = 1.2f;
+constexpr float CORNERED_FROM_RISK = 15;
 
 float WallX(Vec2 from, Vec2 direction) {
     return Physics::CastRay(from + Vec2{0, 8}, direction, 1000, {"InteractableScenery"}).point.x;
+}
+
+/// Gives up as soon as the risk passes the limit.
+Forecast AfterWalk(Forecast forecast, int waitFrames, float offset, float riskLimit) {
+    const float destination = forecast.Hero().x + offset;
+    for (int frame = 0; frame < LOOK_AHEAD_FRAMES && forecast.Risk() < riskLimit; ++frame) {
+        const bool walks = frame >= waitFrames && (destination - forecast.Hero().x) * offset > 0;
+        forecast.Step(walks ? static_cast<int>(Sign(offset)) : 0);
+    }
+    return forecast;
 }
 
 }  // namespace
@@ -41,59 +52,88 @@ Vec2 Fighter::Position() const {
     return GameView::Hero()->Position();
 }
 
-float Fighter::RiskOfWalk(const Forecast& forecast, float fromX, float toX, int startFrame, int delayFrames) const {
-    float risk = 0;
-    for (int frame = startFrame; frame < Forecast::FRAMES; frame += FRAMES_PER_DECISION) {
-        const float reach = WALK_PER_FRAME * std::max(0, frame - startFrame - delayFrames);
-        risk += forecast.RiskAt(HeroBox({fromX + Clamp(toX - fromX, -reach, reach), m_Arena.floor}), frame);
-    }
-    return risk;
+Forecast Fighter::LookAround() const {
+    Position();
+    Forecast forecast(m_Arena);
+    forecast.Step(m_Direction);  // The hero obeys a frame late.
+    return forecast;
+}
+
+Fighter::Walk Fighter::BestWalk(const Forecast& start, float goalX, float fromX, float toX) const {
+    Walk best{0, std::numeric_limits<float>::max()};
+    const auto consider = [&](int waitFrames, float offset) {
+        const float x = start.Hero().x + offset;
+        const float fromWall = std::min(x - fromX, toX - x) - HERO_HALF_WIDTH;
+        if (fromWall < -WALK_DISTANCES[0] && offset * (x - goalX) > 0) return;
+        float cost = COST_PER_UNIT_FROM_GOAL * std::abs(x - goalX) + COST_PER_FRAME_WAITED * waitFrames;
+        if (start.IsUnderFire() || start.MinionsLeft() > 0)
+            cost += COST_OF_CORNER * std::max(0.0f, 1 - fromWall / CORNER_WIDTH);
+        const Forecast end = AfterWalk(start, waitFrames, offset, best.cost - cost);
+        cost += end.Risk() + COST_OF_STRAY_KICK * (end.Kicks() - start.Kicks());
+        if (cost < best.cost) best = {waitFrames > 0 || offset == 0 ? 0 : static_cast<int>(Sign(offset)), cost};
+    };
+    consider(0, 0);
+    if (const float toGoal = goalX - start.Hero().x; std::abs(toGoal) > 3) consider(0, toGoal);
+    for (float distance : WALK_DISTANCES)
+        for (int waitFrames : WAITS_FRAMES)
+            for (float side : {-1, 1}) consider(waitFrames, distance * side);
+    return best;
 }
 
 void Fighter::Approach(float goalX, float fromX, float toX) {
-    const Forecast forecast(m_Arena);
-    const float x = Position().x + WALK_PER_FRAME * m_Direction;  // The hero obeys a frame late.
-    float leastCost = std::numeric_limits<float>::max();
-    const int places = static_cast<int>((m_Arena.right - m_Arena.left) / DESTINATION_SPACING);
-    for (int place = -places; place <= places; ++place) {
-        const float destination = x + place * DESTINATION_SPACING;
-        if (place != 0 && (destination < fromX + HERO_SIZE.x / 2 || destination > toX - HERO_SIZE.x / 2)) continue;
-        for (int delay : DELAYS_FRAMES) {
-            const float cost = RiskOfWalk(forecast, x, destination, 0, delay) +
-                               COST_PER_UNIT_FROM_GOAL * (std::abs(destination - goalX) + delay / 10.0f);
-            if (cost >= leastCost) continue;
-            leastCost = cost;
-            m_Direction = delay > 0 ? 0 : (place > 0) - (place < 0);
+    const Walk walk = BestWalk(LookAround(), goalX, fromX, toX);
+    if (walk.cost > CORNERED_FROM_RISK && Position().y < m_Arena.floor + 1) {
+        Stunt escape{};
+        float leastRisk = walk.cost / 2;
+        for (int bombs = 1; bombs <= 4; ++bombs) {
+            for (int side : {-1, 1}) {
+                const float risk = RiskAfter(Imagine({bombs, side}));
+                if (risk < leastRisk) escape = {bombs, side};
+                leastRisk = std::min(leastRisk, risk);
+            }
         }
+        if (escape.bombs > 0) return Perform(escape);
     }
-    m_Session.controls.Steer(m_Direction);
+    m_Session.controls.Steer(m_Direction = walk.firstDirection);
     m_Session.RunFrames(FRAMES_PER_DECISION);
 }
 
+Forecast Fighter::Imagine(const Stunt& stunt) const {
+    Forecast forecast = LookAround();
+    const auto walkWhile = [&forecast](int direction, auto goesOn) {
+        while (goesOn() && forecast.Frame() < LONGEST_STUNT_FRAMES) forecast.Step(direction);
+    };
+    for (int bomb = 1; bomb <= stunt.bombs; ++bomb) {
+        forecast.Lay();
+        walkWhile(0, [&] { return forecast.Frame() <= bomb * FRAMES_PER_BOMB; });
+    }
+    const float top = forecast.Hero().y;
+    const int kicksBefore = forecast.Kicks();
+    walkWhile(stunt.stepDirection, [&] { return forecast.Hero().y > top - 2; });
+    if (!stunt.kick) return forecast;
+    walkWhile(0, [&] { return forecast.Hero().y > m_Arena.floor; });
+    walkWhile(-stunt.stepDirection, [&] { return forecast.Kicks() == kicksBefore; });
+    return forecast;
+}
+
+float Fighter::RiskAfter(const Forecast& landed) const {
+    const float x = landed.Hero().x;
+    const bool isStuck = std::min(x - m_Arena.left, m_Arena.right - x) < HERO_HALF_WIDTH + 2;
+    if (isStuck || landed.Frame() >= LONGEST_STUNT_FRAMES) return std::numeric_limits<float>::max();
+    return BestWalk(landed, x, m_Arena.left, m_Arena.right).cost;
+}
+
 bool Fighter::Try(const Stunt& stunt) {
-    const Vec2 start = Position();
-    const float landingX = start.x + STEP_OFF_DISTANCE * stunt.stepDirection;
-    const float refugeX = landingX + STEP_OFF_DISTANCE * stunt.stepDirection;
-    if (start.y > m_Arena.floor + 1 || Clamp(refugeX, m_Arena.left, m_Arena.right) != refugeX) return false;
-
-    const Forecast forecast(m_Arena);
-    const float top = start.y + BOMB_RISE * stunt.bombs + HERO_SIZE.y;
-    const Rect onStack{HeroBox(start).min, {start.x + HERO_SIZE.x / 2, top}};
-    const Rect steppingOff{{std::min(start.x, landingX) - HERO_SIZE.x / 2, start.y},
-                           {std::max(start.x, landingX) + HERO_SIZE.x / 2, top}};
-    const int layFrames = FRAMES_PER_BOMB * stunt.bombs;
-    const int endFrame = layFrames + STEP_OFF_FRAMES + stunt.bombs * 6;
-    float risk = 0;
-    for (int frame = 0; frame < endFrame; ++frame)
-        risk += forecast.RiskAt(frame < layFrames ? onStack : steppingOff, frame);
-
-    float leastRiskAfter = std::numeric_limits<float>::max();
-    for (float destination = refugeX; destination > m_Arena.left && destination < m_Arena.right;
-         destination += 2 * DESTINATION_SPACING * stunt.stepDirection)
-        leastRiskAfter = std::min(leastRiskAfter, RiskOfWalk(forecast, landingX, destination, endFrame, 0));
-    if (risk + leastRiskAfter > ACCEPTED_RISK) return false;
+    if (Position().y > m_Arena.floor + 1) return false;
+    const Forecast landed = Imagine(stunt);
+    if (landed.Risk() > ACCEPTED_RISK || RiskAfter(landed) > ACCEPTED_RISK) return false;
     Perform(stunt);
     return true;
+}
+
+bool Fighter::TryOnMinion(const Stunt& stunt) {
+    const int minions = LookAround().MinionsLeft();
+    return minions > 0 && AfterWalk(Imagine(stunt), 0, 0, ACCEPTED_RISK).MinionsLeft() < minions && Try(stunt);
 }
 
 void Fighter::Perform(const Stunt& stunt) {
@@ -102,9 +142,9 @@ void Fighter::Perform(const Stunt& stunt) {
     const Collider* underfoot = Physics::OverlapPoint(Position() - Vec2{0, 8}, {"Kickable"});
     const Ref<Bomb> stack = underfoot ? underfoot->Get<Bomb>() : nullptr;
     WalkUntil(stunt.stepDirection, [&] { return Position().y < top - 2; });
-    WalkUntil(stunt.kick ? 0 : stunt.stepDirection, [&] { return Position().y < m_Arena.floor + 1; });
-    const auto isKicked = [&] { return !stack || !stack->IsRunning() || stack->Kicked(); };
-    if (stunt.kick) WalkUntil(-stunt.stepDirection, isKicked);
+    if (!stunt.kick) return;
+    WalkUntil(0, [&] { return Position().y < m_Arena.floor + 1; });
+    WalkUntil(-stunt.stepDirection, [&] { return !stack || !stack->IsRunning() || stack->Kicked(); });
 }
 
 void Fighter::Lay(int bombs) {
@@ -116,9 +156,8 @@ void Fighter::Lay(int bombs) {
 }
 
 void Fighter::WalkUntil(int direction, const Condition& condition) {
-    m_Session.controls.Steer(direction);
+    m_Session.controls.Steer(m_Direction = direction);
     m_Session.RunUntil(condition, [this] { Position(); });
-    m_Session.controls.Steer(m_Direction = 0);
 }
 
 }  // namespace skarvel

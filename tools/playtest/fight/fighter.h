@@ -21,11 +21,13 @@ public:
     const Arena& Floor() const { return m_Arena; }
     Vec2 Position() const;
 
-    /// A few frames towards the safe place nearest to `goalX`, without leaving the range.
+    /// A few frames towards the safe place nearest to `goalX`, without leaving the range. When cornered, it climbs out.
     void Approach(float goalX, float fromX, float toX);
     void Approach(float goalX) { Approach(goalX, m_Arena.left, m_Arena.right); }
     /// Does nothing and gives false unless the coast is clear.
     bool Try(const Stunt& stunt);
+    /// The same, and only if it will be the end of a minion.
+    bool TryOnMinion(const Stunt& stunt);
 
     // These take no care.
     void Perform(const Stunt& stunt);
@@ -33,7 +35,16 @@ public:
     void WalkUntil(int direction, const Condition& condition);
 
 private:
-    float RiskOfWalk(const Forecast& forecast, float fromX, float toX, int startFrame, int delayFrames) const;
+    struct Walk {
+        int firstDirection;
+        float cost;
+    };
+
+    Forecast LookAround() const;
+    /// What the room will be like when the hero has done that and stands again.
+    Forecast Imagine(const Stunt& stunt) const;
+    Walk BestWalk(const Forecast& start, float goalX, float fromX, float toX) const;
+    float RiskAfter(const Forecast& landed) const;
 
     Session& m_Session;
     Arena m_Arena;

@@ -1,131 +1,172 @@
 #include "fight/forecast.h"
 
-#include "bosses/final/boss_bomb.h"
-#include "bosses/final/boss_controller.h"
-#include "bosses/final/boss_egg.h"
-#include "bosses/mid/mid_boss_spike_ball.h"
+#include <algorithm>
+
 #include "engine/base/clock.h"
-#include "engine/scene/scenes.h"
-#include "game_view.h"
-#include "player/bomb.h"
-#include "player/player.h"
 
 namespace skarvel {
 namespace {
 
-// Each is a little larger than what really hurts.
-constexpr Vec2 SHOT_SIZE{17, 17};
-constexpr Vec2 SPIKE_BALL_SIZE{21, 21};
-constexpr Vec2 MINION_SIZE{20, 20};
-constexpr Vec2 BLAST_SIZE{32, 32};
-constexpr Vec2 VENT_SIZE{20, 240};
-constexpr Vec2 FALLEN_HEAD_SIZE{58, 120};
+// The game's own figures, near enough. Speeds are in units a second.
+constexpr Vec2 HERO_HALF_SIZE{10, 12};
+constexpr float WALK_SPEED = 90;
+constexpr float DEADLY_BLAST_RANGE = 22;
+constexpr float BOMB_HALF_SIZE = 8;
+constexpr float STANDS_ON_BOMB_WITHIN = 18;
+constexpr float KICKS_WITHIN = 20;
+constexpr float ROLL_SPEED = 220;
+constexpr float BOMB_BLAST_RADIUS = 26;
+constexpr int FUSE_FRAMES = 150;
+constexpr int REACTION_FRAMES = 4;
+constexpr float SHOT_RADIUS = 5;
+constexpr float SHOT_BLAST_RADIUS = 14;
+constexpr float SPIKE_BALL_RADIUS = 7;
+constexpr float SPIKE_BALL_TURNS_WITHIN = 12;
+constexpr float SPIKE_BALL_SPEED = 100;
+constexpr float MINION_RADIUS = 8;
+constexpr float MINION_SPEED = 19;
 
-constexpr float GRAVITY = 45;
-constexpr float MINION_SPEED = 26;
-constexpr float SPIKE_BALL_REACH = 12;
-constexpr int BLAST_FRAMES = 12;
-/// A shot may set a bomb off early, so it is better not to linger beside one.
-constexpr float LIT_BOMB_WEIGHT = 0.02f;
-
-void Fly(Vec2& place, Vec2& velocity, const Body& body) {
-    velocity.y -= GRAVITY * body.GravityScale() * Clock::STEP_SECONDS;
-    place += velocity * Clock::STEP_SECONDS;
-}
+constexpr float HIT_WITHIN = 2;
+constexpr float NEAR_MISS_WITHIN = 9;
+constexpr float HIT_RISK = 20;
+constexpr float NEAR_MISS_RISK = 0.3f;
+constexpr float BLAST_WEIGHT = 10;  // It lasts one frame, where other dangers count in each.
+constexpr float COLUMN_WEIGHT = 0.2f;
+constexpr float HALF_RISK_AFTER_FRAMES = 15;
 
 }  // namespace
 
-Forecast::Forecast(const Arena& arena) : m_Arena(arena) {
-    AddBombs();
-    AddShots();
-    AddSpikeBalls();
-    AddMinions();
-    AddLava();
-    AddFallingHead();
+void Forecast::Thing::Fly() {
+    velocity.y -= gravity * Clock::STEP_SECONDS;
+    place += velocity * Clock::STEP_SECONDS;
 }
 
-float Forecast::RiskAt(const Rect& box, int frame) const {
-    float risk = 0;
-    for (const Danger& danger : m_Dangers[frame])
-        if (danger.box.Overlaps(box)) risk += danger.weight;
-    return risk * FRAMES / (frame + 10.0f);
+void Forecast::Lay() {
+    m_Bombs.push_back({.place = m_Hero.place + Vec2{0, BOMB_HALF_SIZE + 1}, .framesLeft = FUSE_FRAMES});
+    m_Hero.place.y += 2 * BOMB_HALF_SIZE;
 }
 
-void Forecast::Add(const Rect& box, int fromFrame, int toFrame, float weight) {
-    for (int frame = std::max(fromFrame, 0); frame < std::min(toFrame, FRAMES); ++frame)
-        m_Dangers[frame].push_back({box, weight});
+void Forecast::Step(int direction) {
+    MoveHero(direction);
+    MoveShots();
+    MoveSpikeBalls();
+    MoveMinions();
+    MoveBombs();
+    MoveLava();
+    for (std::vector<Thing>* things : {&m_Bombs, &m_Shots, &m_SpikeBalls, &m_Minions})
+        std::erase_if(*things, [](const Thing& thing) { return thing.gone; });
+    ++m_Frame;
 }
 
-void Forecast::AddBlast(Vec2 origin, int frame) {
-    Add(Rect::Around(origin, BLAST_SIZE), frame - BLAST_FRAMES / 3, frame + BLAST_FRAMES);
+void Forecast::MoveHero(int direction) {
+    float ground = m_Arena.floor;
+    for (const Thing& bomb : m_Bombs) {
+        const Vec2 offset = bomb.place - m_Hero.place;
+        if (offset.y < 0 && std::abs(offset.x) < STANDS_ON_BOMB_WITHIN)
+            ground = std::max(ground, bomb.place.y + BOMB_HALF_SIZE - 1);
+        const float ahead = offset.x * direction;
+        if (ahead <= 0 || ahead > KICKS_WITHIN || offset.y < -5 || offset.y > 24 || bomb.velocity.x != 0) continue;
+        ++m_Kicks;
+        for (Thing& stacked : m_Bombs)
+            if (std::abs(stacked.place.x - bomb.place.x) < 1) stacked.velocity.x = ROLL_SPEED * direction;
+    }
+    m_Hero.velocity.x = WALK_SPEED * direction;
+    m_Hero.Fly();
+    m_Hero.place.x = Clamp(m_Hero.place.x, m_Arena.left + HERO_HALF_SIZE.x, m_Arena.right - HERO_HALF_SIZE.x);
+    if (m_Hero.place.y > ground) return;
+    m_Hero.place.y = ground;
+    m_Hero.velocity.y = 0;
 }
 
-void Forecast::AddBombs() {
-    for (const Bomb* bomb : Scenes::FindAll<Bomb>()) {
-        const Vec2 center = bomb->Position() + Vec2{0, 8};
-        const int fuseFrames = static_cast<int>(bomb->TimeLeft() * Clock::FRAMES_PER_SECOND);
-        Add(Rect::Around(center, BLAST_SIZE), 0, bomb->Kicked() ? BLAST_FRAMES : fuseFrames, LIT_BOMB_WEIGHT);
-        if (!bomb->Kicked()) AddBlast(center, fuseFrames);
+void Forecast::MoveBombs() {
+    for (Thing& bomb : m_Bombs) {
+        bomb.Fly();
+        const bool atWall = std::min(bomb.place.x - m_Arena.left, m_Arena.right - bomb.place.x) < BOMB_HALF_SIZE - 1;
+        if (--bomb.framesLeft > 0 && !atWall) continue;
+        bomb.gone = true;
+        Blast(bomb.place, BOMB_BLAST_RADIUS);
     }
 }
 
-void Forecast::AddShots() {
-    for (const BossBomb* shot : Scenes::FindAll<BossBomb>()) {
-        const Body& body = *shot->Get<Body>();
-        Vec2 place = shot->Position();
-        Vec2 velocity = body.Velocity();
-        int frame = 0;
-        for (; frame < FRAMES && place.y > m_Arena.floor + 5; ++frame) {
-            Add(Rect::Around(place, SHOT_SIZE), frame, frame + 1);
-            Fly(place, velocity, body);
-        }
-        AddBlast(place, frame);
+void Forecast::MoveShots() {
+    for (Thing& shot : m_Shots) {
+        shot.Fly();
+        Fear(GapToHero(shot.place) - SHOT_RADIUS);
+        const auto isTouched = [&shot](const Thing& other) { return Distance(shot.place, other.place) < 13; };
+        shot.gone = shot.place.y < m_Arena.floor + SHOT_RADIUS || shot.place.x < m_Arena.left + SHOT_RADIUS ||
+                    shot.place.x > m_Arena.right - SHOT_RADIUS;
+        // It may go off on a bomb or a minion, but may as well just miss: neither is counted on as a shield.
+        if (shot.gone || SetsOffBomb(shot.place, SHOT_RADIUS) || std::ranges::any_of(m_Minions, isTouched))
+            Blast(shot.place, SHOT_BLAST_RADIUS);
     }
 }
 
-void Forecast::AddSpikeBalls() {
-    for (const MidBossSpikeBall* ball : Scenes::FindAll<MidBossSpikeBall>()) {
-        const Body& body = *ball->Get<Body>();
-        Vec2 place = ball->Position();
-        Vec2 velocity = body.Velocity();
-        for (int frame = 0; frame < FRAMES; ++frame) {
-            Add(Rect::Around(place, SPIKE_BALL_SIZE), frame, frame + 1);
-            if (place.y < m_Arena.floor + SPIKE_BALL_REACH + 1) velocity.y = ball->m_Bounce;
-            if (place.x < m_Arena.left + SPIKE_BALL_REACH) velocity.x = 100;
-            if (place.x > m_Arena.right - SPIKE_BALL_REACH) velocity.x = -100;
-            Fly(place, velocity, body);
-        }
+void Forecast::MoveSpikeBalls() {
+    for (Thing& ball : m_SpikeBalls) {
+        if (ball.place.y < m_Arena.floor + SPIKE_BALL_TURNS_WITHIN + 1) ball.velocity.y = ball.bounce;
+        if (ball.place.x < m_Arena.left + SPIKE_BALL_TURNS_WITHIN) ball.velocity.x = SPIKE_BALL_SPEED;
+        if (ball.place.x > m_Arena.right - SPIKE_BALL_TURNS_WITHIN) ball.velocity.x = -SPIKE_BALL_SPEED;
+        ball.Fly();
+        Fear(GapToHero(ball.place) - SPIKE_BALL_RADIUS);
+        ball.gone = SetsOffBomb(ball.place, SPIKE_BALL_RADIUS);
     }
 }
 
-void Forecast::AddMinions() {
-    for (const BossEgg* minion : Scenes::FindAll<BossEgg>()) {
-        if (!minion->m_BossRef) continue;
-        const Vec2 toHero = Player::LastPosition() - minion->Position();
-        for (int frame = 0; frame < FRAMES; ++frame) {
-            const float flown = std::min(MINION_SPEED * frame * Clock::STEP_SECONDS, toHero.Length());
-            Add(Rect::Around(minion->Position() + toHero.Normalized() * flown, MINION_SIZE), frame, frame + 1);
-        }
-    }
-}
-
-void Forecast::AddLava() {
-    for (const BossController* boss : Scenes::FindAll<BossController>()) {
-        if (boss->Phase() != BossController::EPHASE::FIRING && boss->Phase() != BossController::EPHASE::STUNNED) return;
-        if (boss->LastAttack() != &BossController::AttackPattern3) return;
-        const Object& flares = *boss->Owner().FindChild("vents/flares");
-        const bool ballsAreOut = std::ranges::any_of(boss->Owner().GetAllAtOrBelow<Collider>(), [&](Collider* ball) {
-            return ball->Owner().Name() == "ball" && ball->Position().y > m_Arena.floor - 8;
+void Forecast::MoveMinions() {
+    for (Thing& minion : m_Minions) {
+        const Vec2 heading = (m_Hero.place - minion.place).Normalized();
+        const bool isBlocked = std::ranges::any_of(m_Bombs, [&](const Thing& bomb) {
+            const float along = Dot(bomb.place - minion.place, heading);
+            return along > 0 && along < std::min(64.0f, Distance(minion.place, m_Hero.place)) &&
+                   Distance(minion.place + heading * along, bomb.place) < BOMB_HALF_SIZE - 1;
         });
-        if (!flares.IsActive() && !ballsAreOut) return;
-        for (const Object* vent : flares.Children()) Add(Rect::Around(vent->Position(), VENT_SIZE), 0, FRAMES, 0.5f);
+        if (--minion.framesLeft < 0 && !isBlocked) minion.place += heading * MINION_SPEED * Clock::STEP_SECONDS;
+        minion.place.y = std::max(minion.place.y, m_Arena.floor + MINION_RADIUS - 2);
+        Fear(GapToHero(minion.place) - MINION_RADIUS);
+        SetsOffBomb(minion.place, MINION_RADIUS);
     }
 }
 
-void Forecast::AddFallingHead() {
-    for (const BossController* boss : Scenes::FindAll<BossController>())
-        if (boss->Phase() == BossController::EPHASE::STUNNED)
-            Add(Rect::Around(boss->Position(), FALLEN_HEAD_SIZE), 0, FRAMES, 0.5f);
+void Forecast::MoveLava() {
+    for (Thing& ball : m_LavaBalls) {
+        ball.Fly();
+        Fear(GapToHero(ball.place) - SHOT_RADIUS);
+    }
+    for (const Column& column : m_KeepOut)
+        if (m_Frame >= column.fromFrame)
+            Fear(std::abs(m_Hero.place.x - column.x) - column.halfWidth - HERO_HALF_SIZE.x, COLUMN_WEIGHT);
+}
+
+bool Forecast::SetsOffBomb(Vec2 place, float reach) {
+    const auto touched = std::ranges::find_if(m_Bombs, [&](const Thing& bomb) {
+        return Rect::Around(bomb.place, Vec2::ONE * 2 * (BOMB_HALF_SIZE + reach)).Contains(place);
+    });
+    if (touched == m_Bombs.end()) return false;
+    touched->framesLeft = 0;
+    return true;
+}
+
+void Forecast::Blast(Vec2 origin, float radius) {
+    Fear(Distance(origin, m_Hero.place + Vec2{0, 10}) - DEADLY_BLAST_RANGE, BLAST_WEIGHT);
+    for (Thing& bomb : m_Bombs)
+        if (bomb.velocity.x == 0 && Distance(bomb.place, origin) < radius + BOMB_HALF_SIZE + 3)
+            bomb.framesLeft = std::min(bomb.framesLeft, REACTION_FRAMES);
+    for (Thing& minion : m_Minions)
+        if (radius == BOMB_BLAST_RADIUS && Distance(minion.place, origin) < radius) minion.gone = true;
+}
+
+float Forecast::GapToHero(Vec2 point) const {
+    const Vec2 offset = point - m_Hero.place - Vec2{0, HERO_HALF_SIZE.y};
+    return Vec2{std::max(0.0f, std::abs(offset.x) - HERO_HALF_SIZE.x),
+                std::max(0.0f, std::abs(offset.y) - HERO_HALF_SIZE.y)}
+        .Length();
+}
+
+void Forecast::Fear(float gap, float weight) {
+    if (gap > NEAR_MISS_WITHIN) return;
+    const float risk =
+        gap < HIT_WITHIN ? HIT_RISK * (1 + (HIT_WITHIN - gap) / 4) : NEAR_MISS_RISK * (1 - gap / NEAR_MISS_WITHIN);
+    m_Risk += risk * weight / (1 + m_Frame / HALF_RISK_AFTER_FRAMES);
 }
 
 }  // namespace skarvel

@@ -1,13 +1,10 @@
 #pragma once
 
-#include <array>
 #include <vector>
 
 #include "engine/math/rect.h"
 
 namespace skarvel {
-
-class Object;
 
 /// The flat floor of a boss's room, between its walls. In world units.
 struct Arena {
@@ -16,33 +13,68 @@ struct Arena {
     float floor;
 };
 
-/// Where it will be dangerous in the next two seconds, judged from what a player can see move.
+/// A rough copy of what a player can see in a boss's room. It runs on by itself under imagined controls, and adds up
+/// how near the hero comes to harm.
 class Forecast {
 public:
-    static constexpr int FRAMES = 120;
-
     explicit Forecast(const Arena& arena);
 
-    /// 0 when the box is clear on that frame from now. Sooner dangers count for more.
-    float RiskAt(const Rect& box, int frame) const;
+    void Lay();
+    /// One frame, with the hero walking left (-1), right (1) or not at all.
+    void Step(int direction);
+
+    int Frame() const { return m_Frame; }
+    Vec2 Hero() const { return m_Hero.place; }
+    int Kicks() const { return m_Kicks; }
+    bool IsUnderFire() const { return m_UnderFire; }
+    int MinionsLeft() const { return static_cast<int>(m_Minions.size()); }
+    /// About 1 for a near miss at once; far more for a hit. Later dangers count for less.
+    float Risk() const { return m_Risk; }
 
 private:
-    struct Danger {
-        Rect box;
-        float weight;
+    /// Its place is its middle, but the hero's is its feet.
+    struct Thing {
+        Vec2 place;
+        Vec2 velocity = {};
+        float gravity = 0;
+        float bounce = 0;
+        int framesLeft = 0;  ///< Of a bomb's fuse, or of a minion's hatching.
+        bool gone = false;
+
+        void Fly();
     };
 
-    void Add(const Rect& box, int fromFrame, int toFrame, float weight = 1);
-    void AddBlast(Vec2 origin, int frame);
-    void AddBombs();
-    void AddShots();
-    void AddSpikeBalls();
-    void AddMinions();
-    void AddLava();
-    void AddFallingHead();
+    struct Column {
+        float x;
+        float halfWidth;
+        int fromFrame = 0;
+    };
+
+    void SeeThings();
+    void SeeLastBoss();
+    void MoveHero(int direction);
+    void MoveBombs();
+    void MoveShots();
+    void MoveSpikeBalls();
+    void MoveMinions();
+    void MoveLava();
+    bool SetsOffBomb(Vec2 place, float reach);
+    void Blast(Vec2 origin, float radius);
+    float GapToHero(Vec2 point) const;
+    void Fear(float gap, float weight = 1);
 
     Arena m_Arena;
-    std::array<std::vector<Danger>, FRAMES> m_Dangers;
+    Thing m_Hero;
+    std::vector<Thing> m_Bombs;
+    std::vector<Thing> m_Shots;
+    std::vector<Thing> m_SpikeBalls;
+    std::vector<Thing> m_Minions;
+    std::vector<Thing> m_LavaBalls;
+    std::vector<Column> m_KeepOut;
+    bool m_UnderFire = false;  ///< More shots will be aimed at the hero than are in the air yet.
+    int m_Frame = 0;
+    int m_Kicks = 0;
+    float m_Risk = 0;
 };
 
 }  // namespace skarvel

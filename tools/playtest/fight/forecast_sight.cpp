@@ -1,0 +1,80 @@
+#include "bosses/final/boss_bomb.h"
+#include "bosses/final/boss_controller.h"
+#include "bosses/final/boss_egg.h"
+#include "bosses/final/boss_head.h"
+#include "bosses/mid/mid_boss_spike_ball.h"
+#include "enemies/hazards/lava_ball.h"
+#include "engine/anim/animator.h"
+#include "engine/base/clock.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/scenes.h"
+#include "fight/boss_view.h"
+#include "fight/forecast.h"
+#include "game_view.h"
+#include "player/bomb.h"
+#include "player/player.h"
+
+namespace skarvel {
+namespace {
+
+constexpr float GRAVITY = 45;
+constexpr Vec2 BOMB_MIDDLE{0, 8};
+constexpr float VENT_HALF_WIDTH = 6;
+constexpr float HEAD_HALF_WIDTH = 26;
+constexpr float FIRST_LAVA_SECONDS = 1.65f;  // After the vents begin to flare.
+constexpr float LAVA_BALL_GRAVITY = 270;
+constexpr float LAVA_BALL_PEAK = 66;
+constexpr int HATCHING_FRAMES = 20;  // Most of it is over by the time that it matters.
+
+int FramesIn(float seconds) {
+    return static_cast<int>(seconds * Clock::FRAMES_PER_SECOND);
+}
+
+}  // namespace
+
+Forecast::Forecast(const Arena& arena) : m_Arena(arena) {
+    SeeThings();
+    SeeLastBoss();
+}
+
+void Forecast::SeeThings() {
+    const auto moving = [](const Component& seen) {
+        const Body& body = *seen.Get<Body>();
+        return Thing{seen.Position(), body.Velocity(), GRAVITY * body.GravityScale()};
+    };
+    m_Hero = moving(*GameView::Hero());
+    for (const Bomb* bomb : Scenes::FindAll<Bomb>()) {
+        m_Bombs.push_back({.place = bomb->Position() + BOMB_MIDDLE,
+                           .velocity = bomb->Kicked() ? moving(*bomb).velocity : Vec2::ZERO,
+                           .framesLeft = FramesIn(bomb->Triggered() ? bomb->ReactionTime() / 2 : bomb->TimeLeft())});
+    }
+    for (const BossBomb* shot : Scenes::FindAll<BossBomb>()) m_Shots.push_back(moving(*shot));
+    for (const MidBossSpikeBall* ball : Scenes::FindAll<MidBossSpikeBall>())
+        m_SpikeBalls.emplace_back(moving(*ball)).bounce = ball->m_Bounce;
+    for (const BossEgg* minion : Scenes::FindAll<BossEgg>())
+        if (minion->m_BossRef)
+            m_Minions.emplace_back(moving(*minion)).framesLeft = minion->IsFlying() ? 0 : HATCHING_FRAMES;
+}
+
+void Forecast::SeeLastBoss() {
+    const BossController* boss = BossView::Cindermoth();
+    if (!boss) return;
+    m_UnderFire = BossView::Doing() == "aiming";
+    if (BossView::Doing() == "stunned")
+        m_KeepOut.push_back({boss->Owner().GetAtOrBelow<BossHead>()->Position().x, HEAD_HALF_WIDTH});
+
+    const Animator& flares = *boss->Owner().FindChild("vents")->Get<Animator>();
+    const int framesToLava = FramesIn(FIRST_LAVA_SECONDS - flares.NormalizedTime() * flares.ClipSeconds());
+    for (const LavaBall* vent : boss->Owner().GetAllAtOrBelow<LavaBall>()) {
+        const SpriteRenderer& ball = *vent->Owner().GetAtOrBelow<SpriteRenderer>();
+        const float height = ball.Position().y - m_Arena.floor;
+        if (ball.Position().y > vent->Position().y) {
+            const float speed = std::sqrt(2 * LAVA_BALL_GRAVITY * std::max(0.0f, LAVA_BALL_PEAK - height));
+            m_LavaBalls.push_back({ball.Position(), {0, ball.flipY ? -speed : speed}, LAVA_BALL_GRAVITY});
+        } else if (flares.IsIn("Warn")) {
+            m_KeepOut.push_back({vent->Position().x, VENT_HALF_WIDTH, framesToLava});
+        }
+    }
+}
+
+}  // namespace skarvel
