@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/base/clock.h"
 #include "engine/platform/application.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/scenes.h"
@@ -84,6 +85,10 @@ Condition Deaths(Words& words, const Session& session) {
     return Compare(words, [&session] { return session.journal.deaths; });
 }
 
+Condition SecondsPassed(Words& words, const Session&) {
+    return Compare(words, [start = Clock::RealNow()] { return static_cast<float>(Clock::RealNow() - start); });
+}
+
 Condition Unlocked(Words& words, const Session& session) {
     return [&session, id = words.Next()] { return std::ranges::count(session.journal.unlocked, id) > 0; };
 }
@@ -125,6 +130,7 @@ constexpr ConditionKind CONDITIONS[] = {
     {"bottles", Counted<GameView::BottlesOwned>},
     {"bombs", Counted<GameView::BombsAlight>},
     {"deaths", Deaths},
+    {"seconds", SecondsPassed},
     {"object", ObjectIs},
     {"boss", Named<BossView::Doing>},
     {"hits", Counted<BossView::HitsTaken>},

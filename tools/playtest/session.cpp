@@ -1,5 +1,8 @@
 #include "session.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 
@@ -66,6 +69,24 @@ void Session::RunUntil(const Condition& condition, const std::function<void()>& 
     }
 }
 
+bool Session::WouldHold(const std::function<void()>& play) {
+    std::fflush(nullptr);
+    const pid_t copy = fork();
+    if (copy < 0) throw RouteFailure("no process could be started");
+    if (copy == 0) {
+        m_IsTrialCopy = true;  // The threads that draw stay behind.
+        strips.clear();
+        try {
+            play();
+        } catch (const std::exception&) {
+            _exit(EXIT_FAILURE);
+        }
+        _exit(EXIT_SUCCESS);
+    }
+    int status = 0;
+    return waitpid(copy, &status, 0) == copy && status == 0;
+}
+
 void Session::Press(Control control) {
     for (const bool down : {true, false}) {
         controls.Set(control, down);
@@ -75,7 +96,7 @@ void Session::Press(Control control) {
 
 void Session::RunFrame() {
     RunLogic();
-    if (options.drawsEveryFrame) Draw();
+    if (options.drawsEveryFrame && !m_IsTrialCopy) Draw();
     m_Engine->FinishFrame();
 
     journal.NoteFrame();

@@ -33,6 +33,9 @@ public:
     /// Runs frames, calling `eachFrame` before each, and throws a `RouteFailure` when the time runs out.
     void RunUntil(const Condition& condition, const std::function<void()>& eachFrame = {},
                   float limitSeconds = PATIENCE_SECONDS);
+    /// Whether `play` would get through without a failure, tried in a copy of the process that leaves this one as it
+    /// is. It must stop before the game saves.
+    bool WouldHold(const std::function<void()>& play);
     /// One frame down, one up.
     void Press(Control control);
 
@@ -54,6 +57,7 @@ private:
     std::optional<Window> m_Window;
     std::optional<Engine> m_Engine;
     int m_FramesAtLaunch = 0;
+    bool m_IsTrialCopy = false;
 };
 
 }  // namespace skarvel

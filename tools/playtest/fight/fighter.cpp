@@ -11,11 +11,11 @@ namespace skarvel {
 namespace {
 
 constexpr int FRAMES_PER_BOMB = 8;  // As fast as a thumb taps.
-constexpr int FRAMES_PER_DECISION = 2;
+constexpr int FRAMES_PER_DECISION = 3;
 constexpr int LOOK_AHEAD_FRAMES = 110;
 constexpr int LONGEST_STUNT_FRAMES = 120;
-constexpr int WAITS_FRAMES[]{0, 16, 40};
-constexpr float WALK_DISTANCES[]{6, 12, 21, 33, 48, 66, 90, 120, 160};
+constexpr int WAITS_FRAMES[]{0, 25};
+constexpr float WALK_DISTANCES[]{4, 9, 15, 24, 36, 54, 80, 115, 160};
 constexpr float HERO_HALF_WIDTH = 10;
 
 // In the units of a forecast's risk.
@@ -31,6 +31,10 @@ float WallX(Vec2 from, Vec2 direction) {
     return Physics::CastRay(from + Vec2{0, 8}, direction, 1000, {"InteractableScenery"}).point.x;
 }
 
+float FloorY(Vec2 from) {
+    return Physics::CastRay(from + Vec2{0, 8}, Vec2::DOWN, 1000, {"InteractableScenery"}).point.y;
+}
+
 /// Gives up as soon as the risk passes the limit.
 Forecast AfterWalk(Forecast forecast, int waitFrames, float offset, float riskLimit) {
     const float destination = forecast.Hero().x + offset;
@@ -43,8 +47,8 @@ Forecast AfterWalk(Forecast forecast, int waitFrames, float offset, float riskLi
 
 }  // namespace
 
-Fighter::Fighter(Session& session) : m_Session(session) {
-    m_Arena = {WallX(Position(), Vec2::LEFT), WallX(Position(), Vec2::RIGHT), Position().y};
+Fighter::Fighter(Session& session, int hesitationFrames) : m_Session(session), m_HesitationFrames(hesitationFrames) {
+    m_Arena = {WallX(Position(), Vec2::LEFT), WallX(Position(), Vec2::RIGHT), FloorY(Position())};
 }
 
 Vec2 Fighter::Position() const {
@@ -125,8 +129,13 @@ float Fighter::RiskAfter(const Forecast& landed) const {
 
 bool Fighter::Try(const Stunt& stunt) {
     if (Position().y > m_Arena.floor + 1) return false;
+    if (m_HesitatedFrames < m_HesitationFrames) {
+        m_HesitatedFrames += FRAMES_PER_DECISION;
+        return false;
+    }
     const Forecast landed = Imagine(stunt);
     if (landed.Risk() > ACCEPTED_RISK || RiskAfter(landed) > ACCEPTED_RISK) return false;
+    m_HesitatedFrames = 0;
     Perform(stunt);
     return true;
 }

@@ -15,8 +15,8 @@ public:
         bool kick = false;
     };
 
-    /// The hero must stand on the floor.
-    explicit Fighter(Session& session);
+    /// It lets about `hesitationFrames` pass before each stunt that it could try.
+    Fighter(Session& session, int hesitationFrames);
 
     const Arena& Floor() const { return m_Arena; }
     Vec2 Position() const;
@@ -48,6 +48,8 @@ private:
 
     Session& m_Session;
     Arena m_Arena;
+    int m_HesitationFrames;
+    int m_HesitatedFrames = 0;
     int m_Direction = 0;
 };
 

@@ -24,7 +24,7 @@ constexpr float SPIKE_BALL_RADIUS = 7;
 constexpr float SPIKE_BALL_TURNS_WITHIN = 12;
 constexpr float SPIKE_BALL_SPEED = 100;
 constexpr float MINION_RADIUS = 8;
-constexpr float MINION_SPEED = 19;
+constexpr float MINION_SPEED = 17;
 
 constexpr float HIT_WITHIN = 2;
 constexpr float NEAR_MISS_WITHIN = 9;

@@ -16,7 +16,12 @@ constexpr float KEEP_CLEAR = 56;            // Of the boss's middle.
 constexpr float SPIKE_BALLS_LAND_AT = 106;  // A bomb that lies there takes each as it is thrown.
 constexpr float CLEAR_OF_BLAST = 34;
 constexpr float NEAR_ENOUGH = 5;
-constexpr float RUN_UNDER_WITHIN = 140;
+constexpr float RUN_UNDER_WITHIN = 160;
+
+/// In a jump, or thrown back by the wall.
+bool IsRising(const Midboss& boss) {
+    return boss.Get<Body>()->Velocity().y > 100;
+}
 
 /// Waits on the ledge at that side until the condition holds, then walks off it and on over whatever lies below.
 void Shelter(Fighter& fighter, int side, const Condition& isOver) {
@@ -48,20 +53,19 @@ void AttackEye(Fighter& fighter, const Midboss& boss) {
 void GetBehind(Fighter& fighter, const Midboss& boss) {
     const int facing = static_cast<int>(boss.Facing());
     const auto ahead = [&] { return (fighter.Position().x - boss.Position().x) * facing; };
-    if (ahead() < 0) return Shelter(fighter, -facing, [&boss] { return boss.Get<Body>()->Velocity().y > 100; });
-    if (boss.Get<Body>()->Velocity().y > 200 && ahead() < RUN_UNDER_WITHIN)
+    if (ahead() < 0) return Shelter(fighter, -facing, [&boss] { return IsRising(boss); });
+    if (IsRising(boss) && ahead() < RUN_UNDER_WITHIN)
         return fighter.WalkUntil(-facing, [&] { return ahead() < -KEEP_CLEAR; });
-    fighter.Approach(fighter.Position().x);
+    fighter.Approach(boss.Position().x + RUN_UNDER_WITHIN * 0.75f * facing);
 }
 
 }  // namespace
 
 void FightGnarlnut(Fighter& fighter, const Midboss& boss) {
     const int facing = static_cast<int>(boss.Facing());
-    const auto hasCrashed = [&boss] { return boss.Get<Body>()->Velocity().y > 100; };
     switch (boss.State()) {
         case State::INTRO:
-            return Shelter(fighter, facing, hasCrashed);
+            return Shelter(fighter, facing, [&boss] { return IsRising(boss); });
         case State::SHOOTING:
             return Shelter(fighter, facing, [&boss] { return boss.State() != State::SHOOTING; });
         case State::JUMPING:

@@ -8,13 +8,19 @@ namespace skarvel::steps {
 namespace {
 
 constexpr float LONGEST_FIGHT_SECONDS = 300;
+constexpr int MOST_TRIALS = 12;
+constexpr int HESITATION_FRAMES = 3;
+
+using Move = void (*)(Fighter& fighter);
+
+void KeepSafe(Fighter& fighter) {
+    fighter.Approach(fighter.Position().x);
+}
 
 /// The condition is looked at between moves, which take from two frames to a few seconds.
-void MoveUntilWritten(Session& session, Words& words, void (*move)(Fighter& fighter)) {
-    if (!words.Take("until")) throw RouteFailure("\"until\" and a condition must follow");
-    const Condition condition = ReadCondition(words, session);
+void MoveUntil(Session& session, const Condition& condition, Move move, int hesitationFrames) {
     const double deadline = Clock::RealNow() + LONGEST_FIGHT_SECONDS;
-    Fighter fighter(session);
+    Fighter fighter(session, hesitationFrames);
     while (!condition()) {
         if (Clock::RealNow() > deadline) throw RouteFailure("the fight did not come to that");
         move(fighter);
@@ -22,8 +28,15 @@ void MoveUntilWritten(Session& session, Words& words, void (*move)(Fighter& figh
     session.controls.Steer(0);
 }
 
-void KeepSafe(Fighter& fighter) {
-    fighter.Approach(fighter.Position().x);
+// The fighter loses now and then, as a player does, and a route must hold for any seed. So it first looks for a pace
+// that wins. When there is none, the last one is played to show how it fails.
+void MoveUntilWritten(Session& session, Words& words, Move move) {
+    if (!words.Take("until")) throw RouteFailure("\"until\" and a condition must follow");
+    const Condition condition = ReadCondition(words, session);
+    int trial = 0;
+    const auto play = [&] { MoveUntil(session, condition, move, trial * HESITATION_FRAMES); };
+    while (trial < MOST_TRIALS && !session.WouldHold(play)) ++trial;
+    play();
 }
 
 }  // namespace

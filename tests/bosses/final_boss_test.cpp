@@ -1,0 +1,214 @@
+#include "bosses/arena_test.h"
+#include "bosses/final/boss_bomb.h"
+#include "bosses/final/boss_controller.h"
+#include "bosses/final/boss_egg.h"
+#include "bosses/final/boss_head.h"
+#include "bosses/final/boss_lava_ball.h"
+#include "bosses/final/boss_spawn_point.h"
+#include "bosses/final/boss_weak_point.h"
+#include "core/pool/simple_pool.h"
+#include "core/save/save_manager.h"
+#include "engine/anim/animator.h"
+#include "engine/base/clock.h"
+#include "engine/particles/particle_system.h"
+#include "engine/render/sprite_renderer.h"
+#include "player/bomb.h"
+
+namespace skarvel {
+namespace {
+
+using Phase = BossController::EPHASE;
+
+class Hall : public ArenaTest<BossController> {
+protected:
+    Hall() : ArenaTest("forge/furnace_hall.xml") { SpareHero(); }
+
+    static BossHead& Head() { return *TheBoss().Owner().GetAtOrBelow<BossHead>(); }
+    static float Light() { return TheBoss().Owner().FindChild("hall")->Get<SpriteRenderer>()->color.r; }
+    static void Blast(Component& target) { target.Owner().SendUp("ExplodeResponse", target.Position()); }
+
+    static std::vector<BossWeakPoint*> ShownGems() {
+        std::vector<BossWeakPoint*> shown;
+        std::ranges::copy_if(Scenes::FindAll<BossWeakPoint>(), std::back_inserter(shown), &BossWeakPoint::IsShown);
+        return shown;
+    }
+
+    static Bomb& LayBombAt(Vec2 place) {
+        Object& bomb = SimplePool::Spawn(Template::Named("Bomb"), place);
+        bomb.SetParent(Flow().m_Pool);
+        bomb.Get<Bomb>()->StartBombTimer();
+        return *bomb.Get<Bomb>();
+    }
+
+    void AwaitPhase(Phase phase) {
+        ASSERT_TRUE(RunUntil([phase] { return TheBoss().Phase() == phase; }));
+        RunFrames();
+    }
+
+    void Begin() {
+        TheBoss().HitStartBox();
+        AwaitPhase(Phase::FIRING);
+    }
+
+    /// Gives how many gems that took.
+    int Stun() {
+        int gems = 0;
+        for (; TheBoss().Phase() != Phase::STUNNED; ++gems) TheBoss().WeakPointHit(nullptr);
+        EXPECT_TRUE(RunUntil([] { return Head().IsKillable(); }));
+        return gems;
+    }
+
+    void HitHeadAndFightOn() {
+        Blast(Head());
+        AwaitPhase(Phase::FIRING);
+    }
+
+    void StunForTheLastTime() {
+        Begin();
+        while (Stun() < 5) HitHeadAndFightOn();
+    }
+};
+
+TEST_F(Hall, EachStunTakesOneMoreGemAndAllowsOneHit) {
+    Begin();
+    for (int hits = 0; hits < 2; ++hits) {
+        EXPECT_EQ(Stun(), 3 + hits);
+        Blast(Head());
+        HitHeadAndFightOn();
+        EXPECT_EQ(TheBoss().HitsTaken(), hits + 1);
+    }
+    EXPECT_EQ(Stun(), 5);
+}
+
+TEST_F(Hall, NoAttackComesTwiceInARowAndTheLaserOnlyAfterAHit) {
+    Begin();
+    for (int round = 0; round < 6; ++round) {
+        const BossController::Attack last = TheBoss().LastAttack();
+        EXPECT_TRUE(last == &BossController::AttackPattern1 || last == &BossController::AttackPattern2);
+        AwaitPhase(Phase::IDLE);
+        AwaitPhase(Phase::FIRING);
+        EXPECT_TRUE(TheBoss().LastAttack() != last);
+    }
+}
+
+TEST_F(Hall, ArcVolleyFansOutEvenlyFromOneSideToTheOther) {
+    TheBoss().AttackPattern1();
+    std::vector<long> degrees;
+    for (int frame = 0; frame < 300; ++frame, RunFrames()) {
+        for (const BossBomb* shot : Scenes::FindAll<BossBomb>()) {
+            const Vec2 velocity = shot->Get<Body>()->Velocity();
+            const bool isNew = std::abs(velocity.Length() - 130) < 0.01f && velocity.y > 0;
+            if (isNew) degrees.push_back(std::lround(2 * Degrees(std::atan2(velocity.y, velocity.x))));
+        }
+    }
+    if (degrees.front() > degrees.back()) std::ranges::reverse(degrees);
+    EXPECT_EQ(degrees, (std::vector<long>{90, 135, 180, 225, 270}));  // Doubled, to be whole.
+}
+
+TEST_F(Hall, AGemNeedsASecondBlastAfterOpeningAndOtherwiseMoves) {
+    TheBoss().VulernabiltyPattern1();
+    RunSeconds(2);
+    BossWeakPoint& left = *ShownGems()[0];
+    BossWeakPoint& broken = *ShownGems()[1];
+    for (BossWeakPoint* gem : {&left, &broken, &broken}) Blast(*gem);
+    EXPECT_TRUE(broken.IsShown() && broken.IsOpen());
+    RunSeconds(1.1f);
+    Blast(broken);
+    EXPECT_FALSE(broken.IsShown());
+
+    ASSERT_TRUE(RunUntil([&] { return !left.IsShown(); }));
+    ASSERT_TRUE(RunUntil([&] { return left.IsShown(); }));
+    EXPECT_FALSE(left.IsOpen() || broken.IsShown());
+}
+
+TEST_F(Hall, AGemBrokenWhileTheWaveIsShowingDoesNotShortenIt) {
+    TheBoss().VulernabiltyPattern1();
+    RunFrames(2);
+    TheBoss().WeakPointHit(nullptr);
+    RunSeconds(2);
+    EXPECT_EQ(ShownGems().size(), 3u);
+}
+
+TEST_F(Hall, MinionsKeepToTheirAllowanceAndStopShortOfABomb) {
+    for (int call = 0; call < 5; ++call) TheBoss().SpawnPattern1(1);
+    RunSeconds(2.2f);
+    ASSERT_EQ(CountOf<BossEgg>(), 3);
+    Blast(*Scenes::FindAll<BossEgg>()[2]);
+    TheBoss().SpawnPattern1(2);
+    EXPECT_EQ(CountOf<BossSpawnPoint>(), 0);
+    TheBoss().SpawnPattern1(1);
+    EXPECT_EQ(CountOf<BossSpawnPoint>(), 1);
+
+    BossEgg& minion = *Scenes::Find<BossEgg>();
+    minion.SetPosition(Hero().Position() + Vec2{90, 7});
+    LayBombAt(Hero().Position() + Vec2{40, 1});
+    RunSeconds(2.2f);
+    EXPECT_GT(minion.Position().x - Hero().Position().x, 80);
+}
+
+TEST_F(Hall, ADeathJustAfterAHitLeavesNothingOfThatFight) {
+    Begin();
+    Stun();
+    Blast(Head());
+    DieAndComeBack();
+    RunSeconds(6);
+    EXPECT_EQ(CountOf<BossEgg>() + CountOf<BossSpawnPoint>() + CountOf<BossBomb>(), 0);
+    EXPECT_TRUE(Head().m_Anim->IsIn("Straight1"));
+    EXPECT_EQ(Head().Owner().LocalPosition(), (Vec2{0, -36}));
+}
+
+TEST_F(Hall, ADeathDuringTheIntroLeavesTheHallDark) {
+    TheBoss().HitStartBox();
+    RunSeconds(1);
+    DieAndComeBack();
+    RunSeconds(9);
+    EXPECT_EQ(Light(), 0);
+}
+
+TEST_F(Hall, AfterTheLastHitTheHeadKeepsToItsLastStage) {
+    StunForTheLastTime();
+    Blast(Head());
+    Head().PlayAnimation(BossHead::STRAIGHT_ANIM);
+    EXPECT_TRUE(Head().m_Anim->IsIn("Straight3"));
+}
+
+TEST_F(Hall, NeitherAPauseNorALitBombKeepsTheEndingFromPlaying) {
+    StunForTheLastTime();
+    Hero().m_IsTeleporting = false;
+    LayBombAt(Hero().Position() + Vec2{19, 1});
+    Blast(Head());
+    RunSeconds(8);
+    EXPECT_EQ(CountLogged("PLAYER DIED"), 0);
+    EXPECT_NE(SaveManager::GetString("Progress").find("R3G4-2"), std::string::npos);
+    Flow().ForcePause();
+    ASSERT_TRUE(RunUntil([] { return Scenes::Active() == "Ending"; }, 4));
+    EXPECT_EQ(Clock::Scale(), 1);
+}
+
+TEST_F(Hall, AHeroWhoDiesWithTheLastHitFightsAgain) {
+    StunForTheLastTime();
+    Blast(Head());
+    DieAndComeBack();
+    RunSeconds(12);
+    EXPECT_EQ(Scenes::Active(), "InGame");
+    EXPECT_EQ(TheBoss().HitsTaken(), 0);
+}
+
+TEST_F(Hall, ABoundLavaBallWarnsAfterItsWaitAndLeapsOnce) {
+    Object& ball = Make(R"(Ball:
+      components:
+        MoveByCurve: {m_PlayOnAwake: false, m_Axis: [0, 1], m_Multiplier: 40, m_Curve: {0: 0, 0.5: 1, 1: 0}}
+        ParticleSystem: {frames: effects/dot, rate: 5, duration: 0}
+        BossLavaBall: {m_CurveMovement: ., m_WarningParticles: ., m_WarningWait: 0.25})");
+    ball.Send("Warning");
+    ball.Send("Fire");
+    EXPECT_FALSE(ball.Get<ParticleSystem>()->IsPlaying());
+    RunSeconds(0.5f);
+    EXPECT_TRUE(ball.Get<ParticleSystem>()->IsPlaying());
+    EXPECT_NEAR(ball.Position().y, 40, 2);
+    RunSeconds(1);
+    EXPECT_NEAR(ball.Position().y, 0, 2);
+}
+
+}  // namespace
+}  // namespace skarvel
