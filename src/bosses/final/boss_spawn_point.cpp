@@ -7,6 +7,7 @@
 #include "engine/base/clock.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/schema.h"
+#include "levels/flow/level_start.h"
 
 namespace skarvel {
 namespace {
@@ -45,6 +46,7 @@ void BossSpawnPoint::OnFrame() {
 
 void BossSpawnPoint::Hatch() {
     BossEgg& minion = *SimplePool::Spawn(m_MonsterPrefab, Position()).Get<BossEgg>();
+    minion.Owner().SetParent(LevelStart::Instance()->m_Pool);
     minion.m_BossRef = m_BossRef;
     minion.PlaySpawnSequence();
     m_SpawnedEnemies.push_back(&minion.Owner());

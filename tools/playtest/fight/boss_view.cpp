@@ -2,15 +2,17 @@
 
 #include "bosses/final/boss_controller.h"
 #include "bosses/mid/midboss.h"
-#include "engine/scene/scenes.h"
+#include "game_view.h"
 
 namespace skarvel {
 namespace {
 
 template <class Boss>
 const Boss* FindBoss() {
-    const Snapshot<Boss*> bosses = Scenes::FindAll<Boss>();
-    return bosses.empty() ? nullptr : bosses[0];
+    const Ref<Object> room = GameView::Room();
+    const Ref<Object> actors = room ? room->FindChild("a") : nullptr;
+    const Ref<Boss> boss = actors ? actors->GetAtOrBelow<Boss>() : nullptr;
+    return boss && boss->IsRunning() ? boss : nullptr;
 }
 
 std::string_view DoingOf(const Midboss& boss) {
@@ -41,6 +43,11 @@ const BossController* BossView::Cindermoth() {
 
 std::string_view BossView::Doing() {
     return Gnarlnut() ? DoingOf(*Gnarlnut()) : Cindermoth() ? DoingOf(*Cindermoth()) : "gone";
+}
+
+Object* BossView::ShotsHolder() {
+    const BossController* boss = Cindermoth();
+    return boss ? boss->Owner().FindChild("shots") : nullptr;
 }
 
 int BossView::HitsTaken() {

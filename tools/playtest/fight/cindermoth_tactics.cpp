@@ -1,9 +1,8 @@
 #include "bosses/final/boss_controller.h"
 #include "bosses/final/boss_head.h"
 #include "bosses/final/boss_weak_point.h"
-#include "engine/scene/scenes.h"
+#include "fight/boss_view.h"
 #include "fight/tactics.h"
-#include "game_view.h"
 #include "player/bomb.h"
 
 namespace skarvel {
@@ -16,7 +15,7 @@ constexpr float KICK_AT_HEAD_FROM = 72;
 constexpr int TALLEST_KICKED_STACK = 4;
 
 bool HasBombUnder(const BossWeakPoint& gem) {
-    return std::ranges::any_of(Scenes::FindAll<Bomb>(), [&gem](const Bomb* bomb) {
+    return std::ranges::any_of(BossView::Loose<Bomb>(), [&gem](const Bomb* bomb) {
         return std::abs(bomb->Position().x - gem.Position().x) < BOMB_SERVES_WITHIN;
     });
 }
@@ -24,7 +23,7 @@ bool HasBombUnder(const BossWeakPoint& gem) {
 /// Null when every gem is seen to.
 const BossWeakPoint* NearestGem(float x, const BossWeakPoint* except = nullptr) {
     const BossWeakPoint* nearest = nullptr;
-    for (const BossWeakPoint* gem : Scenes::FindAll<BossWeakPoint>()) {
+    for (const BossWeakPoint* gem : BossView::Cindermoth()->Owner().GetAllAtOrBelow<BossWeakPoint>()) {
         if (gem == except || !gem->IsShown() || HasBombUnder(*gem)) continue;
         if (!nearest || std::abs(gem->Position().x - x) < std::abs(nearest->Position().x - x)) nearest = gem;
     }
@@ -36,7 +35,7 @@ int DirectionOf(float offset) {
 }
 
 bool KickAtMinion(Fighter& fighter) {
-    if (GameView::BombsAlight() > 0) return false;
+    if (!BossView::Loose<Bomb>().empty()) return false;
     for (int bombs = 1; bombs <= TALLEST_KICKED_STACK; ++bombs)
         for (int side : {-1, 1})
             if (fighter.TryOnMinion({.bombs = bombs, .stepDirection = side, .kick = true})) return true;
@@ -46,7 +45,7 @@ bool KickAtMinion(Fighter& fighter) {
 void AttackHead(Fighter& fighter, const BossController& boss) {
     const int side = DirectionOf(fighter.Position().x - boss.Position().x);
     const bool isDown = boss.Owner().GetAtOrBelow<BossHead>()->IsKillable();
-    if (isDown && Scenes::FindAll<Bomb>().empty() && fighter.Try({.bombs = 1, .stepDirection = side, .kick = true}))
+    if (isDown && BossView::Loose<Bomb>().empty() && fighter.Try({.bombs = 1, .stepDirection = side, .kick = true}))
         return;
     fighter.Approach(boss.Position().x + KICK_AT_HEAD_FROM * side);
 }

@@ -12,6 +12,7 @@ namespace {
 
 constexpr int FRAMES_PER_BOMB = 8;  // As fast as a thumb taps.
 constexpr int FRAMES_PER_DECISION = 3;
+constexpr int HESITATION_ODDS = 3;
 constexpr int LOOK_AHEAD_FRAMES = 110;
 constexpr int LONGEST_STUNT_FRAMES = 120;
 constexpr int WAITS_FRAMES[]{0, 25};
@@ -47,7 +48,7 @@ Forecast AfterWalk(Forecast forecast, int waitFrames, float offset, float riskLi
 
 }  // namespace
 
-Fighter::Fighter(Session& session, int hesitationFrames) : m_Session(session), m_HesitationFrames(hesitationFrames) {
+Fighter::Fighter(Session& session, int mood) : m_Session(session), m_Nerves(mood) {
     m_Arena = {WallX(Position(), Vec2::LEFT), WallX(Position(), Vec2::RIGHT), FloorY(Position())};
 }
 
@@ -128,14 +129,9 @@ float Fighter::RiskAfter(const Forecast& landed) const {
 }
 
 bool Fighter::Try(const Stunt& stunt) {
-    if (Position().y > m_Arena.floor + 1) return false;
-    if (m_HesitatedFrames < m_HesitationFrames) {
-        m_HesitatedFrames += FRAMES_PER_DECISION;
-        return false;
-    }
+    if (Position().y > m_Arena.floor + 1 || m_Nerves.Int(0, HESITATION_ODDS) == 0) return false;
     const Forecast landed = Imagine(stunt);
     if (landed.Risk() > ACCEPTED_RISK || RiskAfter(landed) > ACCEPTED_RISK) return false;
-    m_HesitatedFrames = 0;
     Perform(stunt);
     return true;
 }

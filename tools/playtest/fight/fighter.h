@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/random.h"
 #include "fight/forecast.h"
 #include "session.h"
 
@@ -15,8 +16,8 @@ public:
         bool kick = false;
     };
 
-    /// It lets about `hesitationFrames` pass before each stunt that it could try.
-    Fighter(Session& session, int hesitationFrames);
+    /// It hesitates a little before each stunt; `mood` seeds for how long.
+    Fighter(Session& session, int mood);
 
     const Arena& Floor() const { return m_Arena; }
     Vec2 Position() const;
@@ -48,8 +49,7 @@ private:
 
     Session& m_Session;
     Arena m_Arena;
-    int m_HesitationFrames;
-    int m_HesitatedFrames = 0;
+    RandomStream m_Nerves;
     int m_Direction = 0;
 };
 

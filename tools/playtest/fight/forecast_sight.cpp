@@ -7,7 +7,6 @@
 #include "engine/anim/animator.h"
 #include "engine/base/clock.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/scene/scenes.h"
 #include "fight/boss_view.h"
 #include "fight/forecast.h"
 #include "game_view.h"
@@ -43,17 +42,16 @@ void Forecast::SeeThings() {
         return Thing{seen.Position(), body.Velocity(), GRAVITY * body.GravityScale()};
     };
     m_Hero = moving(*GameView::Hero());
-    for (const Bomb* bomb : Scenes::FindAll<Bomb>()) {
+    for (const Bomb* bomb : BossView::Loose<Bomb>()) {
         m_Bombs.push_back({.place = bomb->Position() + BOMB_MIDDLE,
                            .velocity = bomb->Kicked() ? moving(*bomb).velocity : Vec2::ZERO,
                            .framesLeft = FramesIn(bomb->Triggered() ? bomb->ReactionTime() / 2 : bomb->TimeLeft())});
     }
-    for (const BossBomb* shot : Scenes::FindAll<BossBomb>()) m_Shots.push_back(moving(*shot));
-    for (const MidBossSpikeBall* ball : Scenes::FindAll<MidBossSpikeBall>())
+    for (const BossBomb* shot : BossView::Loose<BossBomb>()) m_Shots.push_back(moving(*shot));
+    for (const MidBossSpikeBall* ball : BossView::Loose<MidBossSpikeBall>())
         m_SpikeBalls.emplace_back(moving(*ball)).bounce = ball->m_Bounce;
-    for (const BossEgg* minion : Scenes::FindAll<BossEgg>())
-        if (minion->m_BossRef)
-            m_Minions.emplace_back(moving(*minion)).framesLeft = minion->IsFlying() ? 0 : HATCHING_FRAMES;
+    for (const BossEgg* minion : BossView::Loose<BossEgg>())
+        m_Minions.emplace_back(moving(*minion)).framesLeft = minion->IsFlying() ? 0 : HATCHING_FRAMES;
 }
 
 void Forecast::SeeLastBoss() {

@@ -1,7 +1,8 @@
 #include "bosses/mid/midboss.h"
 #include "engine/physics/body.h"
+#include "fight/boss_view.h"
 #include "fight/tactics.h"
-#include "game_view.h"
+#include "player/bomb.h"
 
 namespace skarvel {
 namespace {
@@ -40,7 +41,7 @@ void AttackEye(Fighter& fighter, const Midboss& boss) {
     const bool isClear = (fighter.Position().x - frontX) * facing > KEEP_CLEAR / 2;
     const float standX = boss.Position().x + SPIKE_BALLS_LAND_AT * facing;
     const bool expectsSpikeBall = boss.Phase() == Midboss::LAST_PHASE && boss.State() == State::VULNERABLE;
-    if (GameView::BombsAlight() > 0) return fighter.Approach(standX + CLEAR_OF_BLAST * facing);
+    if (!BossView::Loose<Bomb>().empty()) return fighter.Approach(standX + CLEAR_OF_BLAST * facing);
     if (boss.IsDazed()) {
         if (isClear && fighter.Try({.bombs = BOMBS_TO_EYE, .stepDirection = facing, .kick = true})) return;
     } else if (expectsSpikeBall && std::abs(fighter.Position().x - standX) < NEAR_ENOUGH) {

@@ -8,8 +8,7 @@ namespace skarvel::steps {
 namespace {
 
 constexpr float LONGEST_FIGHT_SECONDS = 300;
-constexpr int MOST_TRIALS = 12;
-constexpr int HESITATION_FRAMES = 3;
+constexpr int MOST_TRIALS = 24;
 
 using Move = void (*)(Fighter& fighter);
 
@@ -18,23 +17,24 @@ void KeepSafe(Fighter& fighter) {
 }
 
 /// The condition is looked at between moves, which take from two frames to a few seconds.
-void MoveUntil(Session& session, const Condition& condition, Move move, int hesitationFrames) {
-    const double deadline = Clock::RealNow() + LONGEST_FIGHT_SECONDS;
-    Fighter fighter(session, hesitationFrames);
+void MoveUntil(Session& session, const Condition& condition, float limitSeconds, Move move, int mood) {
+    const double deadline = Clock::RealNow() + limitSeconds;
+    Fighter fighter(session, mood);
     while (!condition()) {
-        if (Clock::RealNow() > deadline) throw RouteFailure("the fight did not come to that");
+        if (Clock::RealNow() > deadline) throw RouteFailure("the fight did not come to that in time");
         move(fighter);
     }
     session.controls.Steer(0);
 }
 
-// The fighter loses now and then, as a player does, and a route must hold for any seed. So it first looks for a pace
+// The fighter loses now and then, as a player does, and a route must hold for any seed. So it first looks for a mood
 // that wins. When there is none, the last one is played to show how it fails.
 void MoveUntilWritten(Session& session, Words& words, Move move) {
     if (!words.Take("until")) throw RouteFailure("\"until\" and a condition must follow");
     const Condition condition = ReadCondition(words, session);
+    const float limitSeconds = words.Take("within") ? words.Number() : LONGEST_FIGHT_SECONDS;
     int trial = 0;
-    const auto play = [&] { MoveUntil(session, condition, move, trial * HESITATION_FRAMES); };
+    const auto play = [&] { MoveUntil(session, condition, limitSeconds, move, trial); };
     while (trial < MOST_TRIALS && !session.WouldHold(play)) ++trial;
     play();
 }
