@@ -16,6 +16,7 @@
 #include "engine/ui/anchor.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/column.h"
 #include "engine/ui/image.h"
 
 namespace skarvel {
@@ -38,6 +39,7 @@ void AddEngineComponents() {
     ComponentTypes::Add<Anchor>();
     ComponentTypes::Add<Image>();
     ComponentTypes::Add<Button>();
+    ComponentTypes::Add<Column>();
 
     // Animation and particles
     ComponentTypes::Add<Animator>();

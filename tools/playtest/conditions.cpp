@@ -100,6 +100,10 @@ Condition Logged(Words& words, const Session& session) {
     return [count] { return count() > 0; };
 }
 
+Condition Shows(Words& words, const Session&) {
+    return [text = words.Next()] { return GameView::Shows(text); };
+}
+
 Condition Saved(Words& words, const Session&) {
     return [key = words.Next(), value = words.Next()] {
         const std::string asText = Preferences::GetString(key, std::to_string(Preferences::GetInt(key)));
@@ -137,6 +141,7 @@ constexpr ConditionKind CONDITIONS[] = {
     {"unlocked", Unlocked},
     {"logged", Logged},
     {"saved", Saved},
+    {"shows", Shows},
 };
 
 Condition ReadOne(Words& words, const Session& session) {

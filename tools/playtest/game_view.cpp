@@ -5,6 +5,10 @@
 #include <algorithm>
 
 #include "engine/scene/scenes.h"
+#include "engine/scene/scenes.h"
+#include "engine/text/text.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "levels/flow/level_start.h"
 #include "levels/rooms/level.h"
 #include "objects/checkpoint/checkpoint_room.h"
@@ -117,6 +121,24 @@ Ref<Object> GameView::Nearest(std::string_view name) {
         if (!nearest || Distance(object->Position(), hero) < Distance(nearest->Position(), hero)) nearest = object;
     }
     return nearest;
+}
+
+std::optional<Vec2> GameView::ButtonOnScreen(std::string_view pathEnd) {
+    for (const Button* button : Scenes::FindAll<Button>()) {
+        if (!button->IsRunning() || !button->Owner().Path().ends_with(pathEnd)) continue;
+        const Ref<Canvas> canvas = button->Owner().GetAtOrAbove<Canvas>();
+        const Vec2 place = button->Position();
+        const Vec2 point = canvas ? Vec2{0.5f + place.x / canvas->Area().x, 0.5f + place.y / canvas->Area().y}
+                                  : Camera::Main()->WorldToViewport(place);
+        if (Rect{Vec2::ZERO, Vec2::ONE}.Contains(point)) return point;
+    }
+    return std::nullopt;
+}
+
+bool GameView::Shows(std::string_view words) {
+    return std::ranges::any_of(Scenes::FindAll<Text>(), [words](const Text* text) {
+        return text->IsRunning() && text->color.a > 0 && Contains(text->text, words);
+    });
 }
 
 }  // namespace skarvel

@@ -44,6 +44,11 @@ public:
     /// Of the active objects whose name starts with the text, the nearest to the hero. Those in other rooms do not
     /// count.
     static Ref<Object> Nearest(std::string_view name);
+
+    /// The middle, in viewport units, of the button in view whose object's path ends so.
+    static std::optional<Vec2> ButtonOnScreen(std::string_view pathEnd);
+    /// Whether a text that is switched on holds these words.
+    static bool Shows(std::string_view words);
 };
 
 }  // namespace skarvel

@@ -19,6 +19,10 @@
 #include "frontend/menus/data_reset.h"
 #include "frontend/menus/menu.h"
 #include "frontend/menus/menu_buttons.h"
+#include "frontend/menus/menu_input.h"
+#include "frontend/level_select/image_num.h"
+#include "frontend/level_select/level_select.h"
+#include "frontend/services/achievement_list.h"
 #include "frontend/menus/pause_menu.h"
 #include "frontend/menus/slider_menu_option.h"
 #include "frontend/menus/text_menu_option.h"
@@ -77,6 +81,10 @@ void AddFrontendComponents() {
     ComponentTypes::Add<ToggleUIButton>();
     ComponentTypes::Add<DataReset>();
     ComponentTypes::Add<PauseMenu>();
+    ComponentTypes::Add<MenuInput>();
+    ComponentTypes::Add<LevelSelect>();
+    ComponentTypes::Add<ImageNum>();
+    ComponentTypes::Add<AchievementList>();
     ComponentTypes::Add<IntroRoom>();
     ComponentTypes::Add<TutorialTrigger>();
     ComponentTypes::Add<TutorialBubble>();

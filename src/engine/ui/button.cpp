@@ -25,7 +25,8 @@ void Button::OnCreate() {
 }
 
 void Button::OnDisable() {
-    m_Hovered = m_Pressed = false;
+    m_Hovered = false;
+    m_Finger.reset();
 }
 
 void Button::Click() {
@@ -33,29 +34,47 @@ void Button::Click() {
 }
 
 bool Button::IsPointedAt() const {
+    return Covers(Input::MousePosition());
+}
+
+bool Button::Covers(Vec2 viewportPoint) const {
     if (!size && !image) return false;
     const Rect target = size ? Rect::Around(Position(), *size) : image->Bounds();
-    if (const auto canvas = Owner().GetAtOrAbove<Canvas>())
-        return target.Contains(canvas->FromViewport(Input::MousePosition()));
+    if (const auto canvas = Owner().GetAtOrAbove<Canvas>()) return target.Contains(canvas->FromViewport(viewportPoint));
     const Ref<Camera> camera = Camera::Main();
-    return camera && target.Contains(camera->ViewportToWorld(Input::MousePosition()));
+    return camera && target.Contains(camera->ViewportToWorld(viewportPoint));
+}
+
+bool Button::AnswersAt(Vec2 viewportPoint) const {
+    return interactable && Covers(viewportPoint) && EffectOfGroupsOn(Owner()).alpha > 0;
 }
 
 void Button::OnFrame() {
     const bool wasHovered = m_Hovered;
     if (Input::MouseMoved() || Input::MousePressed() || Input::MouseReleased())
-        m_Hovered = interactable && IsPointedAt() && EffectOfGroupsOn(Owner()).alpha > 0;
-    const bool clicked = m_Pressed && m_Hovered && Input::MouseReleased();
-    m_Pressed = Input::MousePressed() ? m_Hovered : m_Pressed && Input::MouseHeld();
+        m_Hovered = AnswersAt(Input::MousePosition());
+    const bool clicked = FollowFingers();
 
     if (image && normalSprite) image->sprite = SpriteOfState() ? SpriteOfState() : normalSprite;
     if (m_Hovered && (!wasHovered || Input::MousePressed())) onPointerEnter.Invoke();
     if (clicked) Click();
 }
 
+// Any finger counts, since the first may be busy steering.
+bool Button::FollowFingers() {
+    bool clicked = false;
+    for (const Touch& touch : Input::Touches()) {
+        if (touch.phase == TouchPhase::BEGAN && AnswersAt(touch.position)) m_Finger = touch.finger;
+        if (!touch.IsLifted() || m_Finger != touch.finger) continue;
+        m_Finger.reset();
+        clicked = touch.phase == TouchPhase::ENDED && AnswersAt(touch.position);
+    }
+    return clicked;
+}
+
 Sprite Button::SpriteOfState() const {
     if (!interactable) return disabledSprite;
-    if (m_Hovered) return m_Pressed ? pressedSprite : highlightedSprite;
+    if (m_Hovered) return IsPressed() ? pressedSprite : highlightedSprite;
     return selected ? selectedSprite : normalSprite;
 }
 

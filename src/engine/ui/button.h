@@ -14,7 +14,7 @@ public:
     /// As if it had been clicked.
     void Click();
     bool IsPointedAt() const;
-    bool IsPressed() const { return m_Pressed; }
+    bool IsPressed() const { return m_Finger.has_value(); }
 
     Ref<SpriteRenderer> image;  ///< What changes with its state; the one on its own object when unset.
     std::optional<Vec2> size;   ///< That can be hit, around the object; the bounds of the image when unset.
@@ -36,10 +36,14 @@ private:
     void OnDisable() override;
     void OnFrame() override;
 
+    bool Covers(Vec2 viewportPoint) const;
+    bool AnswersAt(Vec2 viewportPoint) const;
+    /// Says whether a finger has just clicked it.
+    bool FollowFingers();
     Sprite SpriteOfState() const;
 
     bool m_Hovered = false;
-    bool m_Pressed = false;
+    std::optional<int> m_Finger;  ///< That holds it down.
 };
 
 }  // namespace skarvel

@@ -23,7 +23,9 @@ void SliderMenuOption::Describe(Schema<SliderMenuOption>& schema) {
         .Field("m_ThisText", &SliderMenuOption::m_ThisText)
         .Field("m_Width", &SliderMenuOption::m_Width)
         .Field("m_PipSprites", &SliderMenuOption::m_PipSprites)
-        .Field("m_Pips", &SliderMenuOption::m_Pips);
+        .Field("m_Pips", &SliderMenuOption::m_Pips)
+        .MethodWith("UpdateValue", &SliderMenuOption::UpdateValue)
+        .MethodWith("SetValue", &SliderMenuOption::SetValue);
 }
 
 void SliderMenuOption::OnEnable() {
@@ -45,7 +47,11 @@ void SliderMenuOption::UpdateSelection(bool isSelected) {
 }
 
 void SliderMenuOption::UpdateValue(bool positive) {
-    m_CurrentValue = Clamp(m_CurrentValue + (positive ? 1 : -1), m_MinVal, m_MaxVal);
+    SetValue(m_CurrentValue + (positive ? 1 : -1));
+}
+
+void SliderMenuOption::SetValue(int value) {
+    m_CurrentValue = Clamp(value, m_MinVal, m_MaxVal);
     Messenger<std::string>::Broadcast("PlaySound", "MenuNavHorizontal");
     DrawPips(true);
     Messenger<int>::Announce(m_EventID, m_CurrentValue);

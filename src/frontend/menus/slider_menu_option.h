@@ -24,6 +24,8 @@ public:
 
     void UpdateSelection(bool isSelected) override;
     void UpdateValue(bool positive) override;
+    /// For a click on a pip.
+    void SetValue(int value);
 
 private:
     void OnEnable() override;

@@ -21,6 +21,7 @@ void TextMenuOption::Describe(Schema<TextMenuOption>& schema) {
         .Field("m_LinkedObject", &TextMenuOption::m_LinkedObject)
         .Field("m_LocalisedLinkedObject", &TextMenuOption::m_LocalisedLinkedObject)
         .Field("m_Choices", &TextMenuOption::m_Choices)
+        .MethodWith("UpdateValue", &TextMenuOption::UpdateValue)
         .Method("Refresh", &TextMenuOption::Refresh);
 }
 

@@ -8,11 +8,13 @@
 #include "engine/render/camera.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/button.h"
+#include "player/player.h"
 
 namespace skarvel {
 namespace {
 
 constexpr float PICTURE_HALF_WIDTH_UNITS = 160 / 1.5f;
+constexpr Vec2 ABOVE_FEET{0, 20};
 
 struct Newest {
     Ref<ShareScreen> instance;
@@ -30,6 +32,8 @@ void ShareScreen::Describe(Schema<ShareScreen>& schema) {
         .Field("final", &ShareScreen::final)
         .Field("targetRatio", &ShareScreen::targetRatio)
         .Field("m_OnSaved", &ShareScreen::m_OnSaved)
+        .Field("m_OnFailed", &ShareScreen::m_OnFailed)
+        .Method("AimAtHero", &ShareScreen::AimAtHero)
         .MethodWith("EnableOverlay", &ShareScreen::EnableOverlay)
         .Method("EnableButton", &ShareScreen::EnableButton)
         .Method("RenderLast", &ShareScreen::RenderLast)
@@ -49,6 +53,10 @@ void ShareScreen::OnCreate() {
 
 void ShareScreen::EnableButton() {
     Get<Button>()->SetEnabled(true);
+}
+
+void ShareScreen::AimAtHero() {
+    SetPosition(Player::LastPosition() + ABOVE_FEET);
 }
 
 void ShareScreen::RenderLast() {
@@ -72,6 +80,7 @@ Routine ShareScreen::Share(std::string message) {
     const std::string path = SaveFolder::PathOf(PictureName());
     if (!GrabScreen().SavePng(path)) {
         Log::Error("The picture could not be saved, so nothing is shared");
+        m_OnFailed.Invoke();
         co_return;
     }
     m_OnSaved.Invoke();

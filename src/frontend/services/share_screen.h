@@ -19,6 +19,8 @@ public:
 
     void EnableOverlay(bool shown) { compositionOverlay->SetActive(shown); }
     void EnableButton();
+    /// The picture shows less than the screen does, so it could otherwise miss the hero.
+    void AimAtHero();
     /// Renders the preview once this frame has been drawn.
     void RenderLast();
 
@@ -40,6 +42,7 @@ private:
     RenderTexture final;
     Vec2 targetRatio{16, 9};
     Event m_OnSaved;  ///< Lets the menu tell the player, since a desktop shows no share sheet.
+    Event m_OnFailed;
     float previewOrtho = 0;
     std::optional<float> previewAspect;
 };

@@ -74,6 +74,7 @@ void LevelStart::OnEnable() {
     Listen(this, "RestartWithoutElixir", &LevelStart::LoadWithoutElixir);
     Listen(this, "TryUpgradeElixir", &LevelStart::TryUpgradingElixir);
     Listen(this, "ReloadRoom", &LevelStart::ReloadOnRequest);
+    Listen(this, "DemoTimeUp", &LevelStart::CutDemoShort);
     Listen(this, "QuitGame", &LevelStart::QuitGame);
     Listen(this, "SetIntroPlayedForDemo", &LevelStart::SetIntroPlayedForDemo);
 }

@@ -194,6 +194,7 @@ private:
 
     void InitMainMenu();
     void UnloadGame();
+    void CutDemoShort();
     void LoadTestRoom();
     void LoadStartGroup();
     Routine LeaveFor(std::string scene);

@@ -166,6 +166,14 @@ Routine LevelStart::LeaveFor(std::string scene) {
     m_LocalLevelLoader->LoadScene(scene);
 }
 
+void LevelStart::CutDemoShort() {
+    // A death or a reload, whether begun or still to come, would start the demo over with no time limit.
+    AbandonFlow();
+    if (m_Player) m_Player->SetActive(false);
+    for (const char* event : {"TransitionIN", "ExitLevel"}) Messenger<>::Announce(event);
+    GotoDemoFinish();
+}
+
 void LevelStart::GotoDemoFinish() {
     FlowSequence()
         .Id("DemoFinish")

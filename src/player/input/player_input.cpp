@@ -28,6 +28,10 @@ void PlayerInput::Describe(Schema<PlayerInput>& schema) {
 void PlayerInput::SetInput(bool on) {
     if (on) return ResetInputMode();
     m_InputMode = INPUTMODE::NONE;
+    ReleaseSticks();
+}
+
+void PlayerInput::ReleaseSticks() {
     m_Multistick1.Release();
     m_Multistick2.Release();
 }
@@ -55,7 +59,8 @@ void PlayerInput::OnEnable() {
 
 void PlayerInput::OnFrame() {
     m_Action = false;
-    if (LevelStart::Instance()->m_IsPaused) return;
+    // A finger that is lifted after the pause has been working the menu, and must not count as a tap.
+    if (LevelStart::Instance()->m_IsPaused) return ReleaseSticks();
     switch (m_InputMode) {
         case INPUTMODE::KEYBOARD:
             return ReadKeyboardInput();
@@ -105,8 +110,7 @@ void PlayerInput::ReadTouches() {
     bool tapped = false;
     if (touches.empty()) {
         if (!Input::MouseHeld()) ReadKeyboardInput();
-        m_Multistick1.Release();
-        m_Multistick2.Release();
+        ReleaseSticks();
     } else if (touches.size() == 1) {
         tapped = ReadOneTouch(touches[0]);
     } else if (touches.size() == 2) {

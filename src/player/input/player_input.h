@@ -49,6 +49,7 @@ private:
     void OnFrame() override;
 
     void TakeOver(INPUTMOVEMENT state);
+    void ReleaseSticks();
     void WatchForReleasedKey();
     void ReadKeyboardInput();
     void ReadMouse();

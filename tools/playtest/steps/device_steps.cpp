@@ -1,4 +1,5 @@
 #include "engine/input/input.h"
+#include "game_view.h"
 #include "steps/steps.h"
 
 namespace skarvel::steps {
@@ -75,6 +76,12 @@ void TypeKey(Session& session, Words& words) {
 void Tap(Session& session, Words& words) {
     const Vec2 point = ReadPoint(words);
     Stroke(session, point, point, 0);
+}
+
+void Click(Session& session, Words& words) {
+    const std::optional<Vec2> point = GameView::ButtonOnScreen(words.Next());
+    if (!point) throw RouteFailure("no such button is in view");
+    Stroke(session, *point, *point, 0);
 }
 
 void Drag(Session& session, Words& words) {

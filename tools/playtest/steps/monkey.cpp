@@ -59,6 +59,7 @@ const Whim& PickWhim(RandomStream& random) {
 
 void Monkey(Session& session, Words& words) {
     RandomStream random(session.options.seed + session.journal.frames);
+    session.OpenWindow();  // It may ask the pause menu for a picture.
     int restFrames = 0;
     for (int left = words.Count(); left > 0; --left) {
         if (restFrames-- == 0) {

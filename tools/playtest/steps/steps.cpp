@@ -15,7 +15,7 @@ constexpr Step STEPS[] = {
     {"wait", steps::Wait},     {"until", steps::Until}, {"expect", steps::Expect},
     {"shot", steps::Shot},     {"strip", steps::Strip}, {"device", steps::UseDevice},
     {"press", steps::Press},   {"hold", steps::Hold},   {"release", steps::Release},
-    {"key", steps::TypeKey},   {"tap", steps::Tap},     {"drag", steps::Drag},
+    {"key", steps::TypeKey},   {"tap", steps::Tap},     {"click", steps::Click}, {"drag", steps::Drag},
     {"finger", steps::Finger}, {"stick", steps::Stick}, {"unfocus", steps::LoseFocus},
     {"walk", steps::Walk},     {"leave", steps::Leave}, {"lay", steps::Lay},
     {"kick", steps::Kick},     {"fight", steps::Fight}, {"dodge", steps::Dodge},

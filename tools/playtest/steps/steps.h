@@ -32,6 +32,7 @@ void Hold(Session& session, Words& words);
 void Release(Session& session, Words& words);
 void TypeKey(Session& session, Words& words);
 void Tap(Session& session, Words& words);
+void Click(Session& session, Words& words);
 void Drag(Session& session, Words& words);
 void Finger(Session& session, Words& words);
 void Stick(Session& session, Words& words);

@@ -1,0 +1,49 @@
+#include "frontend/services/achievement_list.h"
+
+#include <algorithm>
+
+#include "core/achievements/achievements.h"
+#include "engine/platform/phone/phone.h"
+#include "engine/scene/schema.h"
+#include "engine/ui/image.h"
+#include "frontend/localisation/localised_text.h"
+#include "frontend/services/game_services.h"
+
+namespace skarvel {
+
+void AchievementList::Describe(Schema<AchievementList>& schema) {
+    schema.Field("m_Ids", &AchievementList::m_Ids)
+        .Field("m_RowPrefab", &AchievementList::m_RowPrefab)
+        .Field("m_Won", &AchievementList::m_Won)
+        .Field("m_NotWon", &AchievementList::m_NotWon)
+        .Field("m_OnSignedIn", &AchievementList::m_OnSignedIn)
+        .Method("Refresh", &AchievementList::Refresh);
+}
+
+void AchievementList::OnCreate() {
+    for (const std::string& id : m_Ids) {
+        Object& row = m_RowPrefab.Instantiate(&Owner());
+        const std::string key = "feat_" + LowerCase(id);
+        row.FindChild("name")->Get<LocalisedText>()->SetToKey(key);
+        row.FindChild("hint")->Get<LocalisedText>()->SetToKey(key + "_hint");
+        row.Get<Image>()->sprite = m_NotWon;
+        m_Rows.push_back(&row);
+    }
+    Phone::Current().social->achievementsScreen = [list = Ref(this)](const auto& records) {
+        if (list) list->Show(records);
+    };
+}
+
+void AchievementList::Refresh() {
+    if (GameServices::IsPlayerSignedIn()) GameServices::ShowAchievements();
+}
+
+void AchievementList::Show(const std::vector<AchievementRecord>& records) {
+    for (std::size_t index = 0; index < m_Ids.size(); ++index) {
+        const auto record = std::ranges::find(records, Achievements::googleIds().at(m_Ids[index]), &AchievementRecord::id);
+        m_Rows[index]->Get<Image>()->sprite = record != records.end() && record->completed ? m_Won : m_NotWon;
+    }
+    m_OnSignedIn.Invoke();
+}
+
+}  // namespace skarvel

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/render/sprite.h"
+#include "engine/scene/component.h"
+#include "engine/scene/event.h"
+#include "engine/scene/template.h"
+
+namespace skarvel {
+
+struct AchievementRecord;
+
+/// The achievements' screen, for a platform that has none. An achievement's name is the text whose key is "feat_" and
+/// its id in lower case, and its hint has "_hint" after that.
+class AchievementList : public Component {
+public:
+    static void Describe(Schema<AchievementList>& schema);
+
+    /// Asks the platform again; but never signs the player in unasked.
+    void Refresh();
+
+private:
+    void OnCreate() override;
+    void OnEnable() override { Refresh(); }
+
+    void Show(const std::vector<AchievementRecord>& records);
+
+    std::vector<std::string> m_Ids;
+    Template m_RowPrefab;  ///< An image for the medal, with the children "name" and "hint".
+    Sprite m_Won;
+    Sprite m_NotWon;
+    Event m_OnSignedIn;
+    std::vector<Ref<Object>> m_Rows;
+};
+
+}  // namespace skarvel
