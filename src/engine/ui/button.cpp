@@ -21,7 +21,8 @@ void Button::Describe(Schema<Button>& schema) {
 
 void Button::OnCreate() {
     if (!image) image = Get<SpriteRenderer>();
-    if (image && !normalSprite) normalSprite = image->sprite;
+    const bool changesLooks = highlightedSprite || pressedSprite || selectedSprite || disabledSprite;
+    if (image && changesLooks && !normalSprite) normalSprite = image->sprite;
 }
 
 void Button::OnDisable() {

@@ -21,7 +21,8 @@ public:
     bool interactable = true;
     bool selected = false;
 
-    // A state without a sprite shows the normal one, which at first is the image's own.
+    // A state without a sprite shows the normal one, which at first is the image's own. With no sprite at all it
+    // leaves the image alone.
     Sprite normalSprite;
     Sprite highlightedSprite;
     Sprite pressedSprite;

@@ -1,0 +1,98 @@
+#include <algorithm>
+
+#include "core/assets/misc_assets.h"
+#include "core/bus/messenger.h"
+#include "core/save/save_manager.h"
+#include "engine/scene/scenes.h"
+#include "engine/text/text.h"
+#include "engine/ui/image.h"
+#include "frontend/localisation/localised_text.h"
+#include "frontend/localisation/localization_manager.h"
+#include "frontend/menus/text_menu_option.h"
+#include "support/game_test.h"
+
+namespace skarvel {
+namespace {
+
+class Menus : public GameTest {
+protected:
+    void OpenOptions() {
+        LoadManagers();
+        Template::Named("MainCamera").Instantiate();
+        m_Pages = &Template::Named("TitlePages").Instantiate();
+        RunFrames();
+        Messenger<>::Broadcast("GoToOptions");
+    }
+
+    Ref<Object> Row(const std::string& name) const { return m_Pages->FindChild("options/sheet/list/rows/" + name); }
+    std::string Choice(const std::string& row) const { return Row(row + "/value")->Get<Text>()->text; }
+
+    int FilledPips(const std::string& row) const {
+        return std::ranges::count_if(Row(row + "/pips")->GetAllAtOrBelow<Image>(), [](const Image* pip) {
+            return pip->sprite == Sprite::Named("menu/pip_lit") || pip->sprite == Sprite::Named("menu/pip_full");
+        });
+    }
+
+    /// Every text that is up has its translation and all its characters, and fits its box at its full size.
+    static void ExpectReadable() {
+        for (Text* text : Scenes::FindAll<Text>()) {
+            if (!text->IsRunning()) continue;
+            SCOPED_TRACE(text->Owner().Path() + ": " + text->text);
+            EXPECT_NE(text->text, LocalizationManager::MISSING_TEXT_STRING);
+            for (const StyledCharacter& character : ReadPlainText(text->text, text->size))
+                EXPECT_TRUE(text->font.Has(character.code));
+            const float allowedHeight = std::exchange(text->height, 0);
+            EXPECT_LE(text->Box().Size().y, allowedHeight);
+            text->height = allowedHeight;
+        }
+    }
+
+    Ref<Object> m_Pages;
+};
+
+TEST_F(Menus, SavedChoicesOutOfRangeShowAsTheDefaultsAndVolumesAreClamped) {
+    for (const char* key : {"Language", "Resolution", "MusicVolume"}) SaveManager::SetInt(key, 99);
+    for (const char* key : {"Rumble", "Fullscreen", "SFXVolume"}) SaveManager::SetInt(key, -1);
+    OpenOptions();
+    RunFrames(2);
+    EXPECT_EQ(Choice("language"), "English");
+    EXPECT_EQ(Choice("resolution"), "1136 x 640");
+    EXPECT_EQ(Choice("vibration"), "On");
+    EXPECT_EQ(Choice("fullscreen"), "Off");
+    EXPECT_EQ(FilledPips("music"), 10);
+    EXPECT_EQ(FilledPips("sound"), 0);
+}
+
+TEST_F(Menus, TheResolutionsOfferedAreThoseOfTheSettings) {
+    OpenOptions();
+    for (const ResolutionOption& size : std::span(MiscAssets::Get().m_ResolutionOptions).subspan(1)) {
+        EXPECT_EQ(Choice("resolution"), fmt::format("{} x {}", size.m_Width, size.m_Height));
+        Row("resolution")->Get<TextMenuOption>()->UpdateValue(true);
+    }
+    EXPECT_EQ(SaveManager::GetInt("Resolution"), 0);
+}
+
+TEST_F(Menus, EveryPageIsReadableInEveryLanguage) {
+    OpenOptions();
+    const Object& pause = Template::Named("PauseMenu").Instantiate();
+    Messenger<>::Broadcast("ShowPauseMenu");
+    for (int language = 0; language < LANGUAGE_COUNT; ++language) {
+        for (const char* event : {"GoToOptions", "AskDataReset", "GoToAchievements"}) {
+            Messenger<>::Broadcast(event);
+            ExpectReadable();
+        }
+        for (const char* note : {"pause_dial_note", "pause_picture_saved", "pause_picture_failed", "pause_note"}) {
+            pause.FindChild("panel/note")->Get<LocalisedText>()->SetToKey(note);
+            ExpectReadable();
+        }
+        Row("language")->Get<TextMenuOption>()->UpdateValue(true);
+    }
+    Messenger<>::Broadcast("SignIn");
+    for (int language = 0; language < LANGUAGE_COUNT; ++language) {
+        Row("language")->Get<TextMenuOption>()->UpdateValue(true);
+        ExpectReadable();
+    }
+}
+
+}  // namespace
+}  // namespace skarvel

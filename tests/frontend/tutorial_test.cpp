@@ -1,0 +1,67 @@
+#include "core/bus/messenger.h"
+#include "engine/render/sprite_renderer.h"
+#include "frontend/tutorial/tutorial_trigger.h"
+#include "levels/flow/level_start.h"
+#include "player/camera/follow_cam.h"
+#include "player/player.h"
+#include "support/game_test.h"
+#include "support/sounds.h"
+
+namespace skarvel {
+namespace {
+
+class Tutorial : public GameTest {
+protected:
+    using TYPE = TutorialTrigger::TYPE;
+
+    static bool Shows(const std::string& part) {
+        return Hero().Owner().FindChild("hint/" + part)->Get<SpriteRenderer>()->IsEnabled();
+    }
+};
+
+TEST_F(Tutorial, TheOpeningPlaysOnceAndOnlyThenComesTheFirstHint) {
+    LoadManagers();
+    Flow().LoadLevelData();
+    Flow().LoadGameScene(0);
+    RunSeconds(5);
+    EXPECT_EQ(CountPlaying("GameIntro"), 1);
+    EXPECT_FALSE(Shows("picture"));
+    Messenger<>::Broadcast("ReloadRoom");
+    EXPECT_FALSE(Flow().IsReloading()) << "that would revive a hero who is not there yet";
+
+    ASSERT_TRUE(RunUntil([] { return Flow().m_IntroPlayed; }));
+    RunSeconds(1.5f);
+    EXPECT_TRUE(Shows("picture") && Shows("finger"));
+
+    Messenger<>::Broadcast("ReloadRoom");
+    RunSeconds(3);
+    EXPECT_EQ(CountPlaying("GameIntro"), 0);
+}
+
+TEST_F(Tutorial, AHintEndsWhenTheHeroWalksOnAndAKickShowsNoFinger) {
+    StartGame();
+    RunSeconds(2);
+    Hero().SetPosition(Hero().Position() + Vec2{130, 0});
+    RunSeconds(0.1f);
+    Messenger<>::Broadcast("TriggerTutorial");
+    RunSeconds(2);
+    EXPECT_FALSE(Shows("picture"));
+
+    Messenger<TYPE>::Broadcast("FadeInTutorial", TYPE::KICK);
+    RunSeconds(2);
+    EXPECT_TRUE(Shows("picture"));
+    EXPECT_FALSE(Shows("finger"));
+}
+
+TEST_F(Tutorial, AChangeOfRoomsCallsOffAHintThatIsOnItsWay) {
+    StartGame();
+    RunSeconds(0.5f);
+    FollowCam::Main()->SetPanning(true);
+    RunFrames();
+    FollowCam::Main()->SetPanning(false);
+    RunSeconds(2);
+    EXPECT_FALSE(Shows("bubble") || Shows("picture"));
+}
+
+}  // namespace
+}  // namespace skarvel
