@@ -59,8 +59,9 @@ void PlayerInput::OnEnable() {
 
 void PlayerInput::OnFrame() {
     m_Action = false;
-    // A finger that is lifted after the pause has been working the menu, and must not count as a tap.
-    if (LevelStart::Instance()->m_IsPaused) return ReleaseSticks();
+    // The press that ends a pause belongs to the menu, and so does any finger that is down then.
+    const bool isPaused = LevelStart::Instance()->m_IsPaused;
+    if (std::exchange(m_WasPaused, isPaused) || isPaused) return ReleaseSticks();
     switch (m_InputMode) {
         case INPUTMODE::KEYBOARD:
             return ReadKeyboardInput();

@@ -66,6 +66,7 @@ private:
     Multistick m_Multistick1;
     Multistick m_Multistick2;
     bool m_Action = false;
+    bool m_WasPaused = false;
     bool m_StopWhenInControl = false;
 };
 
