@@ -45,7 +45,9 @@ protected:
     }
 
     std::string Number() const {
-        const auto digit = [&](const char* path) { return m_Root->FindChild(path)->Get<Image>()->sprite.Name().back(); };
+        const auto digit = [&](const char* path) {
+            return m_Root->FindChild(path)->Get<Image>()->sprite.Name().back();
+        };
         return {digit("number/tens"), digit("number/ones")};
     }
 

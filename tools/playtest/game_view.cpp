@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "engine/scene/scenes.h"
-#include "engine/scene/scenes.h"
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"

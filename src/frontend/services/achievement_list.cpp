@@ -40,7 +40,8 @@ void AchievementList::Refresh() {
 
 void AchievementList::Show(const std::vector<AchievementRecord>& records) {
     for (std::size_t index = 0; index < m_Ids.size(); ++index) {
-        const auto record = std::ranges::find(records, Achievements::googleIds().at(m_Ids[index]), &AchievementRecord::id);
+        const auto record =
+            std::ranges::find(records, Achievements::googleIds().at(m_Ids[index]), &AchievementRecord::id);
         m_Rows[index]->Get<Image>()->sprite = record != records.end() && record->completed ? m_Won : m_NotWon;
     }
     m_OnSignedIn.Invoke();

@@ -11,15 +11,13 @@ struct Step {
 };
 
 constexpr Step STEPS[] = {
-    {"save", steps::Save},     {"start", steps::Start}, {"restart", steps::Restart},
-    {"wait", steps::Wait},     {"until", steps::Until}, {"expect", steps::Expect},
-    {"shot", steps::Shot},     {"strip", steps::Strip}, {"device", steps::UseDevice},
-    {"press", steps::Press},   {"hold", steps::Hold},   {"release", steps::Release},
-    {"key", steps::TypeKey},   {"tap", steps::Tap},     {"click", steps::Click}, {"drag", steps::Drag},
-    {"finger", steps::Finger}, {"stick", steps::Stick}, {"unfocus", steps::LoseFocus},
-    {"walk", steps::Walk},     {"leave", steps::Leave}, {"lay", steps::Lay},
-    {"kick", steps::Kick},     {"fight", steps::Fight}, {"dodge", steps::Dodge},
-    {"monkey", steps::Monkey},
+    {"save", steps::Save},        {"start", steps::Start},   {"restart", steps::Restart},   {"wait", steps::Wait},
+    {"until", steps::Until},      {"expect", steps::Expect}, {"shot", steps::Shot},         {"strip", steps::Strip},
+    {"device", steps::UseDevice}, {"press", steps::Press},   {"hold", steps::Hold},         {"release", steps::Release},
+    {"key", steps::TypeKey},      {"tap", steps::Tap},       {"click", steps::Click},       {"drag", steps::Drag},
+    {"finger", steps::Finger},    {"stick", steps::Stick},   {"unfocus", steps::LoseFocus}, {"walk", steps::Walk},
+    {"leave", steps::Leave},      {"lay", steps::Lay},       {"kick", steps::Kick},         {"fight", steps::Fight},
+    {"dodge", steps::Dodge},      {"monkey", steps::Monkey},
 };
 
 struct NamedControl {
