@@ -140,7 +140,7 @@ TEST_F(Import, EveryGroupBuildsFromKnownTiles) {
         Importer().PreloadGroup(group.m_GroupID, group.m_WorldID, false);
         EXPECT_EQ(Importer().GetGroupLevels(group.m_GroupID).size(), group.m_Xmls.size());
         for (const Level* room : Importer().GetGroupLevels(group.m_GroupID))
-            EXPECT_TRUE(room->m_PlayerStart) << room->Name();
+            EXPECT_FALSE(room->m_PlayerStarts.empty()) << room->Name();
         Flow().DestroyOldLevels(true);
     }
     EXPECT_EQ(CountLogged("Tile:"), 0);
