@@ -8,6 +8,13 @@ KEYS_X, PAD_X, PHONE_X = -8, 17, 41
 
 LEFT_ARROW = "..# .## ### .## ..#"
 RIGHT_ARROW = "#.. ##. ### ##. #.."
+SPACE = """
+    .##.##...#...##.###
+    #...#.#.#.#.#...#..
+    .#..##..###.#...##.
+    ..#.#...#.#.#...#..
+    ##..#...#.#..##.###
+"""
 SMALL_PLUMKIN = """
     ..ll.l...
     ....e....
@@ -109,7 +116,7 @@ def lay(step):
     for index in range(bombs):
         draw_bomb(canvas, -43, 6 * index)
     draw_plumkin(canvas, -43 + 3.5 * min(max(step - 9, 0), 4), 6 * bombs)
-    draw_key(canvas, KEYS_X, 20, "#..........# ############", pressed)
+    draw_key(canvas, KEYS_X, 23, SPACE, pressed)
     for x, y in ((0, -5), (-5, 0), (5, 0), (0, 5)):
         lit = GOLD[3] if pressed else LEAF[2]
         canvas.stamp(from_grid(".###. #111# #111# #111# .###.", (None, lit if y > 0 else STONE[2])), (PAD_X + x, y))

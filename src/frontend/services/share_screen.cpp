@@ -56,7 +56,10 @@ void ShareScreen::EnableButton() {
 }
 
 void ShareScreen::AimAtHero() {
-    SetPosition(Player::LastPosition() + ABOVE_FEET);
+    const Camera& screen = *Camera::Main();
+    const Vec2 reach = screen.ViewSize() / 2 - Vec2{PICTURE_HALF_WIDTH_UNITS, GetTargetSize()};
+    const Vec2 toHero = Player::LastPosition() + ABOVE_FEET - screen.Position();
+    SetPosition(screen.Position() + Vec2{Clamp(toHero.x, -reach.x, reach.x), Clamp(toHero.y, -reach.y, reach.y)});
 }
 
 void ShareScreen::RenderLast() {

@@ -19,7 +19,7 @@ public:
 
     void EnableOverlay(bool shown) { compositionOverlay->SetActive(shown); }
     void EnableButton();
-    /// The picture shows less than the screen does, so it could otherwise miss the hero.
+    /// The picture shows only a part of the screen: this picks the part around the hero.
     void AimAtHero();
     /// Renders the preview once this frame has been drawn.
     void RenderLast();

@@ -7,7 +7,7 @@ namespace skarvel {
 
 class SpriteRenderer;
 
-/// The speech bubble that shows a hint. The animator on its own object plays the hint's picture.
+/// The speech bubble that shows a hint over its parent. The animator on its own object plays the hint's picture.
 class TutorialBubble : public Component {
 public:
     static void Describe(Schema<TutorialBubble>& schema);
@@ -20,6 +20,7 @@ private:
     void OnEnable() override;
     void OnDisable() override { CancelAppearing(); }
     void OnFrame() override;
+    void OnLateFrame() override;
 
     void FadeIn(TYPE type);
     void FadeOut();
