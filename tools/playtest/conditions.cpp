@@ -89,6 +89,10 @@ Condition SecondsPassed(Words& words, const Session&) {
     return Compare(words, [start = Clock::RealNow()] { return static_cast<float>(Clock::RealNow() - start); });
 }
 
+Condition GemsFound(Words& words, const Session& session) {
+    return Compare(words, [&session] { return GameView::ItemCount("Greengem") - session.journal.gemsAtCheckpoint; });
+}
+
 Condition Unlocked(Words& words, const Session& session) {
     return [&session, id = words.Next()] { return std::ranges::count(session.journal.unlocked, id) > 0; };
 }
@@ -129,6 +133,7 @@ constexpr ConditionKind CONDITIONS[] = {
     {"column", HeroCell<&Vec2::x>},
     {"row", HeroCell<&Vec2::y>},
     {"gems", [](Words& words, const Session&) { return ItemsHeld(words, "Greengem"); }},
+    {"found", GemsFound},
     {"keys", [](Words& words, const Session&) { return ItemsHeld(words, "KeyCard"); }},
     {"hearts", [](Words& words, const Session&) { return ItemsHeld(words, "Elixir"); }},
     {"bottles", Counted<GameView::BottlesOwned>},

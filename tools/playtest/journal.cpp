@@ -13,6 +13,8 @@ namespace {
 constexpr std::string_view UNLOCK_LINE = "UNLOCK CHEEVO: ";
 constexpr std::string_view GROUP_LOAD_LINE = "Loading group ";
 
+constexpr std::string_view CHECKPOINT_ROOM = "CHECKPOINT";
+
 void AddOnce(std::vector<std::string>& names, const std::string& name) {
     if (!name.empty() && std::ranges::count(names, name) == 0) names.push_back(name);
 }
@@ -34,7 +36,9 @@ void Journal::NoteFrame() {
     ++frames;
     if (GameView::IsDead() && !m_WasDead) ++deaths;
     m_WasDead = GameView::IsDead();
-    AddOnce(rooms, GameView::RoomName());
+    const std::string room = GameView::RoomName();
+    AddOnce(rooms, room);
+    if (room == CHECKPOINT_ROOM) gemsAtCheckpoint = GameView::ItemCount("Greengem");
 }
 
 int Journal::CountLogged(std::string_view text) const {

@@ -23,6 +23,7 @@ public:
     int frames = 0;
     int deaths = 0;
     int groupLoads = 0;
+    int gemsAtCheckpoint = 0;  ///< Those held when the hero was last there.
     std::vector<std::string> errors;
     std::vector<std::string> rooms;  ///< Each once, in the order of first entry.
     std::vector<std::string> unlocked;
