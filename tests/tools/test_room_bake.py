@@ -101,11 +101,15 @@ class RoomBakeTest(unittest.TestCase):
                  ("#..dd#", "#.§dd#", 'wired.room:9: "§" in column 2 is in no legend'),
                  ("s Plank", "s Plonk", 'wired.room:10: "s" stands for Plonk'),
                  ("connect s d", "connect s 1", 'wired.room:5: layer "a" has no tile at 4,2'),
+                 ("path s 1", "path 1 s", 'wired.room:6: layer "a" has no tile at 4,2'),
+                 ("4,1 s", "6,1 s", "wired.room:6: 6,1 is outside the room"),
+                 ("group 0", "group 0\n    links pantry", 'wired.room:2: there is no room "pantry"'),
                  ("4,1 s", "d", "wired.room:6: each symbol of a path"),
                  ("group 0", "grope 0", 'wired.room:1: "grope" is none of'),
                  ("#.Ps1#", "#..s1#", "has no start"),
                  ("#.Ps1#", "#P.s1#", "wired.room:10: a start needs free cells"),
-                 ("#.Ps1#", "#.Ps1.", "the opening at 5,2 on the right leads nowhere")]
+                 ("#.Ps1#", "#.Ps1.", "the opening at 5,2 on the right leads nowhere"),
+                 ("#.Ps1#", "#.Ps1%", "the opening at 5,2 on the right leads nowhere")]
         for right, wrong, message in cases:
             with self.subTest(wrong):
                 self.draw(wired=WIRED.replace(right, wrong))
@@ -115,10 +119,14 @@ class RoomBakeTest(unittest.TestCase):
         self.draw(cellar=CELLAR, annex=ANNEX.replace("right_of cellar", "at 4 3"))
         self.assertRaisesRegex(RoomError, "overlaps cellar", self.project.changes)
 
+    def test_an_opening_must_face_an_opening(self):
+        self.draw(cellar=CELLAR, annex=ANNEX.replace("right_of cellar", "right_of cellar 0"), attic=ATTIC)
+        self.assertRaisesRegex(RoomError, "annex.room: .* leads into a wall of cellar", self.project.changes)
+
     def test_an_entrance_needs_a_start_beside_it(self):
         long_cellar = "group 0\nmap\n" + "".join(row + row[-1] * 14 + "\n" for row in CELLAR.split()[3:])
         self.draw(cellar=long_cellar, annex=ANNEX, attic=ATTIC)
-        self.assertRaisesRegex(RoomError, "cellar.room: the opening at 18,1 has no start", self.project.changes)
+        self.assertRaisesRegex(RoomError, "cellar.room: the opening at 18,1 .* has no start", self.project.changes)
 
     def test_only_stale_and_orphaned_files_are_changes(self):
         self.draw(wired=WIRED)

@@ -81,10 +81,17 @@ class Drawing:
     def starts(self):
         return [mark for mark in self.marks if mark.symbol.tile in STARTS]
 
+    def solid_walls(self):
+        """The walls that stop the hero: a false one has no tile."""
+        return {mark.cell for mark in self.marks if mark.symbol.terrain == "wall" and mark.symbol.tile}
+
     def find(self, word, setting):
         """The cells that a setting's word means: "column,row", or every place of a symbol."""
         if len(word) > 1 and word.count(",") == 1:
-            return [tuple(map(setting.number, word.split(",")))]
+            cell = tuple(map(setting.number, word.split(",")))
+            if not self.holds(cell):
+                raise RoomError(setting.where, f"{word} is outside the room")
+            return [cell]
         cells = [mark.tile_cell for mark in self.marks if mark.letter == word and not mark.is_decor]
         if not cells:
             raise RoomError(setting.where, f'the room has no "{word}"')

@@ -13,6 +13,8 @@ MEETING_SIDES = {"right_of": ("right", "left"), "left_of": ("left", "right"),
 # A death puts the hero on the start nearest to where it came in, so every opening has one within this many cells.
 START_REACH = 12
 
+HERO_CELLS = 2  # The gap that the hero needs, either way.
+
 
 class Layout:
     """`origins` maps each drawing, the first room first, to its top-left cell in the group. Rows count downward."""
@@ -79,17 +81,17 @@ def _origin(drawing, origins):
     return origins[other][0] + dx, origins[other][1] + dy
 
 
-def _openings(drawing, side):
+def _openings(drawing, side, walls):
     """The start and length of each gap in a side's wall."""
-    runs = groupby(enumerate(border(drawing, side)), lambda entry: entry[1] in drawing.walls)
+    runs = groupby(enumerate(border(drawing, side)), lambda entry: entry[1] in walls)
     gaps = [list(run) for is_wall, run in runs if not is_wall]
     return [(gap[0][0], len(gap)) for gap in gaps]
 
 
 def _shift_that_joins(other, drawing, setting):
     their_side, own_side = MEETING_SIDES[setting.key]
-    for their_start, their_length in _openings(other, their_side):
-        for own_start, own_length in _openings(drawing, own_side):
+    for their_start, their_length in _openings(other, their_side, other.walls):
+        for own_start, own_length in _openings(drawing, own_side, drawing.walls):
             if their_length == own_length:
                 return their_start - own_start
     raise RoomError(setting.where, f"no opening here is as large as one on the {their_side} of {other.name}")
@@ -103,13 +105,16 @@ def _check_overlaps(origins):
 
 def _check_openings(layout, drawing, side):
     dx, dy = OUTWARD[side]
-    for first, length in _openings(drawing, side):
+    for first, length in _openings(drawing, side, drawing.solid_walls()):
         cells = border(drawing, side)[first:first + length]
-        for column, row in cells:
-            if not layout.beyond(drawing, (column + dx, row + dy))[0]:
-                raise RoomError(drawing.file, f"the opening at {column},{row} on the {side} leads nowhere")
+        facing = [layout.beyond(drawing, (column + dx, row + dy)) for column, row in cells]
+        opening = f"the opening at {cells[0][0]},{cells[0][1]} on the {side}"
+        if not all(neighbour for neighbour, _ in facing):
+            raise RoomError(drawing.file, f"{opening} leads nowhere")
+        if sum(cell not in neighbour.solid_walls() for neighbour, cell in facing) < min(length, HERO_CELLS):
+            raise RoomError(drawing.file, f"{opening} leads into a wall of {facing[0][0].name}")
         if not any(_is_near(start.cell, cell, side) for start in drawing.starts() for cell in cells):
-            raise RoomError(drawing.file, f"the opening at {cells[0][0]},{cells[0][1]} has no start beside it")
+            raise RoomError(drawing.file, f"{opening} has no start beside it")
 
 
 def _is_near(start, opening, side):

@@ -56,7 +56,7 @@ class Room:
             raise RoomError(self.drawing.file, "the room has no start")
         for start in self.drawing.starts():
             column, row = start.cell
-            if {(column - 1, row), (column - 1, row - 1), (column, row - 1)} & self.drawing.walls:
+            if {(column - 1, row), (column - 1, row - 1), (column, row - 1)} & self.drawing.solid_walls():
                 raise RoomError(start.where, "a start needs free cells on its left and above")
 
     def _place_terrain(self, is_solid):
