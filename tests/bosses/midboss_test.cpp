@@ -3,6 +3,7 @@
 #include "bosses/arena_test.h"
 #include "bosses/mid/mid_boss_cage.h"
 #include "bosses/mid/mid_boss_spike_ball.h"
+#include "core/sound/sound_manager.h"
 #include "engine/base/clock.h"
 #include "engine/physics/collider.h"
 #include "engine/tween/tweens.h"
@@ -84,6 +85,18 @@ TEST_F(Den, ADeathLeavesNoTiltAndNoSpikeBallOfTheLastTry) {
     EXPECT_EQ(TheBoss().Owner().Rotation(), 0);
     EXPECT_TRUE(TheBoss().IsRunning());
     EXPECT_EQ(TheBoss().State(), State::INTRO);
+}
+
+TEST_F(Den, ItsMusicEndsWithTheTry) {
+    const SoundManager& sounds = *SoundManager::Instance();
+    const auto playsBossMusic = [&] {
+        return sounds.MusicTracks()[SoundManager::THEME_CHANNEL].m_Source->Clip() == sounds.FetchMusic("BossLoop");
+    };
+    RunSeconds(1);
+    StepIn();
+    EXPECT_TRUE(playsBossMusic());
+    TheBoss().Reset();
+    EXPECT_FALSE(playsBossMusic());
 }
 
 TEST_F(Den, ADemoEndsDuringTheFirstCharge) {

@@ -66,6 +66,8 @@ void BossController::Reset() {
     Tweens::Kill(STUN_TWEENS);
     Tweens::Kill(*this);
     Tweens::Kill(m_Head->Owner());
+    // The last hit took the controls away, and the ending that would give them back has just been called off.
+    if (IsBeaten()) Messenger<bool>::Announce("ToggleAllInput", true);
 
     ChangePhase(EPHASE::OFF);
     m_PhaseClock = m_IntroTime;

@@ -34,6 +34,14 @@ Object* LivePlayer() {
     return player && player->IsActive() ? player : nullptr;
 }
 
+// The game starts a world's theme again only when it finds no music, or the boss's would go on after a game over.
+void SilenceFight() {
+    SoundManager& sounds = *SoundManager::Instance();
+    sounds.StopSound("shellspin", false);
+    const AudioClip theme = sounds.MusicTracks()[SoundManager::THEME_CHANNEL].m_Source->Clip();
+    if (theme == sounds.FetchMusic("BossLoop")) sounds.WipeChannels();
+}
+
 }  // namespace
 
 void Midboss::Describe(Schema<Midboss>& schema) {
@@ -72,10 +80,7 @@ void Midboss::OnEnable() {
 
 void Midboss::Reset() {
     Tweens::Kill(Owner());
-    if (std::exchange(m_IsAwake, false)) {
-        SoundManager::Instance()->StopSound("shellspin", false);
-        SoundManager::Instance()->WipeChannels();  // So that the jungle's theme comes back.
-    }
+    if (std::exchange(m_IsAwake, false)) SilenceFight();
     Owner().SetActive(true);
     m_Phase = 1;
     m_ChargeTimer = m_BounceTimer = m_JumpTimer = 0;
