@@ -102,7 +102,8 @@ def _mantle():
     canvas = Canvas(120, 80)
     for row, half_width in ((16, 22), (4, 34), (-8, 42), (-14, 30)):
         for x in sorted(np.linspace(-half_width, half_width, half_width // 5 + 2), key=abs, reverse=True):
-            canvas.capsule((x * 0.8, row - 8 + x**2 / 150), (x * 1.15, row + 17 - abs(x) / 4), (7.5, 1), PELT, edge=INK[1])
+            root, tip = (x * 0.8, row - 8 + x**2 / 150), (x * 1.15, row + 17 - abs(x) / 4)
+            canvas.capsule(root, tip, (7.5, 1), PELT, edge=INK[1])
     return canvas
 
 
