@@ -6,7 +6,6 @@
 #include "engine/anim/animator.h"
 #include "engine/base/clock.h"
 #include "engine/physics/physics.h"
-#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "levels/flow/level_start.h"
 #include "objects/checkpoint/checkpoint.h"
@@ -63,12 +62,12 @@ void Bomb::Explode(bool aboveObjects) {
     for (Collider* collider : ExplodeCast())
         if (collider->IsRunning()) collider->Owner().SendUp("ExplodeResponse", origin);
 
-    Camera::Main()->Get<Shake>()->ShakePosition(SHAKE_SECONDS, SHAKE_STRENGTH, m_BombShake, true, true);
+    Shake::Main()->ShakePosition(SHAKE_SECONDS, SHAKE_STRENGTH, m_BombShake, true, true);
     Messenger<>::Announce("BombShake");
     SpawnExplosion(aboveObjects);
     Messenger<Bomb*>::Announce("BombExploded", this);
     SimplePool::Despawn(Owner());
-    Messenger<VibrationObject>::Announce("Vibrate", {origin.x, RUMBLE_AMPLITUDE, RUMBLE_SECONDS});
+    Messenger<VibrationObject>::Announce("Vibrate", {Position().x, RUMBLE_AMPLITUDE, RUMBLE_SECONDS});
     Messenger<std::string>::Broadcast("PlaySound", "Explosion");
 }
 
@@ -91,7 +90,7 @@ void Bomb::SpawnExplosion(bool aboveObjects) const {
             Messenger<std::string>::Broadcast("PlaySound", "Warning");
         }
     }
-    effect.Get<DebrisArc>()->Explode(BlastOrigin());
+    effect.Get<DebrisArc>()->Explode();
     effect.SetParent(LevelStart::Instance()->m_Pool);
 }
 

@@ -4,7 +4,6 @@
 #include "core/spawning/debris_arc.h"
 #include "enemies/walkers/charge.h"
 #include "engine/anim/animator.h"
-#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/schema.h"
 #include "player/camera/shake.h"
@@ -54,7 +53,7 @@ void KickBarrel::Break() {
     m_MainAnim->Play(IDLE_ANIM);
     m_Renderer->SetEnabled(false);
     Messenger<std::string>::Broadcast("PlaySound", "Barrel_Break");
-    Camera::Main()->Get<Shake>()->ShakePosition(SHAKE_SECONDS, SHAKE_STRENGTH, SHAKE_VIBRATO, true, true);
+    Shake::Main()->ShakePosition(SHAKE_SECONDS, SHAKE_STRENGTH, SHAKE_VIBRATO, true, true);
     m_Debris->Explode();
 }
 

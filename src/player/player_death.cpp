@@ -5,7 +5,6 @@
 #include "engine/anim/animator.h"
 #include "engine/base/log.h"
 #include "engine/physics/physics.h"
-#include "engine/render/camera.h"
 #include "engine/tween/tweens.h"
 #include "levels/flow/level_start.h"
 #include "objects/timelines/tween_sequence.h"
@@ -31,6 +30,9 @@ constexpr float RESPAWN_READY_SECONDS = 0.4f;
 constexpr float TRAIL_FLIGHT_SECONDS = 0.4f;
 constexpr float HATCH_SECONDS = 1.75f;
 constexpr Vec2 TRAIL_TARGET_OFFSET{0, 8};
+constexpr float RESPAWN_FRINGE = 10;
+constexpr float FRINGE_SWELL_SECONDS = 1;
+constexpr float FRINGE_HOLD_SECONDS = 0.5f;
 
 bool IsDeadly(const Collider& collider) {
     return LayerMask(DEADLY_LAYERS).Has(collider.GetLayer());
@@ -100,7 +102,7 @@ void Player::Respawn() {
     m_Anim->Play(RESPAWN_READY_ANIM);
     SetInput(false);
     m_RigidBody->SetKinematic(true);
-    Camera::Main()->Get<PunchAberation>()->StretchTo(10, 1, 0.5f);
+    PunchAberation::Main()->StretchTo(RESPAWN_FRINGE, FRINGE_SWELL_SECONDS, FRINGE_HOLD_SECONDS);
 
     const Tween sequence = NewSequence().Wait(RESPAWN_READY_SECONDS);
     if (!LevelStart::Instance()->InIntro()) sequence.Call([this] { SendElixirTrail(); }).Wait(TRAIL_FLIGHT_SECONDS);

@@ -95,5 +95,12 @@ TEST_F(Bus, AOneShotSenderFiresAgainOnlyAfterBeingDisabled) {
     EXPECT_EQ(m_Ear.Take(), "A");
 }
 
+TEST_F(Bus, NoListenerOutlivesAnOwnerThatWasDisabledWhenItBeganToListen) {
+    m_Ear.SetEnabled(false);
+    Listen(&m_Ear, "late", &Ear::A);
+    m_Ear.Owner().Destroy();
+    EXPECT_THROW(Messenger<>::Broadcast("late"), BroadcastException);
+}
+
 }  // namespace
 }  // namespace skarvel

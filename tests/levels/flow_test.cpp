@@ -62,5 +62,23 @@ TEST_F(GameFlow, ASceneRequestMayCarryAParameter) {
     EXPECT_EQ(CountLogged("InitInGame"), 3);
 }
 
+TEST_F(GameFlow, LeavingForTheTitleHappensOnceAndEndsWhatADeathHadPlanned) {
+    Hero().Die();
+    RunSeconds(1);
+    for (int press = 0; press < 2; ++press) Messenger<>::Broadcast("GoToMainMenu");
+    RunSeconds(5);
+    EXPECT_EQ(Scenes::Active(), "MainMenu");
+    EXPECT_EQ(CountLogged("Loading main menu"), 1);
+    EXPECT_EQ(CountLogged("InitInGame"), 1);
+}
+
+TEST_F(GameFlow, APauseDoesNotOutlastItsScene) {
+    Messenger<>::Broadcast("PausePressed");
+    Messenger<>::Broadcast("RELOADSCENE");
+    RunFrames(2);
+    EXPECT_FALSE(Flow().m_IsPaused);
+    EXPECT_EQ(Clock::Scale(), 1);
+}
+
 }  // namespace
 }  // namespace skarvel

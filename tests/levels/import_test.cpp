@@ -152,5 +152,16 @@ TEST(Outline, ASingleCellIsWalkedForThreeSteps) {
     EXPECT_EQ(tracer.PixelOutline(), (std::vector<Cell>{{4, 4}, {5, 4}, {4, 5}, {5, 6}, {4, 6}, {6, 5}, {6, 6}}));
 }
 
+TEST_F(Import, AnActivityResetSwitchesComponentsBackToHowTheyBegan) {
+    Object& tile = Make(R"(Tile:
+        components: {ActivityReset: , SpriteRenderer: }
+        children: {part: {active: false, components: {BoxCollider: {enabled: false}}}})");
+    tile.Get<SpriteRenderer>()->SetEnabled(false);
+    tile.GetAtOrBelow<BoxCollider>()->SetEnabled(true);
+    tile.Send("ResetComponentActivity");
+    EXPECT_TRUE(tile.Get<SpriteRenderer>()->IsEnabled());
+    EXPECT_FALSE(tile.GetAtOrBelow<BoxCollider>()->IsEnabled());
+}
+
 }  // namespace
 }  // namespace skarvel

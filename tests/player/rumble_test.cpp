@@ -2,6 +2,7 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "player/arena_test.h"
+#include "player/rumble/rumble_sources.h"
 
 namespace skarvel {
 namespace {
@@ -50,6 +51,16 @@ TEST_F(RumbleTest, OnlyASourceInTheCurrentRoomIsFelt) {
     EXPECT_EQ(Motors(), Vec2::ZERO);
     Make(source, m_Origin);
     EXPECT_NE(Motors(), Vec2::ZERO);
+}
+
+TEST_F(RumbleTest, AHumEndsWithTheHero) {
+    const Object& saw =
+        Make("Saw: {components: {ProximityVibrate: {m_MinDistance: 100, m_MaxAmplitude: 1, m_IsPlaying: true}}}",
+             Hero().Position());
+    Hero().Die();
+    RunSeconds(0.5f);
+    EXPECT_FALSE(saw.Get<ProximityVibrate>()->IsPlaying());
+    EXPECT_EQ(Motors(), Vec2::ZERO);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@ void GameTest::LoadManagers() {
 
 void GameTest::StartGame() {
     LoadManagers();
+    Flow().m_LoadedFromPreload = false;
     Flow().m_IntroPlayed = true;
     Flow().LoadLevelData();
     Flow().LoadGameScene(0);

@@ -4,22 +4,14 @@
 #include "player/camera/follow_cam.h"
 
 namespace skarvel {
-namespace {
-
-Ref<FollowCam> Rig() {
-    const Ref<Camera> camera = Camera::Main();
-    return camera ? camera->Owner().Root().Get<FollowCam>() : nullptr;
-}
-
-}  // namespace
 
 bool IsOnRigScreen(Vec2 point) {
-    const Ref<FollowCam> rig = Rig();
+    const Ref<FollowCam> rig = FollowCam::Main();
     return rig && rig->IsOnScreen(point);
 }
 
 bool IsInRigRoom(Vec2 point) {
-    const Ref<FollowCam> rig = Rig();
+    const Ref<FollowCam> rig = FollowCam::Main();
     return rig && rig->IsOnLevel(point);
 }
 

@@ -62,9 +62,13 @@ void SoundManager::TweenMusicVolume(int channel, float target, float duration, b
     CancelFade(track);
     track.m_Fading = true;
     const bool endsSilent = target == 0 && stopAt0;
+    // The pause menu can change the master volume while a fade stands still.
+    float& volume = track.m_Source->volume;
     Animate(*track.m_Source)
-        .Value(track.m_Source->volume, std::min(target, m_MasterMusicVolume), duration)
-        .OnComplete([&track, endsSilent] {
+        .Value(volume, std::min(target, m_MasterMusicVolume), duration)
+        .OnUpdate([this, &volume] { volume = std::min(volume, m_MasterMusicVolume); })
+        .OnComplete([this, &track, target, endsSilent] {
+            track.m_Source->volume = std::min(target, m_MasterMusicVolume);
             track.m_Fading = false;
             if (endsSilent) track.m_IsPlaying = false;
         });

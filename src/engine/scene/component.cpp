@@ -78,6 +78,8 @@ void Component::Finish() {
     m_Finishing = true;
     StopAllRoutines();
     if (std::exchange(m_Created, false)) Guard(*this, [this] { OnDestroy(); });
+    // What was set up while it was not running, as after switching itself off in `OnEnable`, has had no `OnDisable`.
+    for (const auto undo : std::exchange(m_Undo, {})) undo(*this);
     Expire();
 }
 

@@ -23,7 +23,6 @@ void LevelStart::ReloadOnRequest() {
     }
     // The room's pick-ups come back, so the hero must not keep them as well.
     Messenger<>::Broadcast("ClearTemp");
-    m_LastLevelObject = nullptr;
     m_ElixirUsed = true;
     ReloadRoom();
 }

@@ -30,6 +30,8 @@ void LevelStart::InitInGame() {
     EndPause();
     if (SaveManager::HasKey(TUTORIAL_DONE_KEY)) m_IntroPlayed = true;
     m_SecretRoomsEntered.clear();
+    // A pan that ended after the death has named a room again; starting in that one would block every room change.
+    m_LastLevelObject = nullptr;
     if (!m_Camera) m_Camera = Camera::Main()->Owner().Parent();
 
     ChooseStartRoom();

@@ -10,6 +10,8 @@
 #include "objects/switches/connection_link.h"
 #include "player/camera/follow_cam.h"
 #include "player/camera/punch_aberation.h"
+#include "player/camera/screen_effect.h"
+#include "player/camera/shake.h"
 #include "player/player.h"
 
 namespace skarvel {
@@ -23,6 +25,14 @@ constexpr float WHIRL_SECONDS = 2.9f;
 constexpr float DARKEN_SECONDS = 1;
 constexpr float ARRIVAL_HOLD_SECONDS = 0.5f;
 constexpr StateName CLOSE_EMPTY_ANIM = "Base Layer.CloseEmpty";
+
+/// Without leaving the camera in the middle of a shake, or a scene that has only just begun in its dusk.
+void EndEveryTween() {
+    Shake::Main()->StopShake();
+    Tweens::KillAll();
+    ScreenEffect& dusk = *ScreenEffect::Main();
+    dusk.SlideAttribute("_Alpha", dusk.GetFloatAttribute("_Alpha"), 1, VANISH_SECONDS, true);
+}
 
 }  // namespace
 
@@ -65,7 +75,7 @@ void Teleporter::BeginCeremony(Player& hero) {
 
     if (!LevelStart::Instance()->m_InCheckpoint) {
         LevelStart::ShowLoadingMessage() = true;
-        Tweens::KillAll();
+        EndEveryTween();
     }
     if (const auto punch = PunchAberation::Main()) punch->Reset();
     Messenger<float, float, float>::Broadcast("VibrateParams", Position().x, RUMBLE_AMPLITUDE, RUMBLE_SECONDS);

@@ -64,7 +64,11 @@ void LevelFrame::SetLevel(Level& room, bool fast) {
     Log::Info("<color=yellow>SET FRAME: {}</color>", room.Name());
     level = &room;
     if (hiding) SetHide(false);
-    if (fast) blackOut->color.a = 0;
+    if (fast) {
+        // The frame outlives its scene, and so does a fade to black whose pan will never end.
+        if (std::exchange(fading, false)) Tweens::Kill(TWEEN_ID);
+        blackOut->color.a = 0;
+    }
 
     const float thickness = size / 2;
     innerBounds = room.m_Bounds->Bounds();

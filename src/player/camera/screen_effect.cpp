@@ -25,11 +25,12 @@ void ScreenEffect::SlideAttribute(std::string_view attribute, float initial, flo
     m_Val = initial;
     if (m_Playing) Tweens::Kill(m_ID);
     m_Playing = true;
+    // The flash of a death lends the effect another material for a moment, which the slide must leave alone.
     Animate(*this)
         .Value(m_Val, value, seconds)
         .Id(m_ID)
         .Unscaled(independentTime)
-        .OnUpdate([this] { m_EffectMaterial.SetFloat(m_Attribute, m_Val); })
+        .OnUpdate([this, material = m_EffectMaterial] { material.SetFloat(m_Attribute, m_Val); })
         .OnComplete([this] { m_Playing = false; });
 }
 

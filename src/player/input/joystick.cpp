@@ -20,6 +20,7 @@ void Joystick::Setup(Vec2 touchPosition) {
 }
 
 void Joystick::OnEnable() {
+    Singleton::OnEnable();
     m_FingerID = Multistick::FINGER_OFF;
     m_Moved = m_Right = m_Left = false;
     CenterParts();

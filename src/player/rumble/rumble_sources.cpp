@@ -1,7 +1,6 @@
 #include "player/rumble/rumble_sources.h"
 
 #include "core/bus/messenger.h"
-#include "engine/render/camera.h"
 #include "engine/scene/schema.h"
 #include "levels/flow/level_start.h"
 #include "player/camera/follow_cam.h"
@@ -24,9 +23,8 @@ void LocalVibrate::Describe(Schema<LocalVibrate>& schema) {
 }
 
 void LocalVibrate::PlayVibrate() {
-    if (!Owner().IsActive() || !Camera::Main()) return;
-    const Ref<FollowCam> rig = Camera::Main()->Owner().Root().Get<FollowCam>();
-    if (rig && rig->IsOnLevel(Position()))
+    const Ref<FollowCam> rig = FollowCam::Main();
+    if (Owner().IsActive() && rig && rig->IsOnLevel(Position()))
         Messenger<float, float, float>::Announce("VibrateParams", Position().x, m_Amplitude, m_Duration);
 }
 

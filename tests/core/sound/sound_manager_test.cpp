@@ -210,5 +210,19 @@ TEST_F(SoundManagerTest, ADemoBuildStartsAtFullVolume) {
     EXPECT_EQ(SaveManager::GetInt("MusicVolume"), 10);
 }
 
+TEST_F(SoundManagerTest, AFadeFollowsAVolumeThatIsChangedOnItsWay) {
+    m_Sound->PlayMusic("JungleMain", 0, 0);
+    m_Sound->TweenMusicVolume(0, 1, 1, false);
+    SetVolume("MusicVolume", 0);
+    RunSeconds(0.5f);
+    EXPECT_EQ(Music(0).volume, 0);
+    RunSeconds(0.6f);
+
+    m_Sound->TweenMusicVolume(0, 1, 1, false);
+    SetVolume("MusicVolume", 6);
+    RunSeconds(1.1f);
+    EXPECT_FLOAT_EQ(Music(0).volume, 0.6f);
+}
+
 }  // namespace
 }  // namespace skarvel

@@ -5,6 +5,7 @@
 #include "engine/data/data_files.h"
 #include "engine/render/screen.h"
 #include "levels/flow/level_start.h"
+#include "objects/inventory/inventory.h"
 #include "player/camera/level_frame.h"
 #include "player/player.h"
 #include "support/game_test.h"
@@ -106,6 +107,8 @@ TEST_F(FollowCamTest, CutsToTheNextRoomBehindABlackOutAndFramesIt) {
 }
 
 TEST_F(FollowCamTest, PassesUpAndDown) {
+    PutHero({100, 2}, 1);
+    EXPECT_EQ(Flow().GetCurrentLevelName(), "hall") << "feet on the very border may still settle";
     PutHero({100, 6}, 1);
     EXPECT_EQ(Flow().GetCurrentLevelName(), "attic");
     PutHero({100, -2}, 1);
@@ -152,6 +155,25 @@ TEST_F(FollowCamTest, ADeathInTheMiddleOfAPanEndsWithAClearPictureAndANewHero) {
     EXPECT_FALSE(Flow().m_IsPlayerDead);
     EXPECT_EQ(FramePart("blackOut").color.a, 0);
     EXPECT_TRUE(Rig().IsOnScreen(Hero().Position()));
+}
+
+TEST_F(FollowCamTest, AGameOverInTheMiddleOfAPanDoesNotBlockTheNextRoomChange) {
+    Flow().m_Inventory->ClearItem(LevelStart::ELIXIR);
+    PutHero({642, -300}, 0.2f);
+    Hero().Die();
+    ASSERT_TRUE(RunUntil([] { return !Flow().m_IsPlayerDead; }));
+    RunSeconds(1);
+    EXPECT_EQ(Flow().GetCurrentLevelName(), "hall");
+    PutHero({642, -300}, 1);
+    EXPECT_EQ(Flow().GetCurrentLevelName(), "small");
+}
+
+TEST_F(FollowCamTest, AReloadDuringTheFadeToBlackLeavesAClearPicture) {
+    Flow().ReloadRoom();
+    RunSeconds(0.25f);
+    PutHero({642, -300}, 2);
+    EXPECT_EQ(CountLogged("InitInGame"), 2);
+    EXPECT_EQ(FramePart("blackOut").color.a, 0);
 }
 
 }  // namespace

@@ -131,5 +131,14 @@ Spark:
     EXPECT_LT(Distance(last, {159.5f, 96.5f}), 15);
 }
 
+TEST_F(ScreenEffectsTest, ASlideKeepsToTheMaterialThatItBeganOn) {
+    ScreenEffect& effect = *ScreenEffect::Main();
+    effect.SlideAttributeTo0(0.1f);
+    const Material usual = std::exchange(effect.m_EffectMaterial, Material::Named("death_shock"));
+    RunSeconds(0.2f);
+    EXPECT_FALSE(effect.m_EffectMaterial.HasProperty("_Alpha"));
+    EXPECT_EQ(usual.GetFloat("_Alpha"), 0);
+}
+
 }  // namespace
 }  // namespace skarvel
