@@ -38,7 +38,7 @@ void Spawner::Describe(Schema<Spawner>& schema) {
         .Method("Spawn", &Spawner::Spawn)
         .MethodWith<bool>("Spawn", &Spawner::Spawn)
         .Method("Burst", &Spawner::Burst)
-        .MethodWith<int>("Burst", &Spawner::Burst)
+        .MethodWith<bool>("Burst", &Spawner::Burst)
         .Method("Play", &Spawner::Play)
         .Method("Stop", &Spawner::Stop)
         .MethodWith("PlayForXSeconds", &Spawner::PlayForXSeconds)
@@ -79,7 +79,7 @@ Object& Spawner::Spawn(float rotation, Vec2 scale) {
     return instance;
 }
 
-void Spawner::Burst(int count) {
+void Spawner::Burst(int count, bool) {
     for (int spawned = 0; spawned < count; ++spawned) Spawn();
 }
 

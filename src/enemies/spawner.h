@@ -19,8 +19,10 @@ public:
     Object& Spawn() { return Spawn(0.0f); }
     Object& Spawn(Vec2 scale) { return Spawn(0.0f, scale); }
     Object& Spawn(bool use_parent_rot) { return Spawn(use_parent_rot ? Owner().Rotation() : 0.0f); }
-    void Burst() { Burst(m_SpawnMax); }
-    void Burst(int count);
+    // Every launch is drawn at random, so `scatter` has nothing to add.
+    void Burst() { Burst(false); }
+    void Burst(bool scatter) { Burst(m_SpawnMax, scatter); }
+    void Burst(int count, bool scatter);
 
     void Play() { m_Spawning = true; }
     void Stop();
@@ -28,6 +30,8 @@ public:
     void PlayForXSeconds(float duration);
     bool IsSpawning() const { return m_Spawning; }
 
+    /// Looks up the parent of what it spawns.
+    void GetPool();
     void UseScale(bool use) { m_UseScale = use; }
     void SpawnScale(Vec2 scale) { m_SpawnScale = scale; }
 
@@ -36,7 +40,6 @@ private:
     void OnFirstFrame() override;
     void OnFrame() override;
 
-    void GetPool();
     bool IsTooFarFromCamera() const;
     void AnnounceSpawn() const;
     Vec2 DrawLaunchVelocity() const;

@@ -2,6 +2,7 @@
 #include "enemies/enemy_control.h"
 #include "engine/anim/animator.h"
 #include "engine/physics/body.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/template.h"
 #include "levels/flow/level_start.h"
 #include "player/kick_barrel.h"
@@ -34,6 +35,28 @@ TEST_F(CreaturesTest, AWorkerTurnsAtALedgeAndAtABarrel) {
         ASSERT_TRUE(RunUntil([&] { return VelocityOf(worker).x < 0; }));
         EXPECT_LT(Distance(worker.Position(), FloorOf(14, 5)), 14);
     }
+}
+
+TEST_F(CreaturesTest, AFollowerIsStartledByABarrelAndBacksAwayFacingIt) {
+    const Object& follower = StartWith("Follower", {{"Barrel", 17}});
+    ASSERT_TRUE(RunUntil([&] { return VelocityOf(follower).x < 0; }, 2));
+    RunFrames();
+    EXPECT_TRUE(follower.GetAtOrBelow<Animator>()->IsIn("Retreat"));
+    EXPECT_FALSE(follower.GetAtOrBelow<SpriteRenderer>()->flipX);
+}
+
+TEST_F(CreaturesTest, APauseNeitherTurnsAHemmedInFollowerNorBrakesAKnockedSkull) {
+    const Object& follower = StartWith("Follower", {{"Wall", 11}, {"Wall", 13}, {"Skull", 18, 5}});
+    const Object& skull = *Placed("Skull").at(0);
+    BlastAt(skull.Position());
+    RunFrames(4);
+    Flow().PausePressed();
+    RunFrames(2);
+    const auto velocities = [&] { return std::pair{VelocityOf(follower), VelocityOf(skull)}; };
+    const auto paused = velocities();
+    ASSERT_NE(paused.second, Vec2::ZERO);
+    RunFrames();
+    EXPECT_EQ(velocities(), paused);
 }
 
 TEST_F(CreaturesTest, ABarrelBreaksAGuardsChargeAndSoDoSpikes) {
@@ -78,6 +101,16 @@ TEST_F(CreaturesTest, ABlastThrowsAShellTheWayTheBombRolledAndOneFromBelowKillsI
     EXPECT_TRUE(IsDead(shell));
 }
 
+TEST_F(CreaturesTest, AResetGivesAShellItsWholeWaitAgain) {
+    const Object& shell = StartWith("Shell");
+    RunSeconds(3);  // Out of the hero's reach, its wait runs out.
+    ResetRoom();
+    PutHeroAt(FloorOf(5));
+    const auto crouches = [&] { return shell.GetAtOrBelow<Animator>()->IsIn("Jump"); };
+    EXPECT_FALSE(RunUntil(crouches, 1.2f));
+    EXPECT_TRUE(RunUntil(crouches, 0.3f));
+}
+
 TEST_F(CreaturesTest, ShellsOnOneSpotFallOutOfStep) {
     const Object& first = StartWith("Shell", {{"Shell", 13}});
     Object& second = *Placed("Shell").at(1);
@@ -119,6 +152,25 @@ TEST_F(CreaturesTest, OnlyACannonNearABlastIsStunnedAndItRejoinsTheOthersBeat) {
     BlastAt(FloorOf(15, 5));
     EXPECT_EQ(nextVolley(), 1);
     EXPECT_EQ(nextVolley(), 2);
+}
+
+TEST_F(CreaturesTest, ACannonGlowsBeforeItFires) {
+    const Object& cannon = StartWith("Cannon", {}, 5);
+    ASSERT_TRUE(RunUntil([&] { return cannon.FindChild("barrel")->Get<Animator>()->IsIn("Heat"); }));
+    const auto fires = [] { return CountSpawned("CannonShot") > 0; };
+    EXPECT_FALSE(RunUntil(fires, 0.4f));
+    EXPECT_TRUE(RunUntil(fires, 0.2f));
+}
+
+TEST_F(CreaturesTest, ABlastedSkullBurstsUnlessAResetComesFirst) {
+    for (bool resets : {false, true}) {
+        RestartEngine();
+        const Object& skull = StartWith("Skull", {}, 5);
+        BlastAt(skull.Position());
+        ASSERT_TRUE(RunUntil([&] { return skull.GetAtOrBelow<Animator>()->IsIn("Explode"); }, 2));
+        if (resets) ResetRoom();
+        EXPECT_EQ(RunUntil([] { return CountSpawned("DefeatPuff") > 0; }, 1), !resets);
+    }
 }
 
 TEST_F(CreaturesTest, ASkullRisesThroughALedgeAndBouncesOnItComingDown) {

@@ -101,7 +101,7 @@ protected:
 
 TEST_F(SpawnerTest, ABurstCountsTowardsTheLimit) {
     Spawner& spawner = MakeSpawner("m_SpawnMax: 3");
-    spawner.Burst(2);
+    spawner.Burst(2, false);
     spawner.Play();
     RunSeconds(5);
     EXPECT_EQ(CountSpawned("Pellet"), 3);

@@ -5,8 +5,10 @@
 #include "engine/physics/body.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/component_type.h"
+#include "levels/flow/level_start.h"
 #include "player/bomb.h"
 #include "player/camera/screen_effect.h"
+#include "support/sounds.h"
 
 namespace skarvel {
 namespace {
@@ -104,6 +106,7 @@ TEST_F(HazardsTest, ALavaBallWithoutABeatLeapsOnceWhenFired) {
     EXPECT_TRUE(RunUntil(isOut, 0.2f));
     RunSeconds(2);
     EXPECT_FALSE(RunUntil(isOut, 5));
+    EXPECT_LT(lava.FindChild("ball")->Get<SpriteRenderer>()->Bounds().max.y, lava.Position().y);
 }
 
 TEST_F(HazardsTest, ARoomMakesItsSpikesGlint) {
@@ -143,6 +146,22 @@ TEST_F(SawTest, APauseHidesTheAlarmAndKeepsItsStrength) {
     EXPECT_EQ(Effect().m_ID, "Overlay");
     EXPECT_EQ(Alpha(), alpha);
     EXPECT_TRUE(RunUntil([] { return Alpha() == 1; }, 0.5f));
+}
+
+TEST_F(SawTest, ASawThatWaitsInAnotherRoomLeavesTheChaseItsNoise) {
+    StartChase();
+    Make("Elsewhere: {base: BigSaw, components: {OnPath: {enabled: false}, PathSpeedOffscreen: {enabled: false}}}",
+         FloorOf(200));
+    RunSeconds(2);
+    EXPECT_EQ(CountPlaying("chainsaw_loop"), 1);
+}
+
+TEST_F(SawTest, AHeroWhoLeavesAheadOfTheCrashGetsTheWorldsMusicBack) {
+    const auto theme = [] { return SoundManager::Instance()->MusicTracks().front().m_Source->Clip().Name(); };
+    BigSaw& saw = StartChase();
+    EXPECT_EQ(theme(), "Chase");
+    saw.Reset();
+    EXPECT_EQ(theme(), "TempleMain");
 }
 
 /// Counts the wails of the siren.

@@ -8,6 +8,7 @@
 #include "objects/doors/door.h"
 #include "objects/platforms/crumble_tile.h"
 #include "player/arena_test.h"
+#include "support/sounds.h"
 
 namespace skarvel {
 namespace {
@@ -47,6 +48,16 @@ TEST_F(MechanismsTest, AResetForgetsAToggleThatWasWaiting) {
     EXPECT_TRUE(door.m_Opened);
 }
 
+TEST_F(MechanismsTest, ADoorThatTurnsBackDropsItsEarlierMove) {
+    Door& door =
+        *Make("Slow: {base: DoorOpen, components: {Door: {m_MoveDuration: 2}}}", m_Origin + Vec2{64, 16}).Get<Door>();
+    door.ToggleFunction();
+    RunSeconds(0.5f);
+    door.ToggleFunction();
+    RunSeconds(3);
+    EXPECT_FALSE(door.Owner().FindChild("slab")->Get<Collider>()->IsEnabled());
+}
+
 TEST_F(MechanismsTest, AClosingDoorCrushesAHeroUnderIt) {
     Door& door = *Put("DoorOpen", 2).Get<Door>();
     Hero().SetPosition({door.Position().x + 8, m_Origin.y});
@@ -67,6 +78,24 @@ TEST_F(MechanismsTest, AnOutletNeverTakesTheHeroIn) {
     Walk(Key::RIGHT, 60);
     EXPECT_GT(Feet().x, 80);
     EXPECT_LT(Feet().y, 1);
+}
+
+TEST_F(MechanismsTest, APipeUnderALedgeTakesTheHeroOnlyOnceThatHasGoneAndDownIsPressed) {
+    const Vec2 mouth = Put("PipeTop", 3, 6).Position() + Vec2{16, 0};
+    Put("PipeShaft", 3, 5);
+    Put("PipeOutlet", 3, 4);
+    for (int column : {3, 4}) Put("CrumbleLedge", column, 6).Get<CrumbleTile>()->Wobble();
+    const auto isTaken = [&] { return Hero().Position().y < mouth.y - 4; };
+
+    Hero().SetPosition(mouth + Vec2{0, 12});
+    SetKey(Key::DOWN, true);
+    EXPECT_FALSE(RunUntil(isTaken, 1));
+    SetKey(Key::DOWN, false);
+    EXPECT_FALSE(RunUntil(isTaken, 1));
+
+    SetKey(Key::DOWN, true);
+    EXPECT_TRUE(RunUntil(isTaken, 0.5f));
+    EXPECT_TRUE(RunUntil([&] { return Feet().y < 1; }, 3));
 }
 
 TEST_F(MechanismsTest, ASawSetsOffABombAtOnce) {
@@ -102,6 +131,12 @@ TEST_F(MechanismsTest, ALedgeCrumblesOnTimeHoweverOftenItIsTouched) {
     EXPECT_EQ(ledge.Owner().GetLayer(), "CloudPlatform");
 }
 
+TEST_F(MechanismsTest, ALedgeCrumbledWithoutAWobbleFormsAgain) {
+    CrumbleTile& ledge = *Put("CrumbleLedge", 5, 3).Get<CrumbleTile>();
+    ledge.Crumble();
+    EXPECT_TRUE(RunUntil([&] { return ledge.Get<Collider>()->IsEnabled(); }, 2));
+}
+
 TEST_F(MechanismsTest, AHeroWhoWalksFromLiftToLiftAndOffIsFreeAgain) {
     const Object& first = PutLift(0, -1);
     const Object& second = PutLift(2, -1);
@@ -120,6 +155,16 @@ TEST_F(MechanismsTest, AReloadWhileRidingALiftLeavesOneHeroAndNoBomb) {
     RunSeconds(2.2f);
     EXPECT_EQ(Scenes::FindAll<Player>().size(), 1u);
     EXPECT_TRUE(Bombs().empty());
+}
+
+TEST_F(MechanismsTest, ALampCreaksOnlyWhileItSwingsWide) {
+    Put("SwingingLamp", 5, 4);
+    const auto creaks = [] { return CountPlaying("Lamp_creak") > 0; };
+    EXPECT_FALSE(RunUntil(creaks, 1));
+    PlaceBomb({64, 1}).Explode(false);
+    EXPECT_TRUE(RunUntil(creaks, 2));
+    RunSeconds(20);
+    EXPECT_FALSE(RunUntil(creaks, 3));
 }
 
 TEST_F(MechanismsTest, AGarlandFarFromTheHeroHangsFromBothHooks) {

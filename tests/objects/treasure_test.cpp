@@ -63,6 +63,14 @@ TEST_F(TreasureTest, ADeathClosesAChestBeforeItsGemsFly) {
     EXPECT_FALSE(Scenes::Find<Chest>()->Collected());
 }
 
+TEST_F(TreasureTest, AChestGivesItsGemsOnceAndShowsEachOfThemFlying) {
+    Play("........C");
+    Blast(7);
+    Scenes::Find<Chest>()->ChestOpened();
+    EXPECT_EQ(Gems(), Chest::GEM_COUNT);
+    EXPECT_TRUE(RunUntil([] { return Scenes::FindAll<MoveToCamPos>().size() == Chest::GEM_COUNT; }, 4));
+}
+
 TEST_F(TreasureTest, WhatReachedTheCheckpointStaysTakenAfterARestart) {
     Play("....g...C...G...O...g");
     EXPECT_EQ(Flow().GemsLeftInGroup("0"), 8);

@@ -6,6 +6,7 @@
 #include "objects/checkpoint/checkpoint.h"
 #include "objects/checkpoint/teleporter.h"
 #include "objects/doors/door.h"
+#include "objects/hanging/hinge_creak.h"
 #include "objects/hanging/jiggle.h"
 #include "objects/hanging/linked_chain.h"
 #include "objects/inventory/inventory.h"
@@ -106,6 +107,7 @@ void AddObjectComponents() {
     ComponentTypes::Add<CrumbleTile>();
     ComponentTypes::Add<StickToPlatform>();
     ComponentTypes::Add<LinkedChain>();
+    ComponentTypes::Add<HingeCreak>();
     ComponentTypes::Add<Jiggle>();
 }
 

@@ -55,12 +55,11 @@ void Ghost::Haunt() {
     const Ref<Object> hero = FindHero();
     if (!m_Chasing && hero && !IsHeroDead()) AppearOnceSeen();
 
-    if (m_Chasing && hero && m_StunClock <= 0) {
-        SteerTowards(hero->Position());
-    } else {
-        m_StunClock -= Clock::STEP_SECONDS;
-        m_RigidBody->SetVelocity(Vec2::ZERO);
-    }
+    const bool isStunned = m_StunClock > 0;
+    if (m_Chasing && hero && !isStunned) return SteerTowards(hero->Position());
+
+    if (m_Chasing && isStunned) m_StunClock -= Clock::STEP_SECONDS;
+    m_RigidBody->SetVelocity(Vec2::ZERO);
 }
 
 void Ghost::AppearOnceSeen() {
@@ -84,7 +83,7 @@ void Ghost::OnOverlapBegin(Collider& other) {
 
 void Ghost::Stun() {
     if (m_StunClock > 0) return;
-    m_Anim->Play(HIT, 0);
+    m_Anim->Play(HIT);
     m_StunClock = m_StunTime;
 }
 

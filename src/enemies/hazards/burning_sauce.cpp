@@ -54,7 +54,6 @@ void BurningSauce::BurningChainResponse(BurningSauce* previous) {
     const auto overruns = [](const BurningSauce& fire, const BurningSauce& other) {
         return other.m_BombSavedTime < fire.m_BombSavedTime && Clock::Now() - fire.m_BombSavedTime < YOUNG_FIRE_SECONDS;
     };
-    if (previous->m_BombId == 0) return;  // An earlier neighbour has put it out in this very step.
     if (m_BombId == 0) {
         Ignite(previous->m_BombId, previous->m_BombSavedTime);
     } else if (overruns(*this, *previous)) {

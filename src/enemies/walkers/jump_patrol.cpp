@@ -108,9 +108,11 @@ void JumpPatrol::Land(const Collider& floor) {
 
 /// Shells on one spot would hop as one for ever, so each of the others waits a beat longer than the last.
 void JumpPatrol::StaggerStack() const {
+    const auto stack = Physics::OverlapCircleAll(Position() + STACK_PROBE_OFFSET, STACK_PROBE_RADIUS, {"Enemy"});
+    if (stack.size() <= 1) return;
+
     float clock = m_JumpClock;
-    for (Collider* collider :
-         Physics::OverlapCircleAll(Position() + STACK_PROBE_OFFSET, STACK_PROBE_RADIUS, {"Enemy"})) {
+    for (Collider* collider : stack) {
         const Object* parent = collider->Owner().Parent();
         JumpPatrol* other = parent ? parent->Get<JumpPatrol>() : nullptr;
         if (!other || other == this) continue;

@@ -24,7 +24,6 @@ constexpr float VANISH_SECONDS = 0.78f;
 constexpr float WHIRL_SECONDS = 2.9f;
 constexpr float DARKEN_SECONDS = 1;
 constexpr float ARRIVAL_HOLD_SECONDS = 0.5f;
-constexpr StateName CLOSE_EMPTY_ANIM = "Base Layer.CloseEmpty";
 
 /// Without leaving the camera in the middle of a shake, or a scene that has only just begun in its dusk.
 void EndEveryTween() {
@@ -100,7 +99,6 @@ void Teleporter::RecievedTeleport() {
     LevelStart& flow = *LevelStart::Instance();
     Player& hero = *flow.Hero();
     Messenger<std::string>::Broadcast("PlaySound", "Checkpoint_Door1");
-    m_Anim->Play(CLOSE_EMPTY_ANIM);
     flow.CameraRig()->RecalculateTargetBounds(hero.Position());
     flow.CameraRig()->SetCam(hero.Position(), 0, true, ARRIVAL_HOLD_SECONDS, 0);
     m_Teleporting = true;

@@ -74,9 +74,9 @@ void Collectible::Reset() {
 void Collectible::DefaultCollectionEvent() {
     LevelStart& flow = *LevelStart::Instance();
     if (flow.m_IsPlayerDead) return;
-    flow.m_Inventory->StoreSingleItemTemp(*m_LocalTileData, m_Type);
     Messenger<>::Broadcast("UpdateItemCountUI");
     Messenger<>::Broadcast("SlideUIIn");
+    flow.m_Inventory->StoreSingleItemTemp(*m_LocalTileData, m_Type);
 }
 
 void Collectible::DefaultBankEvent() {
