@@ -224,5 +224,13 @@ TEST_F(SoundManagerTest, AFadeFollowsAVolumeThatIsChangedOnItsWay) {
     EXPECT_FLOAT_EQ(Music(0).volume, 0.6f);
 }
 
+TEST_F(SoundManagerTest, ADamagedSavedVolumeIsNoLouderThanFull) {
+    RestartEngine();
+    SaveManager::SetInt("SFXVolume", 5000);
+    StartSound();
+    Request("Explosion");
+    EXPECT_FLOAT_EQ(Channel(0).volume, 0.85f);
+}
+
 }  // namespace
 }  // namespace skarvel
