@@ -9,6 +9,7 @@
 #include "engine/scene/scenes.h"
 #include "fight/boss_view.h"
 #include "game_view.h"
+#include "levels/import/xml_group.h"
 #include "player/player.h"
 
 namespace skarvel {
@@ -93,6 +94,17 @@ Condition GemsFound(Words& words, const Session& session) {
     return Compare(words, [&session] { return GameView::ItemCount("Greengem") - session.journal.gemsAtCheckpoint; });
 }
 
+Condition RoomsUnvisited(Words& words, const Session& session) {
+    return Compare(words, [&session, groups = XMLGroup::Load().m_Groups] {
+        const auto isUnvisited = [&session](const LevelAsset& room) {
+            return std::ranges::count(session.journal.rooms, room.name) == 0;
+        };
+        std::ptrdiff_t count = 0;
+        for (const auto& group : groups) count += std::ranges::count_if(group.m_Xmls, isUnvisited);
+        return count;
+    });
+}
+
 Condition Unlocked(Words& words, const Session& session) {
     return [&session, id = words.Next()] { return std::ranges::count(session.journal.unlocked, id) > 0; };
 }
@@ -139,6 +151,7 @@ constexpr ConditionKind CONDITIONS[] = {
     {"bottles", Counted<GameView::BottlesOwned>},
     {"bombs", Counted<GameView::BombsAlight>},
     {"deaths", Deaths},
+    {"unvisited", RoomsUnvisited},
     {"seconds", SecondsPassed},
     {"object", ObjectIs},
     {"boss", Named<BossView::Doing>},
