@@ -30,6 +30,12 @@ void Sound(const std::string& tag, float volume) {
     SoundManager::Instance()->PlaySound(tag, volume);
 }
 
+void EndBossMusic() {
+    SoundManager& sounds = *SoundManager::Instance();
+    for (const SoundManager::MusicTrack& track : sounds.MusicTracks())
+        if (track.m_Source->Clip() == sounds.FetchMusic(BOSS_MUSIC)) sounds.WipeChannels();
+}
+
 void PlayParticles(Object& holder, int odds) {
     for (ParticleSystem* particles : holder.GetAllAtOrBelow<ParticleSystem>())
         if (Random::Int(0, odds) == 0) particles->Play();

@@ -13,6 +13,8 @@ class Object;
 /// The effects and probes that both fights are made of.
 namespace staging {
 
+constexpr const char* BOSS_MUSIC = "BossLoop";
+
 /// Takes over from any shake that is running, and puts the camera back afterwards.
 struct Quake {
     float seconds;
@@ -24,6 +26,10 @@ void ShakeCamera(const Quake& quake);
 void SplitColors(float volume, float inOutSeconds, float holdSeconds);
 void Sound(const std::string& tag);
 void Sound(const std::string& tag, float volume);
+/// Clears the music if it is a boss's. The game starts a world's music again only when it finds none, so the boss's
+/// would otherwise go on after a game over.
+void EndBossMusic();
+
 /// Each particle system at or under `holder` plays, with a chance of 1 in `odds`.
 void PlayParticles(Object& holder, int odds = 1);
 /// An explosion's look and sound, without its force.

@@ -8,6 +8,7 @@
 #include "bosses/final/boss_weak_point.h"
 #include "core/pool/simple_pool.h"
 #include "core/save/save_manager.h"
+#include "core/sound/sound_manager.h"
 #include "engine/anim/animator.h"
 #include "engine/base/clock.h"
 #include "engine/particles/particle_system.h"
@@ -208,6 +209,53 @@ TEST_F(Hall, ABoundLavaBallWarnsAfterItsWaitAndLeapsOnce) {
     EXPECT_NEAR(ball.Position().y, 40, 2);
     RunSeconds(1);
     EXPECT_NEAR(ball.Position().y, 0, 2);
+}
+
+TEST_F(Hall, ItsMusicPlaysAloneAndEndsWithTheTry) {
+    const SoundManager& sounds = *SoundManager::Instance();
+    const AudioSource& added = *sounds.MusicTracks()[SoundManager::ADDED_CHANNEL].m_Source;
+    RunSeconds(3);
+    Begin();
+    EXPECT_TRUE(added.Clip() == sounds.FetchMusic("BossLoop"));
+    EXPECT_EQ(sounds.MusicTracks()[SoundManager::THEME_CHANNEL].m_Source->volume, 0);
+    TheBoss().Reset();
+    EXPECT_FALSE(added.Clip() == sounds.FetchMusic("BossLoop"));
+}
+
+TEST_F(Hall, TheHeadBobsAgainAfterAHit) {
+    Begin();
+    Stun();
+    Blast(Head());
+    RunSeconds(3);
+    const Vec2 before = Head().Position();
+    RunSeconds(0.3f);
+    EXPECT_NE(Head().Position(), before);
+}
+
+TEST_F(Hall, AResetTakesTheBeamAndTheShotsAwayAndALateGemStartsNothing) {
+    const auto hasBeam = [] {
+        return std::ranges::any_of(Scenes::FindAll<SpriteRenderer>(), [](const SpriteRenderer* sprite) {
+            return sprite->IsRunning() && sprite->Owner().Path().find("CindermothBeam (") != std::string::npos;
+        });
+    };
+    TheBoss().AttackPattern1();
+    ASSERT_TRUE(RunUntil([] { return CountOf<BossBomb>() > 0; }));
+    TheBoss().AttackPattern3();
+    ASSERT_TRUE(hasBeam());
+    TheBoss().Reset();
+    EXPECT_FALSE(hasBeam());
+    EXPECT_EQ(CountOf<BossBomb>(), 0);
+
+    for (int gem = 0; gem < 3; ++gem) TheBoss().WeakPointHit(nullptr);
+    EXPECT_EQ(TheBoss().Phase(), Phase::OFF);
+}
+
+TEST_F(Hall, AMinionPutBackWhileItHatchesStaysInItsEgg) {
+    BossEgg& minion = *Template::Named("CinderlingEgg").Instantiate().Get<BossEgg>();
+    minion.PlayDropSpawnSequence();
+    minion.Reset();
+    RunSeconds(2);
+    EXPECT_FALSE(minion.IsFlying());
 }
 
 }  // namespace

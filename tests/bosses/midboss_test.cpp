@@ -87,6 +87,14 @@ TEST_F(Den, ADeathLeavesNoTiltAndNoSpikeBallOfTheLastTry) {
     EXPECT_EQ(TheBoss().State(), State::INTRO);
 }
 
+TEST_F(Den, ItsCapIsSolidOnlyWhereItIsDrawnOnceTheShellHasShut) {
+    const Object& top = *TheBoss().Owner().FindChild("top");
+    DazeAndHit();
+    EXPECT_EQ(top.LocalPosition().y, 0);
+    ASSERT_TRUE(RunUntil([] { return TheBoss().State() == State::SHOOTING; }));
+    EXPECT_EQ(top.LocalPosition().y, -28);
+}
+
 TEST_F(Den, ItsMusicEndsWithTheTry) {
     const SoundManager& sounds = *SoundManager::Instance();
     const auto playsBossMusic = [&] {

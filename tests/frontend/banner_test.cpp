@@ -67,5 +67,13 @@ TEST_F(BannerTest, HidingIsImmediateAndDismissingNothingIsHarmless) {
     EXPECT_EQ(ShadeAlpha(), 0);
 }
 
+TEST_F(BannerTest, HidingAlsoDropsTheMessageThatWaits) {
+    for (const char* message : {"ab", "stale"}) m_Banner->NewMsg(message);
+    m_Banner->Hide();
+    m_Banner->NewMsg("cd");
+    ASSERT_TRUE(Reaches(State::NONE));
+    EXPECT_EQ(m_Banner->Message(), "cd");
+}
+
 }  // namespace
 }  // namespace skarvel

@@ -84,5 +84,12 @@ TEST_F(Dial, HastyTapsOnTheArrowsStopAtTheFirstGroupAndAtTheFurthest) {
     }
 }
 
+TEST_F(Dial, ANewGameHasNowhereToJumpTo) {
+    Open("0000000", 0);
+    EXPECT_EQ(Pips(), "Lllllll");
+    m_Dial->GotoLevel();
+    EXPECT_FALSE(LevelStart::ShowLoadingMessage());
+}
+
 }  // namespace
 }  // namespace skarvel

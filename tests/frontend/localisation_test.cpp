@@ -85,5 +85,14 @@ TEST_F(LocalisationTest, TheDesktopFollowsTheSavedChoiceAndThePhoneDoesNot) {
     EXPECT_EQ(text->size, 14);
 }
 
+TEST_F(LocalisationTest, AHiddenTextCatchesUpWithTheLanguageWhenItShows) {
+    Object& label = Make("T: {components: {Text: , LocalisedText: {m_LocalisationKey: game_over}}}");
+    RunFrames();
+    label.SetActive(false);
+    Preferences::SetInt("Language", GERMAN);
+    label.SetActive(true);
+    EXPECT_EQ(label.Get<Text>()->text, "SPIEL VORBEI");
+}
+
 }  // namespace
 }  // namespace skarvel

@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "frontend/localisation/localised_text.h"
 #include "frontend/localisation/localization_manager.h"
+#include "frontend/menus/menu.h"
 #include "frontend/menus/text_menu_option.h"
 #include "support/game_test.h"
 
@@ -92,6 +93,31 @@ TEST_F(Menus, EveryPageIsReadableInEveryLanguage) {
         Row("language")->Get<TextMenuOption>()->UpdateValue(true);
         ExpectReadable();
     }
+}
+
+TEST_F(Menus, APageThatIsLeftAsItOpensTakesNoControlButOneThatIsSetAsideGetsItBack) {
+    const Menu& page =
+        *Make("P: {components: {Menu: {m_EnterTag: In, m_MoveCam: false, m_MoveableParent: .}}}").Get<Menu>();
+    const auto hasControlAfter = [&](std::initializer_list<const char*> events) {
+        for (const char* event : events) Messenger<>::Broadcast(event);
+        RunFrames(2);
+        return page.m_ControlActive;
+    };
+    EXPECT_FALSE(hasControlAfter({"In", "DisableMenus"}));
+    EXPECT_TRUE(hasControlAfter({"In"}));
+    EXPECT_FALSE(hasControlAfter({"DisableMenus"}));
+    EXPECT_TRUE(hasControlAfter({"ReenableMenus"}));
+}
+
+TEST_F(Menus, ThePausePanelSurvivesBeingReopenedWhileItCloses) {
+    OpenOptions();
+    const Object& pause = Template::Named("PauseMenu").Instantiate();
+    for (const char* event : {"ShowPauseMenu", "HidePauseMenu", "ShowPauseMenu"}) {
+        Messenger<>::Broadcast(event);
+        RunFrames(2);
+    }
+    RunSeconds(1);
+    EXPECT_TRUE(pause.FindChild("panel/board")->Get<Image>()->IsRunning());
 }
 
 }  // namespace

@@ -1,8 +1,13 @@
+#include <filesystem>
+
 #include "core/achievements/achievements.h"
 #include "engine/platform/phone/local_social_platform.h"
+#include "engine/platform/preferences.h"
 #include "engine/platform/save_folder.h"
+#include "engine/render/camera.h"
 #include "frontend/services/game_services.h"
 #include "frontend/services/qzsdk_proxy.h"
+#include "frontend/services/service_buttons.h"
 #include "frontend/services/share_screen.h"
 #include "support/game_test.h"
 
@@ -82,6 +87,47 @@ TEST_F(Services, APictureThatCouldNotBeWrittenIsNotShared) {
     EXPECT_TRUE(TakeError("nothing is shared"));
     EXPECT_EQ(CountLogged("ACTION_SEND"), 0);
     m_Engine.reset();
+}
+
+TEST_F(Services, ThePreviewKeepsItsFramingAndTheSharedPictureHasItsOwnAndNoAlpha) {
+    const Window window({.size = {64, 36}, .offscreen = true});
+    Make("View: {components: {Camera: {background: '#0000ff00'}}}");
+    Object& menu = Make(R"(Share:
+      components:
+        Camera: {main: false, enabled: false, halfHeight: 20}
+        ShareScreen: {preview: [8, 8], final: [64, 36], compositionOverlay: frame}
+      children:
+        frame: {active: false})");
+    ShareScreen& share = *ShareScreen::Instance();
+    const Camera& camera = *menu.Get<Camera>();
+    share.EnableOverlay(true);
+    EXPECT_TRUE(menu.FindChild("frame")->IsActive());
+    share.RenderLast();
+    RunFrames();
+    ASSERT_EQ(camera.target.Read().pixels.size(), 8u * 8);
+    EXPECT_EQ(camera.target.Read().At(4, 4).b, Pixel::FULL);
+
+    share.ShareScreenshot();
+    RunFrames();
+    EXPECT_EQ(camera.halfHeight, 20);
+    EXPECT_EQ(camera.Aspect(), 1);
+    std::vector<Picture> saved;
+    for (const auto& file : std::filesystem::directory_iterator(SavePath()))
+        if (file.path().extension() == ".png") saved.push_back(Picture::LoadPng(file.path()));
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved[0].pixels.size(), 64u * 36);
+    EXPECT_EQ(saved[0].At(0, 0), (Pixel{0, 0, Pixel::FULL, Pixel::FULL}));
+    m_Engine.reset();
+}
+
+TEST_F(Services, TheSignInButtonSignsInAndThenOnlyNotesTheWishToLeave) {
+    GooglePlayButton& button = *Make("B: {components: {GooglePlayButton: }}").Get<GooglePlayButton>();
+    for (const int signedOut : {0, 1}) {
+        button.OnClick();
+        EXPECT_EQ(Preferences::GetInt("userSignedOut", -1), signedOut);
+        EXPECT_TRUE(GameServices::IsPlayerSignedIn());
+    }
+    EXPECT_EQ(CountLogged("SIGN IN RESULT: True"), 1);
 }
 
 }  // namespace

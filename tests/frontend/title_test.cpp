@@ -159,5 +159,15 @@ TEST_F(Title, OnlyTheClipsOfTheScreenInViewReplay) {
     EXPECT_FALSE(startsWithin("logo/glint", 5));
 }
 
+TEST_F(Title, AGamepadsStartButtonStartsTheGameAndNeverQuits) {
+    OpenTopScreen();
+    for (int press = 0; press < 2; ++press) {
+        for (const bool down : {true, false}) Input::Feed(PadButtonChange{PadButton::START, down});
+        RunSeconds(5);
+    }
+    EXPECT_FALSE(Application::IsQuitting());
+    EXPECT_EQ(Scenes::Active(), "InGame");
+}
+
 }  // namespace
 }  // namespace skarvel

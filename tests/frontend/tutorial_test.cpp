@@ -1,4 +1,6 @@
 #include "core/bus/messenger.h"
+#include "engine/anim/animator.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "frontend/tutorial/tutorial_trigger.h"
 #include "levels/flow/level_start.h"
@@ -61,6 +63,22 @@ TEST_F(Tutorial, AChangeOfRoomsCallsOffAHintThatIsOnItsWay) {
     FollowCam::Main()->SetPanning(false);
     RunSeconds(2);
     EXPECT_FALSE(Shows("bubble") || Shows("picture"));
+}
+
+TEST_F(Tutorial, TheBubbleStaysInViewAndClosesOnlyIfItIsOpen) {
+    StartGame();
+    const Object& bubble = *Hero().Owner().FindChild("hint/bubble");
+    Messenger<>::Broadcast("FadeOutTutorial");
+    EXPECT_FALSE(bubble.Get<Animator>()->IsIn("tutorial_bubble_close"));
+
+    const float leftEdge = Camera::Main()->Position().x - Camera::Main()->ViewSize().x / 2;
+    Messenger<TYPE>::Broadcast("FadeInTutorial", TYPE::MOVE);
+    RunSeconds(2);
+    Hero().SetPosition({leftEdge + 4, Hero().Position().y});
+    RunFrames();
+    EXPECT_GE(bubble.Position().x - bubble.Get<SpriteRenderer>()->sprite.Size().x / 2, leftEdge - 1);
+    Messenger<>::Broadcast("FadeOutTutorial");
+    EXPECT_TRUE(bubble.Get<Animator>()->IsIn("tutorial_bubble_close"));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "bosses/final/boss_fountain.h"
 #include "bosses/final/boss_head.h"
 #include "bosses/final/boss_weak_point.h"
+#include "bosses/staging.h"
 #include "core/bus/messenger.h"
 #include "core/pool/simple_pool.h"
 #include "core/utils/utils.h"
@@ -95,6 +96,7 @@ void BossController::Reset() {
     ClearBugs();
     ClearBombs();
     SetArenaLight(0);
+    if (!m_FirstPlay) staging::EndBossMusic();
 }
 
 void BossController::HitStartBox() {
@@ -128,7 +130,10 @@ void BossController::EnterPhase() {
             break;
         case EPHASE::CUTSCENE:
             m_PhaseClock = m_FirstPlay ? m_IntroTime : m_IntroTime / 2;
-            std::exchange(m_FirstPlay, false) ? PlayIntro() : PlayIntroFast();
+            if (std::exchange(m_FirstPlay, false))
+                PlayIntro();
+            else
+                PlayIntroFast();
             break;
         case EPHASE::IDLE:
             m_PhaseClock = m_IdleTime;

@@ -21,7 +21,15 @@ constexpr StateName HEAD_REVEAL_ANIM = "Base Layer.HeadReveal";
 constexpr float FALLEN_HEAD_Y = -108;
 constexpr float HEAD_FALL_SECONDS = 1.3f;
 constexpr float HEAD_RISE_SECONDS = 2;
+constexpr float HEAD_SOLID_AT_SECONDS = 0.5f;
 constexpr float KNOCK_DISTANCE = 50;
+constexpr float KNOCK_SECONDS = 0.5f;
+constexpr float REELING_SECONDS = 0.8f;
+constexpr float LAST_REELING_SECONDS = 0.4f;
+constexpr float HEAD_RETURN_SECONDS = 1.5f;
+constexpr float SCREECH_SECONDS = 3;
+constexpr float SCREECH_DISTORTION = 15;
+constexpr int MINIONS_PER_HIT = 2;
 constexpr float RECOVERY_SECONDS = 5;
 constexpr int FOUNTAINS_PER_HIT = 2;
 constexpr staging::Quake HEAD_CRASH{0.5f, 25, 80};
@@ -109,7 +117,7 @@ void BossController::StunnedPattern() {
         .Id(STUN_TWEENS)
         .Append(Animate(head).MoveLocalY(FALLEN_HEAD_Y, HEAD_FALL_SECONDS).Easing(Ease::IN_EXPO))
         .Call([this] { HeadHitsFloor(); })
-        .CallAt(0.5f, [this] { m_Head->EnableColliders(true); })
+        .CallAt(HEAD_SOLID_AT_SECONDS, [this] { m_Head->EnableColliders(true); })
         .Insert(riseAtSeconds, Animate(head).MoveLocal(m_InitialHead, HEAD_RISE_SECONDS))
         .CallAt(riseAtSeconds, [this] {
             m_Head->PlayAnimation(BossHead::STRAIGHT_ANIM);
@@ -142,14 +150,15 @@ void BossController::HurtPattern(bool bombOnLeft) {
         m_Head->Flip(bombOnLeft);
         m_Head->PlayAnimation(BossHead::HIT_ANIM);
         Object& head = m_Head->Owner();
-        Animate(head).MoveLocal(head.LocalPosition() + (bombOnLeft ? Vec2::RIGHT : Vec2::LEFT) * KNOCK_DISTANCE, 0.5f);
+        const Vec2 away = bombOnLeft ? Vec2::RIGHT : Vec2::LEFT;
+        Animate(head).MoveLocal(head.LocalPosition() + away * KNOCK_DISTANCE, KNOCK_SECONDS);
     }
     staging::Sound("Boss_HeadHitBomb");
     m_Fragments->m_OffsetAngle = bombOnLeft ? 135 : 45;
     m_Fragments->Explode();
     m_CurrentLaunchCount += m_LaunchIncrease;
     m_CurrentTrackingLaunchCount += m_LaunchIncrease;
-    After(last ? 0.4f : 0.8f, [this] { ExitStunned(true); }).Target(*this);
+    After(last ? LAST_REELING_SECONDS : REELING_SECONDS, [this] { ExitStunned(true); }).Target(*this);
 }
 
 void BossController::ExitStunned(bool beenHit) {
@@ -157,7 +166,11 @@ void BossController::ExitStunned(bool beenHit) {
     m_Head->EnableColliders(false);
     m_Head->SetKillable(false);
     Tweens::Kill(STUN_TWEENS);
-    if (beenHit) IsBeaten() ? LastHit() : RecoverFromHit();
+    if (!beenHit) return;
+    if (IsBeaten())
+        LastHit();
+    else
+        RecoverFromHit();
 }
 
 void BossController::RecoverFromHit() {
@@ -165,10 +178,10 @@ void BossController::RecoverFromHit() {
     m_Head->ResetFlip();
     m_Head->PlayAnimation(BossHead::STRAIGHT_ANIM);
     m_PhaseClock = RECOVERY_SECONDS;
-    NewScene().Append(Animate(m_Head->Owner()).MoveLocal(m_InitialHead, 1.5f)).Call([this] {
-        m_Head->SetBobbing(true);
-        Screech(3, 15);
-        SpawnPattern1(2);
+    NewScene().Append(Animate(m_Head->Owner()).MoveLocal(m_InitialHead, HEAD_RETURN_SECONDS)).Call([this] {
+        m_Head->SetBobbing(true);  // The hit cut the stun short of doing so.
+        Screech(SCREECH_SECONDS, SCREECH_DISTORTION);
+        SpawnPattern1(MINIONS_PER_HIT);
     });
 }
 

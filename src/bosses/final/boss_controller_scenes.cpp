@@ -82,7 +82,7 @@ void BossController::RunIntro(const IntroTimes& times) {
 }
 
 void BossController::Roar() {
-    SoundManager::Instance()->PlayMusic("BossLoop", SoundManager::ADDED_CHANNEL, 0.7f, 0, true);
+    SoundManager::Instance()->PlayMusic(staging::BOSS_MUSIC, SoundManager::ADDED_CHANNEL, 0.7f, 0, true);
     staging::Sound("Boss_AppearRoar");
     m_Head->m_Anim->Play(SCREECH_START_ANIM);
     staging::SplitColors(20, 2, 1.5f);

@@ -80,7 +80,11 @@ void BossEgg::OnStep() {
     if (!m_Target) m_Target = game.m_Player;
     if (!m_Target || game.m_IsPlayerDead) return;
     if (m_WaitingToAttack) HatchOnSight();
-    if (!m_Spawning) m_Waiting ? Glide() : Chase();
+    if (m_Spawning) return;
+    if (m_Waiting)
+        Glide();
+    else
+        Chase();
 }
 
 void BossEgg::HatchOnSight() {

@@ -40,7 +40,10 @@ void BossWeakPoint::Describe(Schema<BossWeakPoint>& schema) {
 
 void BossWeakPoint::Activate(bool active) {
     if (std::exchange(m_Active, active) == active) return;
-    active ? Show() : Hide();
+    if (active)
+        Show();
+    else
+        Hide();
 }
 
 void BossWeakPoint::Show() {
@@ -79,7 +82,11 @@ void BossWeakPoint::Rearm(float waitSeconds) {
 }
 
 void BossWeakPoint::OnFrame() {
-    if (m_MainClockRunning) m_CanBeHit ? RunMainClock() : RunTransitionClock();
+    if (!m_MainClockRunning) return;
+    if (m_CanBeHit)
+        RunMainClock();
+    else
+        RunTransitionClock();
 }
 
 void BossWeakPoint::RunMainClock() {
@@ -100,7 +107,10 @@ void BossWeakPoint::RunTransitionClock() {
 void BossWeakPoint::Exploded() {
     if (!m_Active || !std::exchange(m_CanBeHit, false)) return;
     m_Debris->Explode();
-    ++m_Hits < HITS_TO_BREAK ? Open() : Break();
+    if (++m_Hits < HITS_TO_BREAK)
+        Open();
+    else
+        Break();
 }
 
 void BossWeakPoint::Open() {

@@ -34,12 +34,9 @@ Object* LivePlayer() {
     return player && player->IsActive() ? player : nullptr;
 }
 
-// The game starts a world's theme again only when it finds no music, or the boss's would go on after a game over.
 void SilenceFight() {
-    SoundManager& sounds = *SoundManager::Instance();
-    sounds.StopSound("shellspin", false);
-    const AudioClip theme = sounds.MusicTracks()[SoundManager::THEME_CHANNEL].m_Source->Clip();
-    if (theme == sounds.FetchMusic("BossLoop")) sounds.WipeChannels();
+    SoundManager::Instance()->StopSound("shellspin", false);
+    staging::EndBossMusic();
 }
 
 }  // namespace
@@ -122,7 +119,10 @@ void Midboss::ChangeState(STATE state) {
 void Midboss::OnFrame() {
     if (m_CurrentState == STATE::INTRO) WakeWhenApproached();
     if (m_CurrentState != STATE::CHARGING || !IsSpinning()) return;
-    m_BounceTimer > 0 ? RecoverFromBounce() : Charge();
+    if (m_BounceTimer > 0)
+        RecoverFromBounce();
+    else
+        Charge();
 }
 
 void Midboss::OnStep() {
@@ -173,7 +173,7 @@ void Midboss::WakeWhenApproached() {
     m_Anim->Play(INTRO_WAKE_UP_ANIM);
     SoundManager& sounds = *SoundManager::Instance();
     sounds.WipeChannels();
-    sounds.PlayMusic("BossLoop", SoundManager::THEME_CHANNEL, 0.55f);
+    sounds.PlayMusic(staging::BOSS_MUSIC, SoundManager::THEME_CHANNEL, 0.55f);
     staging::Sound("TurnipSpawn");
     sounds.StopSound("midboss_snore", false);
     if (LevelStart::Instance()->m_Importer->m_DemoMode) Messenger<>::Broadcast("DisableInput");

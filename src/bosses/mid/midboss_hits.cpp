@@ -40,7 +40,10 @@ constexpr staging::Quake EYE_HIT{0.3f, 40, 40};
 void Midboss::AttackPattern3() {
     Log::Info("AttackPattern3: vulnerable");
     const bool lastPhase = m_Phase >= LAST_PHASE;
-    lastPhase ? ThrowSpikeBalls() : m_Anim->Play(OPEN_EYE_ANIM);
+    if (lastPhase)
+        ThrowSpikeBalls();
+    else
+        m_Anim->Play(OPEN_EYE_ANIM);
     staging::Sound("MidBossOpenEye", 1);
     SetShellOpen(true);
 

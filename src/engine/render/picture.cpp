@@ -15,11 +15,15 @@ Picture Picture::LoadPng(const std::string& fullPath) {
 }
 
 bool Picture::SavePng(const std::string& fullPath) const {
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(3 * pixels.size());
+    for (const Pixel& pixel : pixels) bytes.insert(bytes.end(), {pixel.r, pixel.g, pixel.b});
+
     png_image file{.version = PNG_IMAGE_VERSION,
                    .width = static_cast<png_uint_32>(size.width),
                    .height = static_cast<png_uint_32>(size.height),
-                   .format = PNG_FORMAT_RGBA};
-    if (!IsEmpty() && png_image_write_to_file(&file, fullPath.c_str(), 0, pixels.data(), 0, nullptr)) return true;
+                   .format = PNG_FORMAT_RGB};
+    if (!IsEmpty() && png_image_write_to_file(&file, fullPath.c_str(), 0, bytes.data(), 0, nullptr)) return true;
     Log::Warning("{} was not written: {}", fullPath, IsEmpty() ? "nothing has been drawn" : file.message);
     return false;
 }

@@ -23,7 +23,7 @@ struct Picture {
 
     /// Throws a `DataError` when the file cannot be read.
     static Picture LoadPng(const std::string& fullPath);
-    /// False, with a warning in the log, when the picture is empty or the file was not written.
+    /// Leaves out the alpha. False, with a warning in the log, when the picture is empty or the file was not written.
     bool SavePng(const std::string& fullPath) const;
 
     bool IsEmpty() const { return pixels.empty(); }

@@ -36,6 +36,7 @@ void TimerUI::Describe(Schema<TimerUI>& schema) {
         .Field("idleComplete", &TimerUI::idleComplete)
         .Field("demoComplete", &TimerUI::demoComplete)
         .Method("StartTimer", &TimerUI::StartCounting)
+        .Method("ResetIdle", &TimerUI::RestartIdleCount)
         .Method("StopRoutine", &TimerUI::StopRoutine);
 }
 
@@ -52,7 +53,7 @@ void TimerUI::StopTimer() {
 }
 
 void TimerUI::ResetIdle() {
-    if (TimerUI* timer = Instance()) timer->idleStart = timer->seconds;
+    if (TimerUI* timer = Instance()) timer->RestartIdleCount();
 }
 
 void TimerUI::OnCreate() {
@@ -123,7 +124,7 @@ void TimerUI::OnFrame() {
 
 void TimerUI::NoticeActivity() {
     idleShroud = false;
-    idleStart = seconds;
+    RestartIdleCount();
     if (demoRemaining > demoWarningSeconds) m_Text->color.a = 0;
 }
 

@@ -35,6 +35,7 @@ private:
     void Warn(const std::string& words, int remainingSeconds, const std::string& shown);
     void Finish(const char* logLine, const Event& event);
     void NoticeActivity();
+    void RestartIdleCount() { idleStart = seconds; }
     void MoveShroud();
 
     Ref<Text> m_Text;

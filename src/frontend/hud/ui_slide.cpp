@@ -19,7 +19,6 @@ void UISlide::Describe(Schema<UISlide>& schema) {
         .Field("m_RaiseTweenLen", &UISlide::m_RaiseTweenLen)
         .Field("m_Images", &UISlide::m_Images)
         .Field("m_Texts", &UISlide::m_Texts)
-        .Field("m_ElixirRack", &UISlide::m_ElixirRack)
         .Method("SlideIn", &UISlide::SlideIn)
         .Method("SlideInAndHold", &UISlide::SlideInAndHold)
         .Method("SlideOut", &UISlide::SlideOut);
@@ -91,8 +90,6 @@ Snapshot<Renderer*> UISlide::Parts() const {
     Snapshot<Renderer*> parts;
     for (SpriteRenderer* image : m_Images) parts.Add(image);
     for (Text* text : m_Texts) parts.Add(text);
-    if (m_ElixirRack)
-        for (Renderer* heart : m_ElixirRack->Owner().GetAllAtOrBelow<Renderer>()) parts.Add(heart);
     return parts;
 }
 

@@ -4,7 +4,6 @@
 
 #include "engine/render/sprite_renderer.h"
 #include "engine/text/text.h"
-#include "frontend/hud/elixir_icon.h"
 
 namespace skarvel {
 
@@ -37,7 +36,6 @@ private:
     Vec2 m_LowerTarget;
     std::vector<Ref<SpriteRenderer>> m_Images;
     std::vector<Ref<Text>> m_Texts;
-    Ref<ElixirIcon> m_ElixirRack;
 
     Vec2 m_StartPos;
     float m_Lift = 0;  ///< How far both of its places have been raised for a tall view.

@@ -125,7 +125,7 @@ void LevelSelect::StepLevel(int dir) {
 }
 
 bool LevelSelect::IsOpen(int group) const {
-    return group == 0 || m_Levels[group].m_Progress > 0 || m_Levels[group - 1].m_Progress > 0 ||
+    return m_Levels.at(group).m_Progress > 0 || (group > 0 && m_Levels[group - 1].m_Progress > 0) ||
            LevelStart::Instance()->m_Importer->m_AllLevelsUnlocked;
 }
 

@@ -57,7 +57,8 @@ void ShareScreen::EnableButton() {
 
 void ShareScreen::AimAtHero() {
     const Camera& screen = *Camera::Main();
-    const Vec2 reach = screen.ViewSize() / 2 - Vec2{PICTURE_HALF_WIDTH_UNITS, GetTargetSize()};
+    const Vec2 margin = screen.ViewSize() / 2 - Vec2{PICTURE_HALF_WIDTH_UNITS, GetTargetSize()};
+    const Vec2 reach{std::max(margin.x, 0.0f), std::max(margin.y, 0.0f)};
     const Vec2 toHero = Player::LastPosition() + ABOVE_FEET - screen.Position();
     SetPosition(screen.Position() + Vec2{Clamp(toHero.x, -reach.x, reach.x), Clamp(toHero.y, -reach.y, reach.y)});
 }

@@ -32,7 +32,7 @@ void ShowSignedIn(void (SocialPlatform::*show)()) {
 
 }  // namespace
 
-void SocialManager::Init() {
+void SocialManager::Init(const Answer&) {
     PerRun<SocialState>()._init = true;
 }
 

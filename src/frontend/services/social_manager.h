@@ -12,8 +12,8 @@ class SocialManager {
 public:
     using Answer = SocialPlatform::Answer;
 
-    /// Starts no sign-in: that is for the player to ask for.
-    static void Init();
+    /// Starts no sign-in: that is for the player to ask for. So it never answers.
+    static void Init(const Answer& answer = {});
 
     static bool SignedIn();
     /// Does nothing, and does not answer, when already signed in.

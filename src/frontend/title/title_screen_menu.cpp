@@ -20,8 +20,10 @@ constexpr float AXIS_AT_REST = 0.01f;
 void TitleScreen::RunMainMenu() {
     for (const Ref<FadeInUI>& fadeIn : fadeIns) fadeIn->activated = true;
     FollowVerticalAxis();
-    if (Input::Pressed("Action")) PressSelectedButton();
-    if (Input::Pressed("Escape") && !QZSDKProxy::SDKQuit()) Application::Quit();
+    // A gamepad's Start is also its "Escape", but nobody presses it to quit.
+    const bool start = Input::Pressed("Start");
+    if (start || Input::Pressed("Action")) PressSelectedButton();
+    if (!start && Input::Pressed("Escape") && !QZSDKProxy::SDKQuit()) Application::Quit();
 }
 
 void TitleScreen::FollowVerticalAxis() {
