@@ -11,6 +11,7 @@
 #include "core/sound/sound_manager.h"
 #include "engine/anim/animator.h"
 #include "engine/base/clock.h"
+#include "engine/input/input.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "player/bomb.h"
@@ -256,6 +257,17 @@ TEST_F(Hall, AMinionPutBackWhileItHatchesStaysInItsEgg) {
     minion.Reset();
     RunSeconds(2);
     EXPECT_FALSE(minion.IsFlying());
+}
+
+TEST_F(Hall, AResetBetweenTheLastHitAndTheDeathGivesTheControlsBack) {
+    StunForTheLastTime();
+    Blast(Head());
+    RunSeconds(1);
+    EXPECT_FALSE(Input::ActionsEnabled());
+    TheBoss().Reset();
+    RunSeconds(12);
+    EXPECT_TRUE(Input::ActionsEnabled());
+    EXPECT_EQ(Scenes::Active(), "InGame");
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "frontend/level_select/level_select.h"
 
+#include "core/bus/messenger.h"
 #include "core/save/save_manager.h"
+#include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
 #include "levels/flow/level_start.h"
@@ -89,6 +91,16 @@ TEST_F(Dial, ANewGameHasNowhereToJumpTo) {
     EXPECT_EQ(Pips(), "Lllllll");
     m_Dial->GotoLevel();
     EXPECT_FALSE(LevelStart::ShowLoadingMessage());
+}
+
+TEST_F(Dial, LeftInMidTurnItTakesNoMoreInput) {
+    Open("1111111", 2);
+    m_Dial->StepLevel(1);
+    Messenger<>::Broadcast("DeactivateLevelSelect");
+    RunSeconds(1);
+    Input::Feed(KeyChange{Key::RIGHT, true});
+    RunSeconds(1);
+    EXPECT_EQ(Number(), "04");
 }
 
 }  // namespace
