@@ -8,6 +8,7 @@
 #include "engine/physics/collider.h"
 #include "engine/tween/tweens.h"
 #include "levels/import/map_importer.h"
+#include "support/sounds.h"
 
 namespace skarvel {
 namespace {
@@ -115,6 +116,13 @@ TEST_F(Den, ADemoEndsDuringTheFirstCharge) {
     RunSeconds(0.2f);
     EXPECT_FALSE(TheBoss().IsRunning() || Flow().m_Player->IsActive());
     EXPECT_TRUE(RunUntil([] { return Scenes::Active() == "MainMenu"; }));
+}
+
+TEST_F(Den, TheSoundOfItsSpinEndsWithTheTry) {
+    StepIn();
+    ASSERT_TRUE(RunUntil([] { return CountPlaying("shellspin") == 1; }));
+    TheBoss().Reset();
+    EXPECT_EQ(CountPlaying("shellspin"), 0);
 }
 
 }  // namespace
