@@ -1,4 +1,4 @@
-#include "bosses/arena_test.h"
+#include "support/boss_room_test.h"
 #include "bosses/final/boss_bomb.h"
 #include "bosses/final/boss_controller.h"
 #include "bosses/final/boss_egg.h"
@@ -21,9 +21,9 @@ namespace {
 
 using Phase = BossController::EPHASE;
 
-class Hall : public ArenaTest<BossController> {
+class Hall : public BossRoomTest<BossController> {
 protected:
-    Hall() : ArenaTest("forge/furnace_hall.xml") { SpareHero(); }
+    Hall() : BossRoomTest("forge/furnace_hall.xml") { SpareHero(); }
 
     static BossHead& Head() { return *TheBoss().Owner().GetAtOrBelow<BossHead>(); }
     static float Light() { return TheBoss().Owner().FindChild("hall")->Get<SpriteRenderer>()->color.r; }

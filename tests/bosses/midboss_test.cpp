@@ -1,6 +1,6 @@
 #include "bosses/mid/midboss.h"
 
-#include "bosses/arena_test.h"
+#include "support/boss_room_test.h"
 #include "bosses/mid/mid_boss_cage.h"
 #include "bosses/mid/mid_boss_spike_ball.h"
 #include "core/sound/sound_manager.h"
@@ -15,9 +15,9 @@ namespace {
 
 using State = Midboss::STATE;
 
-class Den : public ArenaTest<Midboss> {
+class Den : public BossRoomTest<Midboss> {
 protected:
-    Den() : ArenaTest("jungle/gnarlnut_den.xml") { SpareHero(); }
+    Den() : BossRoomTest("jungle/gnarlnut_den.xml") { SpareHero(); }
 
     /// Onto the left ledge, past the gate and near enough to wake the boss.
     void StepIn() {

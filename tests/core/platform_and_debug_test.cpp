@@ -2,8 +2,8 @@
 #include "core/bus/messenger.h"
 #include "core/edition.h"
 #include "engine/base/clock.h"
-#include "engine/input/input.h"
 #include "support/game_test.h"
+#include "support/keys.h"
 
 namespace skarvel {
 namespace {
@@ -34,7 +34,7 @@ TEST_F(DebugObjectTest, AKeyFiresItsEventAndAPauseOverridesTheOverride) {
         "toggle_pause, key: P}]}}}");
     RunFrames();
     EXPECT_EQ(Clock::Scale(), 0.5f);
-    Input::Feed(KeyChange{Key::P, true});
+    SetKey(Key::P, true);
     RunFrames(3);
     EXPECT_EQ(Clock::Scale(), 0);
     Messenger<>::Broadcast("toggle_pause");

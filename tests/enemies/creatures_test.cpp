@@ -1,4 +1,4 @@
-#include "enemies/arena.h"
+#include "support/hall_test.h"
 #include "enemies/enemy_control.h"
 #include "engine/anim/animator.h"
 #include "engine/physics/body.h"
@@ -10,7 +10,7 @@
 namespace skarvel {
 namespace {
 
-class CreaturesTest : public ArenaTest {
+class CreaturesTest : public HallTest {
 protected:
     Object& StartWith(const std::string& symbol, std::vector<Tile> others = {}, int row = FLOOR_ROW) {
         others.push_back({symbol, 12, row});

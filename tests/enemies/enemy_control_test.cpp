@@ -1,6 +1,6 @@
 #include "enemies/enemy_control.h"
 
-#include "enemies/arena.h"
+#include "support/hall_test.h"
 #include "enemies/proximity_to_player.h"
 #include "enemies/spawner.h"
 #include "engine/physics/body.h"
@@ -20,7 +20,7 @@ private:
     std::string m_Notes;
 };
 
-class EnemyControlTest : public ArenaTest {
+class EnemyControlTest : public HallTest {
 protected:
     EnemyControlTest() { ComponentTypes::Add<EventNotes>(); }
 
@@ -86,7 +86,7 @@ TEST_F(EnemyControlTest, AWallHidesTheHeroFromASensorOnlyUntilItHasBeenSeen) {
     EXPECT_EQ(notesWithHeroAt(FloorOf(21)), "exit ");
 }
 
-class SpawnerTest : public ArenaTest {
+class SpawnerTest : public HallTest {
 protected:
     Spawner& MakeSpawner(const std::string& fields) {
         WriteData("templates/pellet.yaml", "Pellet: {components: {Body: {kinematic: true}}}");

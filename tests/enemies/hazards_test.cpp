@@ -1,5 +1,5 @@
 #include "core/bus/messenger.h"
-#include "enemies/arena.h"
+#include "support/hall_test.h"
 #include "enemies/hazards/big_saw.h"
 #include "enemies/hazards/lava_ball.h"
 #include "engine/physics/body.h"
@@ -13,7 +13,7 @@
 namespace skarvel {
 namespace {
 
-class SauceTest : public ArenaTest {
+class SauceTest : public HallTest {
 protected:
     static constexpr int ROW = 6;
 
@@ -66,7 +66,7 @@ TEST_F(SauceTest, AYoungFireOverrunsAnOlderOneAndTwoOldOnesPutEachOtherOut) {
     }
 }
 
-using DeflectorTest = ArenaTest;
+using DeflectorTest = HallTest;
 
 TEST_F(DeflectorTest, EachTurnsWhatRollsIntoItsHollowAndIgnoresTheRest) {
     struct Case {
@@ -95,7 +95,7 @@ TEST_F(DeflectorTest, EachTurnsWhatRollsIntoItsHollowAndIgnoresTheRest) {
     }
 }
 
-using HazardsTest = ArenaTest;
+using HazardsTest = HallTest;
 
 TEST_F(HazardsTest, ALavaBallWithoutABeatLeapsOnceWhenFired) {
     StartHall({});
@@ -117,7 +117,7 @@ TEST_F(HazardsTest, ARoomMakesItsSpikesGlint) {
     EXPECT_TRUE(RunUntil(glints, 5));
 }
 
-class SawTest : public ArenaTest {
+class SawTest : public HallTest {
 protected:
     BigSaw& StartChase() {
         StartHall({{"BigSaw", 6, 1}});

@@ -1,6 +1,6 @@
 #include <fmt/core.h>
 
-#include "enemies/arena.h"
+#include "support/hall_test.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/template.h"
@@ -29,7 +29,7 @@ std::string StateOf(Object& tile) {
     return state;
 }
 
-class RoomLifeTest : public ArenaTest {
+class RoomLifeTest : public HallTest {
 protected:
     /// Every enemy and hazard that a room's reset reaches.
     static std::vector<std::string> Symbols() {
@@ -46,7 +46,7 @@ protected:
         WriteData("levels/groups.yaml", "m_Groups: [{m_GroupID: '0', m_WorldID: jungle, m_Xmls: [hall, lair]}]");
         WriteData("levels/jungle/hall.xml", Hall({}));
         WriteData("levels/jungle/lair.xml", Hall({{symbol, NEXT_DOOR_COLUMN, ROW}}, 24));
-        Make("Game: {base: Managers, children: {GameFlow: {components: {LevelStart: {m_StartingLevel: hall}}}}}");
+        SetStartingRoom("hall");
         StartGame();
         RunSeconds(1);
         return *Placed(symbol).at(0);

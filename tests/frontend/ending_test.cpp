@@ -1,13 +1,13 @@
 #include "core/bus/messenger.h"
 #include "core/save/save_manager.h"
 #include "engine/data/data_files.h"
-#include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "frontend/ending/credits_markup.h"
 #include "frontend/localisation/localization_manager.h"
 #include "levels/flow/level_start.h"
 #include "player/camera/screen_effect.h"
 #include "support/game_test.h"
+#include "support/keys.h"
 
 namespace skarvel {
 namespace {
@@ -21,7 +21,7 @@ protected:
     }
 
     static void PressAKey() {
-        for (const bool down : {true, false}) Input::Feed(KeyChange{Key::ENTER, down});
+        TapKey(Key::ENTER);
     }
 };
 

@@ -10,13 +10,12 @@
 #include "levels/flow/level_start.h"
 #include "objects/inventory/inventory.h"
 #include "support/game_test.h"
+#include "support/flat_room.h"
 
 namespace skarvel {
 namespace {
 
-constexpr const char* FLAT_ROOM =
-    "<level w='24' h='4' x='0' y='0' group='0'><t>-:72,Skulltile_Square16:24</t>"
-    "<a>-:60,PlayerSpawn</a></level>";
+const std::string FLAT_ROOM = FlatRoom{.rows = 4, .startColumn = 12}.Xml();
 
 class HudTest : public GameTest {
 protected:

@@ -2,11 +2,11 @@
 
 #include "core/bus/messenger.h"
 #include "core/save/save_manager.h"
-#include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
 #include "levels/flow/level_start.h"
 #include "support/game_test.h"
+#include "support/keys.h"
 
 namespace skarvel {
 namespace {
@@ -98,7 +98,7 @@ TEST_F(Dial, LeftInMidTurnItTakesNoMoreInput) {
     m_Dial->StepLevel(1);
     Messenger<>::Broadcast("DeactivateLevelSelect");
     RunSeconds(1);
-    Input::Feed(KeyChange{Key::RIGHT, true});
+    SetKey(Key::RIGHT, true);
     RunSeconds(1);
     EXPECT_EQ(Number(), "04");
 }

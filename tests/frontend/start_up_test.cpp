@@ -1,8 +1,8 @@
-#include "engine/input/input.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
 #include "support/game_test.h"
+#include "support/keys.h"
 
 namespace skarvel {
 namespace {
@@ -15,7 +15,7 @@ protected:
     }
 
     void PressAction() {
-        for (const bool down : {true, false}) Input::Feed(KeyChange{Key::ENTER, down});
+        TapKey(Key::ENTER);
         RunFrames(2);
     }
 };

@@ -9,6 +9,7 @@
 #include "levels/flow/level_start.h"
 #include "levels/import/map_importer.h"
 #include "support/game_test.h"
+#include "support/keys.h"
 
 namespace skarvel {
 namespace {
@@ -32,7 +33,7 @@ protected:
     }
 
     void Press(Key key) {
-        for (const bool down : {true, false}) Input::Feed(KeyChange{key, down});
+        TapKey(key);
         RunFrames(2);
     }
 

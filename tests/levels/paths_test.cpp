@@ -2,6 +2,7 @@
 #include "engine/scene/scenes.h"
 #include "levels/paths/on_path.h"
 #include "support/game_test.h"
+#include "support/flat_room.h"
 
 namespace skarvel {
 namespace {
@@ -10,13 +11,12 @@ class PathsTest : public GameTest {
 protected:
     /// The follower stands at 2,1 of a room in which the hero is far from it.
     OnPath& StartWith(const std::string& follower, const std::string& pathElement) {
-        StartRoom(
-            R"(<level w="20" h="8" x="0" y="0" group="0"><t>-:140,Wall:20</t><starts>-:155,PlayerSpawn</starts><a>-:22,)" +
-            follower + "</a>" + pathElement + "</level>");
+        const FlatRoom room{.columns = 20, .startColumn = 15};
+StartRoom(room.Xml(room.Layer("a", {2, 1}, follower) + pathElement));
         return *Scenes::Find<OnPath>();
     }
     static std::string PathOf(const std::string& points) { return R"(<path x="2" y="1" pts=")" + points + R"("/>)"; }
-    static Vec2 CellOf(const OnPath& follower) { return follower.Owner().LocalPosition() * Vec2{1, -1} / 16; }
+    static Vec2 CellOf(const OnPath& follower) { return follower.Owner().LocalPosition() * Vec2{1, -1} / CELL_UNITS; }
 };
 
 TEST_F(PathsTest, AnOpenPathRunsThereAndBackAndAClosedOneLoops) {

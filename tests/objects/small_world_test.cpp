@@ -3,16 +3,14 @@
 #include <fmt/core.h>
 
 #include "core/pool/simple_pool.h"
-#include "engine/data/data_files.h"
-#include "engine/input/input.h"
 #include "objects/inventory/inventory.h"
 #include "player/bomb.h"
 #include "player/camera/screen_wipe.h"
+#include "support/flat_room.h"
+#include "support/keys.h"
 
 namespace skarvel {
 namespace {
-
-constexpr float CELL_SIZE = 16;
 
 const std::map<char, std::string> LEGEND{{'.', "-"},
                                          {'g', "Greengem"},
@@ -32,11 +30,6 @@ constexpr const char* GROUPS = R"(m_Groups:
 - {m_GroupID: YARD, m_WorldID: jungle, m_Xmls: [yard]}
 )";
 
-std::string StartingInTheHall(std::string gameFlow) {
-    const size_t start = gameFlow.find("m_StartingLevel:");
-    return gameFlow.replace(start, gameFlow.find('\n', start) - start, "m_StartingLevel: hall");
-}
-
 std::string Tokens(std::string_view row, int columns) {
     std::string tokens;
     for (const char letter : row) tokens += LEGEND.at(letter) + ",";
@@ -47,12 +40,8 @@ std::string Tokens(std::string_view row, int columns) {
 
 void SmallWorldTest::Play(std::string_view hall, const std::string& wiring, std::string_view cellar) {
     const auto writeRoom = [this](const char* name, const char* group, int x, int y, const std::string& contents) {
-        const int floorStart = (STANDING_ROW + 1) * ROOM_COLUMNS;
-        WriteData(
-            fmt::format("levels/jungle/{}.xml", name),
-            fmt::format(R"(<level w="{}" h="{}" x="{}" y="{}" group="{}"><t>-:{},Wall:{}</t>)"
-                        "<starts>-:{},PlayerSpawn</starts>{}</level>",
-                        ROOM_COLUMNS, ROOM_ROWS, x, y, group, floorStart, ROOM_COLUMNS, floorStart + 1, contents));
+        const FlatRoom room{.columns = ROOM_COLUMNS, .rows = ROOM_ROWS, .x = x, .y = y, .group = group};
+WriteData(fmt::format("levels/jungle/{}.xml", name), room.Xml(contents));
     };
     const auto furniture = [](std::string_view row, std::string_view rowBeneath) {
         return fmt::format("<a>-:{},{},{}</a>", STANDING_ROW * ROOM_COLUMNS, Tokens(row, ROOM_ROWS * ROOM_COLUMNS),
@@ -64,7 +53,7 @@ void SmallWorldTest::Play(std::string_view hall, const std::string& wiring, std:
     writeRoom("yard", "YARD", 0, 0, furniture("....I", ""));
     WriteData("levels/groups.yaml", GROUPS);
     WriteData("templates/tiles/receiver.yaml", "Receiver: {components: {TileData: {}, ToggleEvent: {}}}");
-    WriteData("templates/flow/game_flow.yaml", StartingInTheHall(DataFiles::Read("templates/flow/game_flow.yaml")));
+    SetStartingRoom("hall");
     StartGame();
     RunSeconds(1);
 }
@@ -75,9 +64,9 @@ std::string SmallWorldTest::Wire(int sender, int receiver, int receiverRow) {
 
 void SmallWorldTest::WalkTo(int column) {
     const Key key = column > Column() ? Key::RIGHT : Key::LEFT;
-    Input::Feed(KeyChange{key, true});
+    SetKey(key, true);
     EXPECT_TRUE(RunUntil([column] { return Flow().m_IsPlayerDead || Hero().m_IsTeleporting || Column() == column; }));
-    Input::Feed(KeyChange{key, false});
+    SetKey(key, false);
     RunFrames(3);
 }
 
@@ -88,12 +77,12 @@ void SmallWorldTest::AwaitArrival() {
 }
 
 void SmallWorldTest::Press() {
-    for (const bool down : {true, false}) Input::Feed(KeyChange{Key::SPACE, down});
+    TapKey(Key::SPACE);
     RunFrames(3);
 }
 
 void SmallWorldTest::Blast(int column) {
-    const Vec2 floor = Vec2{static_cast<float>(column) + 0.5f, -(STANDING_ROW + 1)} * CELL_SIZE;
+    const Vec2 floor = Vec2{static_cast<float>(column) + 0.5f, -(STANDING_ROW + 1)} * CELL_UNITS;
     SimplePool::Spawn(Template::Named("Bomb"), floor).Get<Bomb>()->Explode(false);
     RunFrames(2);
 }
@@ -105,7 +94,7 @@ void SmallWorldTest::DieAndReturn() {
 
 int SmallWorldTest::Column() {
     const float roomLeft = Flow().m_InCheckpoint ? Flow().GetOverlappingLevel()->Position().x : 0;
-    return static_cast<int>((Hero().Position().x - roomLeft) / CELL_SIZE);
+    return static_cast<int>((Hero().Position().x - roomLeft) / CELL_UNITS);
 }
 
 int SmallWorldTest::Gems() {

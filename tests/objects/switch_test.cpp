@@ -1,7 +1,7 @@
-#include "engine/input/input.h"
 #include "objects/small_world_test.h"
 #include "objects/switches/env_switch.h"
 #include "player/camera/follow_cam.h"
+#include "support/keys.h"
 
 namespace skarvel {
 namespace {
@@ -53,7 +53,7 @@ TEST_F(SwitchTest, ABombHoldsItDownUntilItGoesOff) {
 TEST_F(SwitchTest, ShowsTheFirstReceiverThatIsOutOfSight) {
     Play("....L.x...............................x", Wire(4, 6) + Wire(4, 38));
     const float before = Flow().m_Camera->Position().x;
-    Input::Feed(KeyChange{Key::RIGHT, true});
+    SetKey(Key::RIGHT, true);
     EXPECT_TRUE(RunUntil([before] { return Flow().m_Camera->Position().x > before + 200; }, 2));
     EXPECT_LT(Column(), 5);
 }

@@ -3,17 +3,14 @@
 #include <algorithm>
 
 #include "core/pool/simple_pool.h"
-#include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "levels/flow/level_start.h"
+#include "support/flat_room.h"
 
 namespace skarvel {
 
 void ArenaTest::SetUp() {
-    StartRoom(R"(<level w="32" h="30" x="0" y="0" group="0">
-  <t>-:928,Wall:32</t>
-  <starts>-:944,PlayerSpawn,-:15</starts>
-</level>)");
+    StartRoom(FlatRoom{.columns = 32, .rows = 30, .startColumn = 16}.Xml());
     RunSeconds(2);
     m_Origin = {Hero().Position().x, std::round(Hero().Position().y)};
 }
@@ -47,10 +44,6 @@ Bomb& ArenaTest::PlaceBomb(Vec2 place) {
     Bomb& bomb = *SimplePool::Spawn(Template::Named("Bomb"), m_Origin + place).Get<Bomb>();
     bomb.StartBombTimer();
     return bomb;
-}
-
-void ArenaTest::SetKey(Key key, bool down) {
-    Input::Feed(KeyChange{key, down});
 }
 
 void ArenaTest::Walk(Key key, int frames) {

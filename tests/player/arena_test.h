@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "engine/input/controls.h"
 #include "engine/math/rect.h"
 #include "player/bomb.h"
 #include "player/player.h"
 #include "support/game_test.h"
+#include "support/keys.h"
 
 namespace skarvel {
 
@@ -25,7 +25,6 @@ protected:
     Object& Zone(const char* layer, Rect area);
     Bomb& PlaceBomb(Vec2 place);
 
-    static void SetKey(Key key, bool down);
     void Walk(Key key, int frames);
     /// Presses the action key, and runs the step that acts on it.
     void Press();

@@ -6,6 +6,7 @@
 #include "levels/flow/level_start.h"
 #include "levels/import/map_importer.h"
 #include "player/player.h"
+#include "engine/data/data_files.h"
 
 namespace skarvel {
 
@@ -24,6 +25,14 @@ void GameTest::StartGame() {
     Flow().LoadLevelData();
     Flow().LoadGameScene(0);
     if (!RunUntil([] { return Flow().Hero() && Hero().IsGrounded(); })) throw std::runtime_error("no hero appeared");
+}
+
+void GameTest::SetStartingRoom(const std::string& name) {
+    const std::string path = "templates/flow/game_flow.yaml";
+    const std::string field = "m_StartingLevel: ";
+    std::string flow = DataFiles::Read(path);
+    const std::size_t value = flow.find(field) + field.size();
+    WriteData(path, flow.replace(value, flow.find('\n', value) - value, name));
 }
 
 void GameTest::StartRoom(const std::string& xml) {

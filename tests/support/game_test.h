@@ -18,6 +18,8 @@ protected:
     void LoadManagers();
     /// Starts or continues the saved game, and runs until the hero stands in it.
     void StartGame();
+    /// Has a new game start in this room. Call it before the managers are loaded.
+    void SetStartingRoom(const std::string& name);
     /// Plays the text of one level file in the importer's test mode.
     void StartRoom(const std::string& xml);
 

@@ -5,6 +5,7 @@
 #include "player/player.h"
 #include "support/game_test.h"
 #include "support/sounds.h"
+#include "support/flat_room.h"
 
 namespace skarvel {
 namespace {
@@ -15,9 +16,8 @@ class EmittersTest : public GameTest {
 protected:
     /// A hall three screens long with the hero near its left end; `tile` stands right where the hero does.
     void StartHall(const std::string& tile = "-") {
-        StartRoom(R"(<level w="72" h="14" x="0" y="0" group="0"><t>-:864,Wall:144</t>
-                     <starts>-:868,PlayerSpawn</starts><sound>-:796,)" +
-                  tile + "</sound></level>");
+        const FlatRoom hall{.columns = 72, .rows = 14, .floorRows = 2, .startColumn = 4};
+StartRoom(hall.Xml(hall.Layer("sound", {4, 11}, tile)));
         RunSeconds(1);
     }
 

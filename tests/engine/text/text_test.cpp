@@ -97,7 +97,7 @@ TEST_F(TextTest, EditedCharactersLastUntilTheTextOrItsColourChanges) {
 }
 
 TEST_F(TextTest, TheDebugOverlayLastsOneFrame) {
-    DebugOverlay::Print("1 bomb", Align::RIGHT, 16, Color::WHITE);
+    DebugOverlay::Print("1 bomb", Align::RIGHT);
     const std::vector<Pixel> printed = Graphics::CaptureFrame().pixels;
     EXPECT_LT(std::ranges::count(printed, BLACK), std::ssize(printed));
     RunFrames();

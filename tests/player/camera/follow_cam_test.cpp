@@ -2,13 +2,13 @@
 
 #include <fmt/core.h>
 
-#include "engine/data/data_files.h"
 #include "engine/render/screen.h"
 #include "levels/flow/level_start.h"
 #include "objects/inventory/inventory.h"
 #include "player/camera/level_frame.h"
 #include "player/player.h"
 #include "support/game_test.h"
+#include "support/flat_room.h"
 
 namespace skarvel {
 namespace {
@@ -27,23 +27,15 @@ protected:
         WriteRoom("cellar", 0, -20, 24, 14);
         WriteData("levels/groups.yaml",
                   "m_Groups: [{m_GroupID: '0', m_WorldID: jungle, m_Xmls: [hall, small, attic, loft_TP, cellar]}]");
-        StartIn("hall");
+        SetStartingRoom("hall");
+StartGame();
         m_Corner = Flow().GetCurrentLevelPosGlobal();
         Hero().m_RigidBody->SetKinematic(true);
     }
 
     void WriteRoom(const std::string& name, int x, int y, int width, int height) {
         WriteData("levels/jungle/" + name + ".xml",
-                  fmt::format("<level x='{}' y='{}' w='{}' h='{}' group='0'><t>-:{},Skulltile_Square16:{}</t>"
-                              "<a>-:{},PlayerSpawn</a></level>",
-                              x, y, width, height, width * (height - 1), width, width * (height - 2) + 3));
-    }
-
-    void StartIn(const std::string& room) {
-        const std::string path = "templates/flow/game_flow.yaml", field = "m_StartingLevel: ";
-        std::string flow = DataFiles::Read(path);
-        WriteData(path, flow.insert(flow.find(field) + field.size(), room + " # in place of "));
-        StartGame();
+                  FlatRoom{.columns = width, .rows = height, .startColumn = 3, .x = x, .y = y}.Xml());
     }
 
     void PutHero(Vec2 place, float thenSeconds) {

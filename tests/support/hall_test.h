@@ -9,7 +9,7 @@ namespace skarvel {
 
 /// A test in a plain hall, 24 cells wide, whose floor lies under row 9. The hero starts in a closed nook at the top
 /// left, out of everything's way.
-class ArenaTest : public GameTest {
+class HallTest : public GameTest {
 protected:
     static constexpr int FLOOR_ROW = 9;
 

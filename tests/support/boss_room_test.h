@@ -10,9 +10,9 @@ namespace skarvel {
 
 /// A boss in its real room.
 template <class Boss>
-class ArenaTest : public GameTest {
+class BossRoomTest : public GameTest {
 protected:
-    explicit ArenaTest(const std::string& levelFile) { StartRoom(DataFiles::Read("levels/" + levelFile)); }
+    explicit BossRoomTest(const std::string& levelFile) { StartRoom(DataFiles::Read("levels/" + levelFile)); }
 
     static Boss& TheBoss() { return *Flow().m_CurrentLevelObject->GetAtOrBelow<Boss>(); }
 

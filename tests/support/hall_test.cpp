@@ -1,4 +1,4 @@
-#include "enemies/arena.h"
+#include "support/hall_test.h"
 
 #include <fmt/core.h>
 
@@ -7,13 +7,13 @@
 #include "levels/rooms/tile_data.h"
 #include "player/bomb.h"
 #include "player/player.h"
+#include "levels/rooms/cell.h"
 
 namespace skarvel {
 namespace {
 
 constexpr int WIDTH = 24;
 constexpr int HEIGHT = 11;
-constexpr float CELL = 16;
 
 std::string LayerText(const std::function<std::string(int column, int row)>& symbolAt) {
     std::string text;
@@ -23,7 +23,7 @@ std::string LayerText(const std::function<std::string(int column, int row)>& sym
 
 }  // namespace
 
-std::string ArenaTest::Hall(const std::vector<Tile>& tiles, int offset) {
+std::string HallTest::Hall(const std::vector<Tile>& tiles, int offset) {
     const auto wall = [](int column, int row) {
         const bool isBorder = column == 0 || column == WIDTH - 1 || row == 0 || row == HEIGHT - 1;
         const bool isNook = (column == 3 && row <= 3) || (row == 3 && column <= 3);
@@ -43,26 +43,26 @@ std::string ArenaTest::Hall(const std::vector<Tile>& tiles, int offset) {
                        HEIGHT, offset, LayerText(wall), LayerText(placed), paths, LayerText(start));
 }
 
-Vec2 ArenaTest::FloorOf(float column, float row) {
-    return Flow().GetCurrentLevelPosGlobal() + Vec2{column + 0.5f, -row - 1} * CELL;
+Vec2 HallTest::FloorOf(float column, float row) {
+    return Flow().GetCurrentLevelPosGlobal() + Vec2{column + 0.5f, -row - 1} * CELL_UNITS;
 }
 
-std::vector<Object*> ArenaTest::Placed(std::string_view symbol) {
+std::vector<Object*> HallTest::Placed(std::string_view symbol) {
     std::vector<Object*> tiles;
     for (TileData* tile : Flow().Owner().GetAllAtOrBelow<TileData>())
         if (tile->m_NameRef == symbol) tiles.push_back(&tile->Owner());
     return tiles;
 }
 
-int ArenaTest::CountSpawned(std::string_view name) {
+int HallTest::CountSpawned(std::string_view name) {
     return SimplePool::TotalCount(Template::Named(name));
 }
 
-void ArenaTest::PutHeroAt(Vec2 feet) {
+void HallTest::PutHeroAt(Vec2 feet) {
     Hero().SetPosition(feet);
 }
 
-void ArenaTest::BlastAt(Vec2 point, Vec2 roll) {
+void HallTest::BlastAt(Vec2 point, Vec2 roll) {
     Bomb& bomb = *SimplePool::Spawn(Template::Named("Bomb"), point).Get<Bomb>();
     if (roll != Vec2::ZERO) bomb.Kick(roll);
     bomb.Explode(false);
