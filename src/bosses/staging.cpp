@@ -1,6 +1,5 @@
 #include "bosses/staging.h"
 
-#include "core/bus/messenger.h"
 #include "core/pool/simple_pool.h"
 #include "core/sound/sound_manager.h"
 #include "core/spawning/debris_arc.h"
@@ -18,15 +17,11 @@ void ShakeCamera(const Quake& quake) {
     Shake::Main()->ShakePosition(quake.seconds, quake.volume, quake.vibrato, true, true);
 }
 
-void SplitColors(float volume, float inOutSeconds, float holdSeconds) {
-    PunchAberation::Main()->StretchTo(volume, inOutSeconds, holdSeconds);
+void SplitColors(const Fringe& fringe) {
+    PunchAberation::Main()->StretchTo(fringe.volume, fringe.inOutSeconds, fringe.holdSeconds);
 }
 
-void Sound(const std::string& tag) {
-    Messenger<std::string>::Broadcast("PlaySound", tag);
-}
-
-void Sound(const std::string& tag, float volume) {
+void SoundAtVolume(const std::string& tag, float volume) {
     SoundManager::Instance()->PlaySound(tag, volume);
 }
 

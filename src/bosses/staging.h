@@ -22,10 +22,16 @@ struct Quake {
     int vibrato;
 };
 
+/// The picture's colours part by `volume`, hold, and join again.
+struct Fringe {
+    float volume;
+    float inOutSeconds;
+    float holdSeconds;
+};
+
 void ShakeCamera(const Quake& quake);
-void SplitColors(float volume, float inOutSeconds, float holdSeconds);
-void Sound(const std::string& tag);
-void Sound(const std::string& tag, float volume);
+void SplitColors(const Fringe& fringe);
+void SoundAtVolume(const std::string& tag, float volume);
 /// Clears the music if it is a boss's. The game starts a world's music again only when it finds none, so the boss's
 /// would otherwise go on after a game over.
 void EndBossMusic();

@@ -5,6 +5,7 @@
 #include "core/bus/messenger.h"
 #include "core/pool/simple_pool.h"
 #include "core/sound/local_sound.h"
+#include "core/sound/sound_request.h"
 #include "engine/base/clock.h"
 #include "engine/base/random.h"
 #include "engine/physics/body.h"
@@ -111,7 +112,7 @@ void Spawner::AnnounceSpawn() const {
         if (m_LocalSound)
             m_LocalSound->PlaySound(m_AudioClip);
         else
-            Messenger<std::string>::Broadcast("PlaySound", m_AudioClip);
+            RequestSound(m_AudioClip);
     }
     if (m_Vibration) m_Vibration->PlayVibrate();
 }

@@ -1,6 +1,5 @@
 #include "enemies/surroundings.h"
 
-#include "core/bus/messenger.h"
 #include "levels/flow/level_start.h"
 #include "levels/import/map_importer.h"
 #include "levels/rooms/tile_data.h"
@@ -45,10 +44,6 @@ bool IsOnScreen(Vec2 point) {
 
 bool IsCameraPanning() {
     return CameraRig() && CameraRig()->Panning();
-}
-
-void RequestSound(const char* tag) {
-    Messenger<std::string>::Broadcast("PlaySound", tag);
 }
 
 }  // namespace skarvel

@@ -29,7 +29,4 @@ std::string_view RoomNameOf(const TileData* tile);
 bool IsOnScreen(Vec2 point);
 bool IsCameraPanning();
 
-/// Asks for a sound over the bus.
-void RequestSound(const char* tag);
-
 }  // namespace skarvel

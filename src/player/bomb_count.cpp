@@ -2,13 +2,10 @@
 
 #include <fmt/core.h>
 
-#include "engine/render/screen.h"
 #include "engine/ui/debug_overlay.h"
 
 namespace skarvel {
 namespace {
-
-constexpr Color MAGENTA{1, 0, 1};
 
 struct Counts {
     int buttonCount = 0;
@@ -31,8 +28,7 @@ void BombCount::ResetCount() {
 
 void BombCount::OnLateFrame() {
     const Counts& counts = PerRun<Counts>();
-    DebugOverlay::Print(fmt::format("{} button, {} bomb", counts.buttonCount, counts.bombCount), Align::RIGHT,
-                        Screen::Height() * 2 / 45, MAGENTA);
+    DebugOverlay::Print(fmt::format("{} button, {} bomb", counts.buttonCount, counts.bombCount), Align::RIGHT);
 }
 
 }  // namespace skarvel

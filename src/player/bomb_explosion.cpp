@@ -1,6 +1,7 @@
 #include "bosses/mid/midboss.h"
 #include "core/bus/messenger.h"
 #include "core/pool/simple_pool.h"
+#include "core/sound/sound_request.h"
 #include "core/spawning/debris_arc.h"
 #include "enemies/walkers/charge.h"
 #include "engine/anim/animator.h"
@@ -68,7 +69,7 @@ void Bomb::Explode(bool aboveObjects) {
     Messenger<Bomb*>::Announce("BombExploded", this);
     SimplePool::Despawn(Owner());
     Messenger<VibrationObject>::Announce("Vibrate", {Position().x, RUMBLE_AMPLITUDE, RUMBLE_SECONDS});
-    Messenger<std::string>::Broadcast("PlaySound", "Explosion");
+    RequestSound("Explosion");
 }
 
 void Bomb::CountExplosion() {
@@ -87,7 +88,7 @@ void Bomb::SpawnExplosion(bool aboveObjects) const {
         warning->SetActive(m_TriggeredByEnemy);
         if (m_TriggeredByEnemy) {
             warning->Get<Animator>()->Play(BOMB_EXPLODE_WARNING, 0);
-            Messenger<std::string>::Broadcast("PlaySound", "Warning");
+            RequestSound("Warning");
         }
     }
     effect.Get<DebrisArc>()->Explode();

@@ -1,6 +1,6 @@
 #include "player/kick_barrel.h"
 
-#include "core/bus/messenger.h"
+#include "core/sound/sound_request.h"
 #include "core/spawning/debris_arc.h"
 #include "enemies/walkers/charge.h"
 #include "engine/anim/animator.h"
@@ -52,7 +52,7 @@ void KickBarrel::Break() {
     for (BoxCollider* collider : m_Colliders) collider->SetEnabled(false);
     m_MainAnim->Play(IDLE_ANIM);
     m_Renderer->SetEnabled(false);
-    Messenger<std::string>::Broadcast("PlaySound", "Barrel_Break");
+    RequestSound("Barrel_Break");
     Shake::Main()->ShakePosition(SHAKE_SECONDS, SHAKE_STRENGTH, SHAKE_VIBRATO, true, true);
     m_Debris->Explode();
 }

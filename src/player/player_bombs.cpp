@@ -1,6 +1,7 @@
 #include "core/achievements/achievements.h"
 #include "core/bus/messenger.h"
 #include "core/pool/simple_pool.h"
+#include "core/sound/sound_request.h"
 #include "core/spawning/spawn_once.h"
 #include "core/utils/utils.h"
 #include "engine/anim/animator.h"
@@ -22,6 +23,8 @@ constexpr StateName HEAD_BOUNCE_ANIM = "Base Layer.HeadBounce";
 constexpr StateName PUSH_EFFECT_ANIM = "Base Layer.PushEffect";
 
 constexpr float HEAD_ROOM = 42;
+constexpr float BUMP_RUMBLE_AMPLITUDE = 0.05f;
+constexpr float BUMP_RUMBLE_SECONDS = 0.1f;
 /// A new bomb starts this far above the feet, and the hero as far above the bomb.
 constexpr Vec2 LAY_CLEARANCE{0, 1};
 /// Being this deep in a wall is only leaning on it.
@@ -108,8 +111,8 @@ void Player::CountStack(bool onBomb) {
 
 void Player::BumpHead() {
     m_Anim->Play(HEAD_BOUNCE_ANIM, 0);
-    Messenger<std::string>::Broadcast("PlaySound", "HeadBump");
-    Vibrate(0.05f, 0.1f);
+    RequestSound("HeadBump");
+    Vibrate(BUMP_RUMBLE_AMPLITUDE, BUMP_RUMBLE_SECONDS);
 }
 
 void Player::KickBomb(Vec2 direction, Vec2 translation) {
@@ -136,7 +139,7 @@ void Player::KickEffect(Vec2 position) {
     ImpactPause();
     m_Anim->SetTrigger("Push");
     PushBombEffect(position);
-    Messenger<std::string>::Broadcast("PlaySound", "KickBomb");
+    RequestSound("KickBomb");
     Squawk();
 }
 
@@ -153,7 +156,7 @@ void Player::ImpactPause() {
 }
 
 void Player::Squawk() {
-    Messenger<std::string>::Broadcast("PlaySound", Utils::CoinFlip() ? "Squawk" : "Plumkin_Cluck");
+    RequestSound(Utils::CoinFlip() ? "Squawk" : "Plumkin_Cluck");
 }
 
 }  // namespace skarvel

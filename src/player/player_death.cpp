@@ -1,6 +1,7 @@
 #include "core/achievements/achievements.h"
 #include "core/bus/messenger.h"
 #include "core/sound/sound_manager.h"
+#include "core/sound/sound_request.h"
 #include "core/spawning/spawn_once.h"
 #include "engine/anim/animator.h"
 #include "engine/base/log.h"
@@ -21,9 +22,12 @@ constexpr StateName SMALL_SMACK_CENTERED_ANIM = "Base Layer.SmallSmackCentered";
 constexpr std::array DEADLY_LAYERS{"Spikes", "HurtOnlyPlayer", "Enemy"};
 
 constexpr int STEPS_BETWEEN_STOMP_EFFECTS = 20;
+constexpr float STOMP_RUMBLE_AMPLITUDE = 0.1f;
+constexpr float STOMP_RUMBLE_SECONDS = 0.3f;
 constexpr Vec2 PIPE_PROBE_OFFSET{0, 20};
 constexpr float PIPE_PROBE_REACH = 5;
 constexpr float DEATH_SQUAWK_VOLUME = 0.75f;
+constexpr float DEATH_RUMBLE_AMPLITUDE = 0.8f;
 constexpr float DEATH_RUMBLE_SECONDS = 0.1f;
 
 constexpr float RESPAWN_READY_SECONDS = 0.4f;
@@ -60,8 +64,8 @@ void Player::OnOverlapBegin(Collider& other) {
 
 void Player::Stomp() {
     LaunchInDir(Vec2::UP, m_StompBounceHeight, /*airControl=*/true, /*spikeVelocity=*/true);
-    Messenger<std::string>::Broadcast("PlaySound", "Stomp");
-    Vibrate(0.1f, 0.3f);
+    RequestSound("Stomp");
+    Vibrate(STOMP_RUMBLE_AMPLITUDE, STOMP_RUMBLE_SECONDS);
 }
 
 void Player::StompBossEffect() {
@@ -90,9 +94,9 @@ void Player::Die() {
     m_DeathEffect->BasicSpawn();
 
     Messenger<>::Broadcast("PlayerDied");
-    Messenger<std::string>::Broadcast("PlaySound", "Death");
+    RequestSound("Death");
     SoundManager::Instance()->PlaySound("Plumkin_Death_Squawk", DEATH_SQUAWK_VOLUME);
-    Vibrate(0.8f, DEATH_RUMBLE_SECONDS);
+    Vibrate(DEATH_RUMBLE_AMPLITUDE, DEATH_RUMBLE_SECONDS);
     After(DEATH_RUMBLE_SECONDS, [] { Messenger<>::Broadcast("StopVibration"); });
 }
 
@@ -110,14 +114,14 @@ void Player::Respawn() {
 }
 
 void Player::SendElixirTrail() {
-    Messenger<std::string>::Broadcast("PlaySound", "Respawn_Trail");
+    RequestSound("Respawn_Trail");
     const Ref<MoveToCamPos> trail = m_ElixirTrail->BasicSpawnWithReturn()->Get<MoveToCamPos>();
     trail->m_WorldPos = Position() + TRAIL_TARGET_OFFSET;
     trail->Play();
 }
 
 void Player::Hatch() {
-    Messenger<std::string>::Broadcast("PlaySound", "Respawn");
+    RequestSound("Respawn");
     m_Anim->Play(RESPAWN_ANIM);
 }
 

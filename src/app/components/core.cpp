@@ -22,7 +22,6 @@
 namespace skarvel {
 
 void AddCoreComponents() {
-    // One class a line.
     ComponentTypes::Add<SaveHelper>();
     ComponentTypes::Add<AchievementHook>();
     ComponentTypes::Add<CoroutineManager>();

@@ -27,7 +27,6 @@
 namespace skarvel {
 
 void AddEnemyComponents() {
-    // One class a line.
     ComponentTypes::Add<EnemyControl>();
     ComponentTypes::Add<AngleBounce>();
     ComponentTypes::Add<DiagonalSkull>();

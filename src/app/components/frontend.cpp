@@ -44,7 +44,6 @@
 namespace skarvel {
 
 void AddFrontendComponents() {
-    // One class a line.
     ComponentTypes::Add<LocalizationManager>();
     ComponentTypes::Add<LocalisedText>();
     ComponentTypes::Add<CheckpointText>();

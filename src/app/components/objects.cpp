@@ -49,7 +49,6 @@
 namespace skarvel {
 
 void AddObjectComponents() {
-    // One class a line.
     ComponentTypes::Add<Checkpoint>();
     ComponentTypes::Add<Teleporter>();
     ComponentTypes::Add<BreakableGem>();

@@ -25,7 +25,6 @@
 namespace skarvel {
 
 void AddPlayerComponents() {
-    // One class a line.
     ComponentTypes::Add<CameraRatio>();
     ComponentTypes::Add<ScreenEffect>();
     ComponentTypes::Add<PunchAberation>();

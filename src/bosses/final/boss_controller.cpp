@@ -71,23 +71,8 @@ void BossController::Reset() {
     if (IsBeaten()) Messenger<bool>::Announce("ToggleAllInput", true);
 
     ChangePhase(EPHASE::OFF);
-    m_PhaseClock = m_IntroTime;
-    m_IsDead = m_IsVulnerable = m_AchievementClockStarted = false;
-    m_AchievementClock = 0;
-    m_HitsTaken = m_WeakPointsHit = 0;
-    m_VulnerabilityClock = m_VulnerableTime / 2;
-    m_CurrentLaunchCount = m_LaunchCount;
-    m_CurrentTrackingLaunchCount = m_TrackingLaunchCount;
-
-    m_Head->m_Anim->SetInteger("hits", 0);
-    m_Head->m_Anim->Play(STRAIGHT1_ANIM);
-    m_Head->EnableColliders(false);
-    m_Head->SetKillable(false);
-    m_Head->SetBobbing(false);
-    m_Head->ResetFlip();
-    m_Head->Owner().SetLocalPosition(m_InitialHead);
-    ActivateTrackingEyes(false);
-    for (const Ref<Animator>& eye : m_IntroEyes) eye->Play(IDLE_ANIM);
+    ResetCounters();
+    ResetHead();
     PlayWingsAnim(IDLE_ANIM);
     RestEmitter();
     for (const Ref<BossFountain>& fountain : m_Fountains) fountain->Reset();
@@ -97,6 +82,28 @@ void BossController::Reset() {
     ClearBombs();
     SetArenaLight(0);
     if (!m_FirstPlay) staging::EndBossMusic();
+}
+
+void BossController::ResetCounters() {
+    m_PhaseClock = m_IntroTime;
+    m_IsDead = m_IsVulnerable = m_AchievementClockStarted = false;
+    m_AchievementClock = 0;
+    m_HitsTaken = m_WeakPointsHit = 0;
+    m_VulnerabilityClock = m_VulnerableTime / 2;
+    m_CurrentLaunchCount = m_LaunchCount;
+    m_CurrentTrackingLaunchCount = m_TrackingLaunchCount;
+}
+
+void BossController::ResetHead() {
+    m_Head->m_Anim->SetInteger("hits", 0);
+    m_Head->m_Anim->Play(STRAIGHT1_ANIM);
+    m_Head->EnableColliders(false);
+    m_Head->SetKillable(false);
+    m_Head->SetBobbing(false);
+    m_Head->ResetFlip();
+    m_Head->Owner().SetLocalPosition(m_InitialHead);
+    ActivateTrackingEyes(false);
+    for (const Ref<Animator>& eye : m_IntroEyes) eye->Play(IDLE_ANIM);
 }
 
 void BossController::HitStartBox() {

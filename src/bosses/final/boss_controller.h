@@ -99,6 +99,8 @@ private:
     void OnCreate() override;
     void OnEnable() override;
     void OnFrame() override;
+    void ResetCounters();
+    void ResetHead();
 
     // Phases.
     Object& SpawnPart(Template source);

@@ -3,6 +3,7 @@
 #include "bosses/final/boss_head.h"
 #include "bosses/final/boss_weak_point.h"
 #include "bosses/staging.h"
+#include "core/sound/sound_request.h"
 #include "core/spawning/debris_arc.h"
 #include "core/utils/utils.h"
 #include "engine/anim/animator.h"
@@ -33,6 +34,8 @@ constexpr int MINIONS_PER_HIT = 2;
 constexpr float RECOVERY_SECONDS = 5;
 constexpr int FOUNTAINS_PER_HIT = 2;
 constexpr staging::Quake HEAD_CRASH{0.5f, 25, 80};
+constexpr float UP_LEFT_DEGREES = 135;
+constexpr float UP_RIGHT_DEGREES = 45;
 
 }  // namespace
 
@@ -126,7 +129,7 @@ void BossController::StunnedPattern() {
 }
 
 void BossController::HeadHitsFloor() {
-    staging::Sound("Boss_HeadHitFloor");
+    RequestSound("Boss_HeadHitFloor");
     staging::ShakeCamera(HEAD_CRASH);
     staging::PlayParticles(*m_HitParticles);
     m_Head->SetKillable(true);
@@ -153,8 +156,8 @@ void BossController::HurtPattern(bool bombOnLeft) {
         const Vec2 away = bombOnLeft ? Vec2::RIGHT : Vec2::LEFT;
         Animate(head).MoveLocal(head.LocalPosition() + away * KNOCK_DISTANCE, KNOCK_SECONDS);
     }
-    staging::Sound("Boss_HeadHitBomb");
-    m_Fragments->m_OffsetAngle = bombOnLeft ? 135 : 45;
+    RequestSound("Boss_HeadHitBomb");
+    m_Fragments->m_OffsetAngle = bombOnLeft ? UP_LEFT_DEGREES : UP_RIGHT_DEGREES;
     m_Fragments->Explode();
     m_CurrentLaunchCount += m_LaunchIncrease;
     m_CurrentTrackingLaunchCount += m_LaunchIncrease;

@@ -1,7 +1,7 @@
 #include "bosses/final/boss_controller.h"
 #include "bosses/final/boss_head.h"
-#include "bosses/staging.h"
 #include "core/pool/simple_pool.h"
+#include "core/sound/sound_request.h"
 #include "core/utils/utils.h"
 #include "enemies/hazards/lava_ball.h"
 #include "engine/anim/animator.h"
@@ -51,7 +51,7 @@ void BossController::AttackPattern3() {
         .Wait(WIND_UP_SECONDS)
         .Call([this] {
             m_LaserSparks->SetEmission(true);
-            staging::Sound("Boss_Laser");
+            RequestSound("Boss_Laser");
         })
         .Append(Animate(*this).Value(m_LaserAim, sweepEnd, SWEEP_SECONDS).Easing(Ease::IN_OUT_EXPO))
         .Join(Animate(*this).Value(m_LaserThickness, 1, SWELL_SECONDS))
@@ -84,7 +84,7 @@ void BossController::FireLavaBalls(bool fromRight) {
     const Tween row = NewSequence().Id(ATTACK_TWEENS);
     for (int count = 0; count < m_LavaBallCount; ++count) {
         row.Wait(LAVA_BALL_GAP_SECONDS).Call([ball = m_LavaBalls[fromRight ? m_LavaBallCount - 1 - count : count]] {
-            staging::Sound("Boss_LavaShot");
+            RequestSound("Boss_LavaShot");
             ball->Fire();
         });
     }

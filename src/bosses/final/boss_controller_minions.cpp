@@ -1,7 +1,7 @@
 #include "bosses/final/boss_controller.h"
 #include "bosses/final/boss_spawn_point.h"
-#include "bosses/staging.h"
 #include "core/pool/simple_pool.h"
+#include "core/sound/sound_request.h"
 #include "core/utils/utils.h"
 
 namespace skarvel {
@@ -30,7 +30,7 @@ void BossController::SpawnPattern1(int count) {
         m_BugSpawnPoints.push_back(egg.Get<BossSpawnPoint>());
         m_BugSpawnPoints.back()->Setup(this);
         m_BugSpawnPoints.back()->Play();
-        staging::Sound("Boss_SpawnBug");
+        RequestSound("Boss_SpawnBug");
     }
 }
 

@@ -5,6 +5,7 @@
 #include "core/bus/messenger.h"
 #include "core/pool/simple_pool.h"
 #include "core/sound/sound_manager.h"
+#include "core/sound/sound_request.h"
 #include "engine/anim/animator.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tweens.h"
@@ -30,6 +31,12 @@ constexpr float ENDING_AFTER_SECONDS = 7.5f;
 constexpr int GROUP_COMPLETED = 2;
 constexpr staging::Quake INTRO_ROAR{5, 8, 50};
 constexpr staging::Quake DEATH_THROES{6, 5, 50};
+constexpr float MUSIC_VOLUME = 0.7f;
+constexpr float ROAR_RUMBLE_SECONDS = 0.5f;
+constexpr float DEATH_ROAR_AT_SECONDS = 0.5f;
+constexpr float SCREECH_SHAKE_VOLUME = 8;
+constexpr int SCREECH_SHAKE_VIBRATO = 50;
+constexpr staging::Fringe ROAR_FRINGE{20, 2, 1.5f};
 
 }  // namespace
 
@@ -64,8 +71,8 @@ void BossController::RunIntro(const IntroTimes& times) {
     NewScene()
         .CallAt(times.stir,
                 [] {
-                    staging::Sound("Boss_Intro");
-                    staging::Sound("Boss_Appear");
+                    RequestSound("Boss_Intro");
+                    RequestSound("Boss_Appear");
                 })
         .CallAt(times.eyesOpen,
                 [this] {
@@ -82,20 +89,20 @@ void BossController::RunIntro(const IntroTimes& times) {
 }
 
 void BossController::Roar() {
-    SoundManager::Instance()->PlayMusic(staging::BOSS_MUSIC, SoundManager::ADDED_CHANNEL, 0.7f, 0, true);
-    staging::Sound("Boss_AppearRoar");
+    SoundManager::Instance()->PlayMusic(staging::BOSS_MUSIC, SoundManager::ADDED_CHANNEL, MUSIC_VOLUME, 0, true);
+    RequestSound("Boss_AppearRoar");
     m_Head->m_Anim->Play(SCREECH_START_ANIM);
-    staging::SplitColors(20, 2, 1.5f);
+    staging::SplitColors(ROAR_FRINGE);
     staging::ShakeCamera(INTRO_ROAR);
-    Messenger<float, float, float>::Announce("VibrateParams", m_Head->Position().x, 1, 0.5f);
+    Messenger<float, float, float>::Announce("VibrateParams", m_Head->Position().x, 1, ROAR_RUMBLE_SECONDS);
 }
 
 void BossController::Screech(float duration, float distortVolume) {
     m_Head->m_Anim->SetInteger("hits", m_HitsTaken);
-    staging::Sound("Boss_AppearRoar");
+    RequestSound("Boss_AppearRoar");
     m_Head->PlayAnimation(BossHead::SCREECH_ANIM);
-    staging::SplitColors(distortVolume, SCREECH_SWELL_SECONDS, duration - 2 * SCREECH_SWELL_SECONDS);
-    staging::ShakeCamera({duration, 8, 50});
+    staging::SplitColors({distortVolume, SCREECH_SWELL_SECONDS, duration - 2 * SCREECH_SWELL_SECONDS});
+    staging::ShakeCamera({duration, SCREECH_SHAKE_VOLUME, SCREECH_SHAKE_VIBRATO});
     NewScene().CallAt(duration, [this] { m_Head->PlayAnimation(BossHead::STRAIGHT_ANIM); });
 }
 
@@ -110,7 +117,7 @@ void BossController::LastHit() {
 
     m_AchievementClockStarted = false;
     if (m_AchievementClock <= ACHIEVEMENT_SECONDS) Achievements::Unlock("BOSS_IN_UNDER_2");
-    After(0.5f, [] { staging::Sound("Boss_DeathRoar"); });
+    After(DEATH_ROAR_AT_SECONDS, [] { RequestSound("Boss_DeathRoar"); });
     Animate(m_Head->Owner()).Move(Position() + m_DeathHeadPosition, DYING_HEAD_SECONDS).OnComplete([this] {
         m_Head->m_Anim->Play("HeadTrans");
         Tweens::Kill(GEM_TWEENS);
@@ -122,7 +129,7 @@ void BossController::LastHit() {
 void BossController::DeathSequence() {
     m_IsDead = true;
     ClearBugs();
-    staging::Sound("Whiteout");
+    RequestSound("Whiteout");
     staging::ShakeCamera(DEATH_THROES);
     NewSequence()
         .Call([this] { SpawnDeathExplosion(); })

@@ -1,7 +1,7 @@
 #include "bosses/final/boss_controller.h"
 #include "bosses/final/boss_head.h"
-#include "bosses/staging.h"
 #include "core/pool/simple_pool.h"
+#include "core/sound/sound_request.h"
 #include "core/utils/utils.h"
 #include "engine/anim/animator.h"
 #include "engine/particles/particle_system.h"
@@ -20,6 +20,9 @@ constexpr int EYE_FLICKERS = 14;
 constexpr float EYE_FADE_SECONDS = 0.5f;
 constexpr float VOLLEY_SLACK_SECONDS = 1;  // The part of an attack's time that its shots are not spread over.
 constexpr float TRACKING_SHARE_OF_FORCE = 0.5f;
+constexpr float EYE_FLICKER_SECONDS = 0.3f;
+constexpr float ARC_RECOIL_SECONDS = 0.1f;
+constexpr float TRACKING_RECOIL_SECONDS = 0.2f;
 
 }  // namespace
 
@@ -42,7 +45,7 @@ void BossController::AttackPattern1() {
             ChargeEmitter();
             m_ArcWindup->SetEmission(true);
         })
-        .Append(Animate(*m_Eyes).Fade(1, 0.3f).Loops(EYE_FLICKERS, LoopType::YOYO))
+        .Append(Animate(*m_Eyes).Fade(1, EYE_FLICKER_SECONDS).Loops(EYE_FLICKERS, LoopType::YOYO))
         .CallAt(ARC_VOLLEY_AT_SECONDS, [this, flip] { StartArcVolley(flip); })
         .OnKill([this] {
             Animate(*m_Eyes).Fade(0, EYE_FADE_SECONDS);
@@ -74,9 +77,9 @@ void BossController::FireArcShot(int flip) {
     ++m_LaunchIndex;
 
     const Vec2 direction = Utils::VectorFromAngle(m_LaunchAngle);
-    staging::Sound("Boss_FireArc");
+    RequestSound("Boss_FireArc");
     LaunchBomb(direction, m_SpawnPos + ARC_LAUNCH_OFFSET, m_LaunchForce, m_BombPrefab, true);
-    m_Head->Recoil(direction, 0.1f);
+    m_Head->Recoil(direction, ARC_RECOIL_SECONDS);
 }
 
 void BossController::AttackPattern2() {
@@ -95,8 +98,8 @@ void BossController::AttackPattern2() {
 void BossController::FireTrackingShot(const Object& target) {
     const Vec2 direction = target.Position() - (m_SpawnParent->Position() + m_SpawnPos);
     LaunchBomb(direction, m_SpawnPos, m_LaunchForce * TRACKING_SHARE_OF_FORCE, m_EnergyBombPrefab, false);
-    staging::Sound("Boss_FireTracked");
-    m_Head->Recoil(direction, 0.2f);
+    RequestSound("Boss_FireTracked");
+    m_Head->Recoil(direction, TRACKING_RECOIL_SECONDS);
     ++m_LaunchIndex;
 }
 
@@ -123,7 +126,7 @@ void BossController::ClearBombs() {
 
 void BossController::ChargeEmitter() {
     m_LaserWindup->Play(LASER_WINDUP_ANIM);
-    staging::Sound("Boss_Windup");
+    RequestSound("Boss_Windup");
 }
 
 void BossController::RestEmitter() {

@@ -24,6 +24,7 @@ constexpr float SIGHT_DISTANCE = 160;
 constexpr std::array SIGHT_LAYERS{"Player", "Kickable", "InteractableScenery", "CloudPlatform"};
 constexpr float BOMB_FEAR_DISTANCE = 64;
 constexpr Vec2 HEADING_JITTER{32, 32};
+constexpr float DROP_HATCH_SECONDS = 1.3f;
 
 }  // namespace
 
@@ -63,7 +64,7 @@ void BossEgg::PlaySpawnSequence() {
 }
 
 void BossEgg::PlayDropSpawnSequence() {
-    Hatch(BOSS_SPAWN_DROP_ANIM, 1.3f);
+    Hatch(BOSS_SPAWN_DROP_ANIM, DROP_HATCH_SECONDS);
 }
 
 void BossEgg::Hatch(StateName anim, float seconds) {

@@ -1,7 +1,7 @@
 #include "bosses/final/boss_weak_point.h"
 
 #include "bosses/final/boss_controller.h"
-#include "bosses/staging.h"
+#include "core/sound/sound_request.h"
 #include "core/spawning/debris_arc.h"
 #include "core/spawning/spawn_once.h"
 #include "engine/anim/animator.h"
@@ -59,7 +59,7 @@ void BossWeakPoint::Show() {
 
 void BossWeakPoint::Hide() {
     m_Anim->Play(HIDING_ANIM_BY_HITS[m_Hits]);
-    if (m_Hits < HITS_TO_BREAK) staging::Sound("Boss_WeakPointRetract");
+    if (m_Hits < HITS_TO_BREAK) RequestSound("Boss_WeakPointRetract");
     Get<Collider>()->SetEnabled(false);
     m_Hits = 0;
     Rearm(m_DownTime);
@@ -116,7 +116,7 @@ void BossWeakPoint::Exploded() {
 void BossWeakPoint::Open() {
     m_TransitionClock = m_TransitionTime;
     m_Anim->Play(WEAK_OPENING_ANIM);
-    staging::Sound("Boss_WeakPointHit");
+    RequestSound("Boss_WeakPointHit");
 }
 
 void BossWeakPoint::Break() {
@@ -125,7 +125,7 @@ void BossWeakPoint::Break() {
     m_BossReference->WeakPointHit(this);
     m_GemDebris->Explode();
     m_SpawnOnce->BasicSpawn();
-    staging::Sound("Boss_GemHit");
+    RequestSound("Boss_GemHit");
 }
 
 }  // namespace skarvel

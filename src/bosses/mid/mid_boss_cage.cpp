@@ -12,6 +12,8 @@ namespace {
 constexpr float CLOSING_UNITS_PER_STEP = -2.2f;
 constexpr float OPENING_UNITS_PER_STEP = 1.5f;
 constexpr staging::Quake SLAM{0.3f, 18, 200};
+constexpr float CLOSED_VOLUME = 0.6f;
+constexpr float OPENED_VOLUME = 0.4f;
 
 }  // namespace
 
@@ -37,12 +39,12 @@ void MidBossDoor::BossDefeated(Midboss* boss) {
 
 void MidBossDoor::StartMoving(STATE state) {
     m_State = state;
-    staging::Sound("TrapDoor", 1);
+    staging::SoundAtVolume("TrapDoor", 1);
 }
 
 void MidBossDoor::OnStep() {
-    if (m_State == STATE::CLOSING) MoveTowards(m_CageClosedPosition, CLOSING_UNITS_PER_STEP, 0.6f);
-    if (m_State == STATE::OPENING) MoveTowards(m_CageOpenPosition, OPENING_UNITS_PER_STEP, 0.4f);
+    if (m_State == STATE::CLOSING) MoveTowards(m_CageClosedPosition, CLOSING_UNITS_PER_STEP, CLOSED_VOLUME);
+    if (m_State == STATE::OPENING) MoveTowards(m_CageOpenPosition, OPENING_UNITS_PER_STEP, OPENED_VOLUME);
 }
 
 void MidBossDoor::MoveTowards(float height, float unitsPerStep, float arrivalVolume) {
@@ -55,7 +57,7 @@ void MidBossDoor::MoveTowards(float height, float unitsPerStep, float arrivalVol
     m_State = STATE::NONE;
     staging::PlayParticles(*m_puffParticles);
     staging::ShakeCamera(SLAM);
-    staging::Sound("Barrel_Break", arrivalVolume);
+    staging::SoundAtVolume("Barrel_Break", arrivalVolume);
 }
 
 void MidBossWall::Describe(Schema<MidBossWall>& schema) {

@@ -4,6 +4,7 @@
 #include "core/achievements/achievements.h"
 #include "core/bus/messenger.h"
 #include "core/sound/sound_manager.h"
+#include "core/sound/sound_request.h"
 #include "core/spawning/debris_arc.h"
 #include "core/spawning/spawn_once.h"
 #include "engine/anim/animator.h"
@@ -28,6 +29,9 @@ constexpr float SHUT_SHELL_DROP = 28;
 constexpr int STOMP_STREAK_GAP_STEPS = 90;
 constexpr int REPEATED_STOMPS_FOR_ACHIEVEMENT = 4;
 constexpr staging::Quake WAKING_ROAR{1.8f, 2, 20};
+constexpr float MUSIC_VOLUME = 0.55f;
+constexpr float ROAR_AT_SECONDS = 2;
+constexpr float FIRST_CHARGE_AT_SECONDS = 3.5f;
 
 Object* LivePlayer() {
     Object* player = LevelStart::Instance()->m_Player;
@@ -173,12 +177,12 @@ void Midboss::WakeWhenApproached() {
     m_Anim->Play(INTRO_WAKE_UP_ANIM);
     SoundManager& sounds = *SoundManager::Instance();
     sounds.WipeChannels();
-    sounds.PlayMusic(staging::BOSS_MUSIC, SoundManager::THEME_CHANNEL, 0.55f);
-    staging::Sound("TurnipSpawn");
+    sounds.PlayMusic(staging::BOSS_MUSIC, SoundManager::THEME_CHANNEL, MUSIC_VOLUME);
+    RequestSound("TurnipSpawn");
     sounds.StopSound("midboss_snore", false);
     if (LevelStart::Instance()->m_Importer->m_DemoMode) Messenger<>::Broadcast("DisableInput");
-    Later(2, [] { staging::ShakeCamera(WAKING_ROAR); });
-    Later(3.5f, [this] { ChangeState(STATE::CHARGING); });
+    Later(ROAR_AT_SECONDS, [] { staging::ShakeCamera(WAKING_ROAR); });
+    Later(FIRST_CHARGE_AT_SECONDS, [this] { ChangeState(STATE::CHARGING); });
 }
 
 void Midboss::ShutCageBehindPlayer() {

@@ -3,6 +3,7 @@
 #include "core/bus/messenger.h"
 #include "core/pool/simple_pool.h"
 #include "core/sound/sound_manager.h"
+#include "core/sound/sound_request.h"
 #include "engine/anim/animator.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
@@ -23,6 +24,20 @@ constexpr float EXPLOSION_SPREAD = 40;
 constexpr staging::Quake EXPLOSION{0.3f, 15, 200};
 constexpr Vec2 CARAPACE_TOP_PLACE{0.7f, 107};
 constexpr Vec2 CARAPACE_BOTTOM_PLACE{0, 52.8f};
+constexpr float EYE_POPS_AT_SECONDS = 1.5f;
+constexpr float EYE_BURSTS_AT_SECONDS = 2.3f;
+constexpr float EXPLOSIONS_AT_SECONDS = 2.5f;
+constexpr float CARAPACE_LOOSE_AT_SECONDS = 3.5f;
+constexpr float LEAST_TOSS_SPEED = 100;
+constexpr float MOST_TOSS_SPEED = 120;
+constexpr float LAST_TOP_SPEED = 280;
+constexpr float LAST_BOTTOM_SPEED = 140;
+constexpr float LEFT_BLAST_AT_SECONDS = 1.15f;
+constexpr float RIGHT_BLAST_AT_SECONDS = 1.3f;
+constexpr float LAST_BLAST_OFFSET = 20;
+constexpr float CARAPACE_RESTS_AT_SECONDS = 2;
+constexpr float DEFEATED_AT_SECONDS = 3;
+constexpr float MUSIC_FADE_SECONDS = 1;
 
 void SetLoose(Object& half, bool loose) {
     half.Get<BoxCollider>()->SetEnabled(loose);
@@ -37,15 +52,15 @@ void SetLoose(Object& half, bool loose) {
 void Midboss::DeathSequence() {
     Log::Info("DIE !!!!!!!!!!!!");
     m_Anim->Play("death1");
-    staging::Sound("Midboss_death");
-    Later(1.5f, [this] {
+    RequestSound("Midboss_death");
+    Later(EYE_POPS_AT_SECONDS, [this] {
         m_Anim->Play("death2");
         SpawnDeadEye();
-        staging::Sound("TurnipSpawn");
+        RequestSound("TurnipSpawn");
     });
-    Later(2.3f, [this] { BurstEyeAndSpikeBalls(); });
-    Later(2.5f, [this] { SpawnExplosions(); });
-    Later(3.5f, [this] { ReplaceWithDeadCarapace(); });
+    Later(EYE_BURSTS_AT_SECONDS, [this] { BurstEyeAndSpikeBalls(); });
+    Later(EXPLOSIONS_AT_SECONDS, [this] { SpawnExplosions(); });
+    Later(CARAPACE_LOOSE_AT_SECONDS, [this] { ReplaceWithDeadCarapace(); });
 }
 
 void Midboss::SpawnDeadEye() {
@@ -68,8 +83,8 @@ void Midboss::SpawnExplosions() {
         chain.Wait(EXPLOSION_GAP_SECONDS).Call([this] { ExplodeAtEyeLevel(Random::Spread(EXPLOSION_SPREAD)); });
         if (count % EXPLOSIONS_PER_TOSS != 0) continue;
         chain.Call([this] {
-            const float topSpeed = Random::Range(100, 120);
-            TossCarapace(topSpeed, Random::Range(100, 120));
+            const float topSpeed = Random::Range(LEAST_TOSS_SPEED, MOST_TOSS_SPEED);
+            TossCarapace(topSpeed, Random::Range(LEAST_TOSS_SPEED, MOST_TOSS_SPEED));
             BringBackJungleMusic();
         });
     }
@@ -91,18 +106,19 @@ void Midboss::TossCarapace(float topSpeed, float bottomSpeed) {
 }
 
 void Midboss::BringBackJungleMusic() {
-    SoundManager::Instance()->TweenMusicVolume(SoundManager::THEME_CHANNEL, 0, 1, false);
-    Later(1, [] { SoundManager::Instance()->PlayMusic("JungleMain", SoundManager::THEME_CHANNEL, 1); });
+    SoundManager::Instance()->TweenMusicVolume(SoundManager::THEME_CHANNEL, 0, MUSIC_FADE_SECONDS, false);
+    Later(MUSIC_FADE_SECONDS,
+          [] { SoundManager::Instance()->PlayMusic("JungleMain", SoundManager::THEME_CHANNEL, 1); });
 }
 
 void Midboss::BlowApart() {
-    TossCarapace(280, 140);
-    Later(1.15f, [this] { ExplodeAtEyeLevel(-20); });
-    Later(1.3f, [this] { ExplodeAtEyeLevel(20); });
-    Later(2, [this] {
+    TossCarapace(LAST_TOP_SPEED, LAST_BOTTOM_SPEED);
+    Later(LEFT_BLAST_AT_SECONDS, [this] { ExplodeAtEyeLevel(-LAST_BLAST_OFFSET); });
+    Later(RIGHT_BLAST_AT_SECONDS, [this] { ExplodeAtEyeLevel(LAST_BLAST_OFFSET); });
+    Later(CARAPACE_RESTS_AT_SECONDS, [this] {
         for (Object* half : CarapaceHalves()) SetLoose(*half, false);
     });
-    Later(3, [this] { Messenger<Midboss*>::Broadcast("BossDefeated", this); });
+    Later(DEFEATED_AT_SECONDS, [this] { Messenger<Midboss*>::Broadcast("BossDefeated", this); });
 }
 
 void Midboss::ReplaceWithDeadCarapace() {

@@ -2,6 +2,7 @@
 #include "bosses/mid/midboss.h"
 #include "bosses/staging.h"
 #include "core/pool/simple_pool.h"
+#include "core/sound/sound_request.h"
 #include "core/spawning/debris_arc.h"
 #include "engine/anim/animator.h"
 #include "engine/base/log.h"
@@ -34,6 +35,13 @@ constexpr float KNOCK_BACK_FORCE = 3800;
 constexpr Vec2 KNOCK_BACK_POINT{0, 90};
 constexpr float KNOCKED_GRAVITY = 10;
 constexpr staging::Quake EYE_HIT{0.3f, 40, 40};
+constexpr float EYE_CLOSING_VOLUME = 0.8f;
+constexpr float SPIKE_BALL_VOLUME = 0.75f;
+constexpr float RECOVERY_VOLUME = 0.6f;
+constexpr float KNOCK_BACK_SECONDS = 0.5f;
+constexpr float COUGH_AT_SECONDS = 0.7f;
+constexpr float UP_RIGHT_DEGREES = 45;
+constexpr float UP_LEFT_DEGREES = 135;
 
 }  // namespace
 
@@ -44,13 +52,13 @@ void Midboss::AttackPattern3() {
         ThrowSpikeBalls();
     else
         m_Anim->Play(OPEN_EYE_ANIM);
-    staging::Sound("MidBossOpenEye", 1);
+    staging::SoundAtVolume("MidBossOpenEye", 1);
     SetShellOpen(true);
 
     const float openSeconds = lastPhase ? LAST_PHASE_OPEN_SECONDS : OPEN_SECONDS;
     closeEye_seq = CreateTween().CallAt(openSeconds, [this] {
         m_Anim->Play("closeEye");
-        staging::Sound("Barrel_Break", 0.8f);
+        staging::SoundAtVolume("Barrel_Break", EYE_CLOSING_VOLUME);
     });
     vulnerable_seq = CreateTween().CallAt(openSeconds + CLOSING_SECONDS, [this] { NextAfterJump(); });
 }
@@ -71,7 +79,7 @@ void Midboss::SpawnSpikeBall(float bounceValue) {
     ball.Get<MidBossSpikeBall>()->m_Bounce = bounceValue;
     ball.Get<MidBossSpikeBall>()->m_MidBoss = this;
     m_SpikeBalls.push_back(&ball);
-    staging::Sound("Midboss_spikeball_appear", 0.75f);
+    staging::SoundAtVolume("Midboss_spikeball_appear", SPIKE_BALL_VOLUME);
 }
 
 void Midboss::HitByBomb() {
@@ -85,7 +93,7 @@ void Midboss::KnockBack() {
     m_Body->SetFixedRotation(false);
     m_Body->AddForceAt({KNOCK_BACK_FORCE * -Facing(), 0}, Position() + KNOCK_BACK_POINT);
     m_Body->SetGravityScale(KNOCKED_GRAVITY);
-    Later(0.5f, [this] {
+    Later(KNOCK_BACK_SECONDS, [this] {
         m_Body->SetVelocity(Vec2::ZERO);
         m_Body->SetGravityScale(STANDING_GRAVITY);
     });
@@ -99,11 +107,11 @@ void Midboss::HitSequence() {
 
     m_Anim->Play("hurt");
     m_Body->SetVelocity(Vec2::ZERO);
-    staging::Sound("Barrel_Break", 1);
-    staging::Sound("TurnipSpawn");
+    staging::SoundAtVolume("Barrel_Break", 1);
+    RequestSound("TurnipSpawn");
     Later(HURT_SECONDS, [this] {
         ChangeState(STATE::SHOOTING);
-        staging::Sound("Barrel_Break", 0.6f);
+        staging::SoundAtVolume("Barrel_Break", RECOVERY_VOLUME);
     });
     Later(HURT_SECONDS + SPITTING_SECONDS, [this] {
         prepareJump = false;
@@ -116,9 +124,9 @@ void Midboss::AttackPattern4() {
     m_Body->SetVelocity(Vec2::ZERO);
     SetShellOpen(false);
     m_Anim->Play("prepareJump");
-    Later(0.7f, [this] {
+    Later(COUGH_AT_SECONDS, [this] {
         m_Anim->Play("cough");
-        staging::Sound("Midboss_spit_worker_charge");
+        RequestSound("Midboss_spit_worker_charge");
     });
 }
 
@@ -130,7 +138,7 @@ void Midboss::SpawnProjectile() {
 }
 
 void Midboss::SpawnDebris() {
-    m_DebrisArc->m_OffsetAngle = m_GoingRight ? 45 : 135;
+    m_DebrisArc->m_OffsetAngle = m_GoingRight ? UP_RIGHT_DEGREES : UP_LEFT_DEGREES;
     m_DebrisArc->Explode();
 }
 

@@ -2,6 +2,7 @@
 #include "bosses/staging.h"
 #include "core/bus/messenger.h"
 #include "core/sound/sound_manager.h"
+#include "core/sound/sound_request.h"
 #include "core/spawning/spawn_once.h"
 #include "engine/anim/animator.h"
 #include "engine/base/log.h"
@@ -42,6 +43,16 @@ constexpr Vec2 BOUNCE_SHARE_OF_JUMP{1 / 1.8f, 1 / 1.2f};
 constexpr staging::Quake LANDING{0.15f, 10, 40};
 constexpr staging::Quake RUMBLE_UNTIL_CRASH{120, 2, 5};
 constexpr staging::Quake CRASH{0.3f, 10, 20};
+constexpr float TURN_AT_SECONDS = 0.5f;
+constexpr float JUMP_UP_AT_SECONDS = 0.7f;
+constexpr float JUMP_DOWN_AT_SECONDS = 1.9f;
+constexpr int LANDING_PUFF_ODDS = 3;
+constexpr int CHARGING_PUFF_ODDS = 30;
+constexpr float DEMO_WIPE_AT_SECONDS = 2;
+constexpr float DEMO_ENDS_AT_SECONDS = 2.5f;
+constexpr float DEMO_MUSIC_FADE_SECONDS = 0.8f;
+constexpr staging::Fringe CHARGE_FRINGE{14, 2, 8};
+constexpr staging::Fringe NO_FRINGE{0, 0.05f, 0.05f};
 
 }  // namespace
 
@@ -68,10 +79,10 @@ void Midboss::NextAfterJump() {
     m_JumpTimer = 0;
     SetShellOpen(false);
     m_Anim->Play("prepareJump");
-    Later(0.5f, [this] { TurnAnim(); });
+    Later(TURN_AT_SECONDS, [this] { TurnAnim(); });
     Later(1, [this] {
         m_Anim->Play("roarStart");
-        staging::Sound("Midboss_roar");
+        RequestSound("Midboss_roar");
         Turn();
     });
     Later(2, [this] { ChangeState(STATE::CHARGING); });
@@ -81,11 +92,11 @@ void Midboss::AttackPattern1() {
     Log::Info("AttackPattern1: jumping");
     SetShellOpen(false);
     if (prepareJump) m_Anim->Play("prepareJump");
-    Later(0.7f, [this] {
+    Later(JUMP_UP_AT_SECONDS, [this] {
         m_JumpTimer = 1;
         m_Anim->Play("jumpUp");
     });
-    Later(1.9f, [this] { m_Anim->Play("jumpDown"); });
+    Later(JUMP_DOWN_AT_SECONDS, [this] { m_Anim->Play("jumpDown"); });
 }
 
 void Midboss::StepJump() {
@@ -102,8 +113,8 @@ void Midboss::Land() {
     m_JumpTimer = 0;
     m_HasLandedTimer = 1;
     staging::ShakeCamera(LANDING);
-    staging::PlayParticles(*m_puffParticles, 3);
-    staging::Sound("Midboss_land");
+    staging::PlayParticles(*m_puffParticles, LANDING_PUFF_ODDS);
+    RequestSound("Midboss_land");
     NextAfterJump();
 }
 
@@ -123,14 +134,14 @@ void Midboss::AttackPattern2() {
 }
 
 void Midboss::EndDemo() {
-    Later(2, [] { Messenger<>::Broadcast("TransitionIN"); });
-    Later(2.5f, [this] {
+    Later(DEMO_WIPE_AT_SECONDS, [] { Messenger<>::Broadcast("TransitionIN"); });
+    Later(DEMO_ENDS_AT_SECONDS, [this] {
         LevelStart::Instance()->GotoDemoFinish();
         Owner().SetActive(false);
         LevelStart::Instance()->m_Player->SetActive(false);
         Messenger<>::Announce("ExitLevel");
         SoundManager::Instance()->StopSound("shellspin", false);
-        SoundManager::Instance()->TweenAllMusic(0, 0.8f, false);
+        SoundManager::Instance()->TweenAllMusic(0, DEMO_MUSIC_FADE_SECONDS, false);
     });
 }
 
@@ -142,9 +153,9 @@ float Midboss::ChargeSpeedFactor(int frame) {
 }
 
 void Midboss::Charge() {
-    staging::PlayParticles(*m_puffParticles, 30);
+    staging::PlayParticles(*m_puffParticles, CHARGING_PUFF_ODDS);
     if (++m_ChargeTimer == 1) {
-        staging::SplitColors(14, 2, 8);
+        staging::SplitColors(CHARGE_FRINGE);
         staging::ShakeCamera(RUMBLE_UNTIL_CRASH);
     }
     const float speedFactor = ChargeSpeedFactor(m_ChargeTimer);
@@ -168,9 +179,9 @@ void Midboss::BounceOffWall() {
     m_CurrentSlideObject = nullptr;
     m_Body->SetGravityScale(FALLING_GRAVITY);
     m_Body->SetVelocity(m_JumpForce * BOUNCE_SHARE_OF_JUMP * Vec2{-Facing(), 1});
-    staging::SplitColors(0, 0.05f, 0.05f);
+    staging::SplitColors(NO_FRINGE);
     staging::ShakeCamera(CRASH);
-    staging::Sound("Midboss_hit_wall");
+    RequestSound("Midboss_hit_wall");
 }
 
 void Midboss::RecoverFromBounce() {

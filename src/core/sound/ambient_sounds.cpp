@@ -1,7 +1,7 @@
 #include "core/sound/ambient_sounds.h"
 
-#include "core/bus/messenger.h"
 #include "core/sound/sight.h"
+#include "core/sound/sound_request.h"
 #include "engine/base/clock.h"
 #include "engine/base/random.h"
 #include "engine/scene/schema.h"
@@ -33,7 +33,7 @@ void AmbientSounds::OnFrame() {
     if (!m_Playing) return;
     m_Clock -= Clock::Delta();
     if (m_Clock > 0) return;
-    if (CanBeHeard()) Messenger<std::string>::Broadcast("PlaySound", m_Sound);
+    if (CanBeHeard()) RequestSound(m_Sound);
     ResetTimer();
 }
 

@@ -5,6 +5,7 @@
 #include "core/bus/messenger.h"
 #include "core/sound/ambient_sounds.h"
 #include "core/sound/sound_manager.h"
+#include "core/sound/sound_request.h"
 #include "levels/flow/level_start.h"
 #include "levels/rooms/level.h"
 #include "levels/rooms/tile_data.h"
@@ -47,14 +48,14 @@ void RoomSoundTrigger::OnLevelUpdated(const std::string& roomName) {
 }
 
 void RoomSoundTrigger::Enter() {
-    Messenger<std::string>::Broadcast("PlaySound", m_In);
+    RequestSound(m_In);
     m_AmbientSound->Play();
     if (m_LoopedAudioFile) Start(StartLoop());
 }
 
 void RoomSoundTrigger::Leave() {
     SoundManager::Instance()->StopSound(m_LoopedAudioFile);
-    Messenger<std::string>::Broadcast("PlaySound", m_Out);
+    RequestSound(m_Out);
     m_AmbientSound->Stop();
 }
 

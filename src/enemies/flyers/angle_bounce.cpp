@@ -1,5 +1,6 @@
 #include "enemies/flyers/angle_bounce.h"
 
+#include "core/sound/sound_request.h"
 #include "enemies/flyers/diagonal_skull.h"
 #include "enemies/surroundings.h"
 #include "engine/anim/animator.h"

@@ -2,10 +2,10 @@
 
 #include "core/bus/messenger.h"
 #include "core/sound/local_sound.h"
+#include "core/sound/sound_request.h"
 #include "core/spawning/debris_arc.h"
 #include "core/spawning/spawn_once.h"
 #include "enemies/flyers/angle_bounce.h"
-#include "enemies/surroundings.h"
 #include "engine/anim/animator.h"
 #include "engine/base/clock.h"
 #include "engine/base/random.h"

@@ -2,6 +2,7 @@
 
 #include "core/bus/messenger.h"
 #include "core/sound/sound_manager.h"
+#include "core/sound/sound_request.h"
 #include "core/spawning/debris_arc.h"
 #include "enemies/surroundings.h"
 #include "engine/anim/animator.h"

@@ -1,5 +1,5 @@
+#include "core/sound/sound_request.h"
 #include "enemies/hazards/big_saw.h"
-#include "enemies/surroundings.h"
 #include "engine/base/log.h"
 #include "engine/render/camera.h"
 #include "engine/tween/tweens.h"

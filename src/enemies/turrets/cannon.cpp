@@ -1,6 +1,7 @@
 #include "enemies/turrets/cannon.h"
 
 #include "core/bus/messenger.h"
+#include "core/sound/sound_request.h"
 #include "core/spawning/despawn_after_time.h"
 #include "core/spawning/spawn_once.h"
 #include "core/utils/utils.h"

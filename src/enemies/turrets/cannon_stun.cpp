@@ -1,3 +1,4 @@
+#include "core/sound/sound_request.h"
 #include "core/spawning/spawn_once.h"
 #include "enemies/surroundings.h"
 #include "enemies/turrets/cannon.h"

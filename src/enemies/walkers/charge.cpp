@@ -1,5 +1,6 @@
 #include "enemies/walkers/charge.h"
 
+#include "core/sound/sound_request.h"
 #include "enemies/enemy_control.h"
 #include "enemies/surroundings.h"
 #include "enemies/walkers/footing.h"

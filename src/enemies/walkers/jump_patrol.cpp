@@ -1,5 +1,6 @@
 #include "enemies/walkers/jump_patrol.h"
 
+#include "core/sound/sound_request.h"
 #include "core/spawning/spawn_once.h"
 #include "enemies/enemy_control.h"
 #include "enemies/surroundings.h"

@@ -29,7 +29,7 @@ void Set(std::string_view key, PreferenceValue value) {
     store.changed = true;
 }
 
-ParsedPreferences ReadFile() {
+ParsedPreferences ReadSavedPreferences() {
     try {
         const std::optional<std::string> text = SaveFolder::Read(Preferences::FILE_NAME);
         return text ? ParsePreferences(*text) : ParsedPreferences{};
@@ -48,7 +48,7 @@ void KeepDamagedFileAside(Store& store) {
 }  // namespace
 
 void Preferences::Load() {
-    ParsedPreferences parsed = ReadFile();
+    ParsedPreferences parsed = ReadSavedPreferences();
     PerRun<Store>() = {std::move(parsed.entries), parsed.damaged, parsed.damaged};
     if (parsed.damaged) Flush();
 }

@@ -7,6 +7,9 @@
 namespace skarvel {
 namespace {
 
+constexpr Color MAGENTA{1, 0, 1};
+constexpr int HALF_LINES_PER_SCREEN = 45;
+
 struct Labels {
     Ref<Canvas> canvas;
     int used = 0;
@@ -25,12 +28,13 @@ Text& TakeLabel(Labels& labels) {
 
 }  // namespace
 
-void DebugOverlay::Print(std::string_view line, Align side, int heightInPixels, Color color) {
+void DebugOverlay::Print(std::string_view line, Align side) {
     Labels& labels = PerRun<Labels>();
     Text& label = TakeLabel(labels);
     const Vec2 area = labels.canvas->Area();
     label.text = line;
-    label.color = color;
+    label.color = MAGENTA;
+    const int heightInPixels = Screen::Height() * 2 / HALF_LINES_PER_SCREEN;
     label.size = heightInPixels * area.y / Screen::Height();
     label.align = side;
     label.verticalAlign = VerticalAlign::TOP;

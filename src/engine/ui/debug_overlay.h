@@ -10,7 +10,7 @@ namespace skarvel {
 class DebugOverlay {
 public:
     /// Shows a line at the top of the screen, for this frame only.
-    static void Print(std::string_view line, Align side, int heightInPixels, Color color);
+    static void Print(std::string_view line, Align side);
 
     /// For the engine's loop.
     static void BeginFrame();

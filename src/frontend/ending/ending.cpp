@@ -4,6 +4,7 @@
 #include "core/bus/messenger.h"
 #include "core/save/save_manager.h"
 #include "core/sound/sound_manager.h"
+#include "core/sound/sound_request.h"
 #include "engine/base/log.h"
 #include "engine/scene/schema.h"
 #include "levels/flow/level_start.h"
@@ -38,7 +39,7 @@ void Ending::OnCreate() {
     Get<ScreenEffect>()->SlideAttributeTo0(REVEAL_SECONDS);
     SoundManager::Instance()->CancelSoundFade();
     NewSequence()
-        .CallAt(MUSIC_START_SECONDS, [] { Messenger<std::string>::Broadcast("PlaySound", "Ending"); })
+        .CallAt(MUSIC_START_SECONDS, [] { RequestSound("Ending"); })
         .CallAt(MOVIE_START_SECONDS, [this] { m_Clip->Play(); })
         .CallAt(MOVIE_START_SECONDS + m_MainMenuTransitionTime, GoToCredits);
 }

@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "engine/render/screen.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/debug_overlay.h"
 
@@ -10,7 +9,6 @@ namespace skarvel {
 namespace {
 
 constexpr float SMOOTHING = 0.1f;
-constexpr Color MAGENTA{1, 0, 1, 1};
 
 }  // namespace
 
@@ -28,7 +26,7 @@ void FPSCount::OnFrame() {
     deltaTime = Lerp(deltaTime, elapsed.count(), SMOOTHING);
     const std::string line =
         fmt::format("v{} {:.1f} ms ({:.0f} fps)", m_VersionNumber, deltaTime * 1000, 1 / deltaTime);
-    DebugOverlay::Print(line, Align::LEFT, Screen::Height() * 2 / 45, MAGENTA);
+    DebugOverlay::Print(line, Align::LEFT);
 }
 
 }  // namespace skarvel

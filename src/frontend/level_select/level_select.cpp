@@ -1,6 +1,7 @@
 #include "frontend/level_select/level_select.h"
 
 #include "core/bus/messenger.h"
+#include "core/sound/sound_request.h"
 #include "engine/base/log.h"
 #include "engine/input/input.h"
 #include "engine/scene/schema.h"
@@ -67,7 +68,7 @@ void LevelSelect::UpdateProgress() {
 }
 
 void LevelSelect::ShowLevelSelect() {
-    Messenger<std::string>::Broadcast("PlaySound", "MenuNavSelect");
+    RequestSound("MenuNavSelect");
     Setup();
     UpdateProgress();
     for (int group = 0; group < GroupCount(); ++group)
@@ -132,7 +133,7 @@ bool LevelSelect::IsOpen(int group) const {
 void LevelSelect::GotoLevel() {
     m_Tween.Complete();
     if (!IsOpen(m_CurrentLowestLevel)) return;
-    Messenger<std::string>::Broadcast("PlaySound", "MenuNavSelect");
+    RequestSound("MenuNavSelect");
     const LevelData& level = m_Levels.at(m_CurrentLowestLevel);
     LevelStart::Instance()->JumpToLevel(level.m_GroupName, level.m_WorldName);
 }

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "core/bus/messenger.h"
+#include "core/sound/sound_request.h"
 #include "engine/anim/animator.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
@@ -56,7 +56,7 @@ float LevelSelect::StepDegrees(bool right) const {
 
 void LevelSelect::BeginTurn() {
     m_Tween.Complete();
-    Messenger<std::string>::Broadcast("PlaySound", "MenuNavTick");
+    RequestSound("MenuNavTick");
 }
 
 void LevelSelect::Slide(bool right) {

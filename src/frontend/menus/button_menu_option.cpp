@@ -1,6 +1,7 @@
 #include "frontend/menus/button_menu_option.h"
 
 #include "core/bus/messenger.h"
+#include "core/sound/sound_request.h"
 #include "engine/scene/schema.h"
 #include "engine/text/text.h"
 
@@ -23,7 +24,7 @@ void ButtonMenuOption::UpdateSelection(bool isSelected) {
 
 void ButtonMenuOption::DoAction() {
     if (m_OnActionEvent.empty()) return;
-    Messenger<std::string>::Broadcast("PlaySound", m_Sound);
+    RequestSound(m_Sound);
     Messenger<>::Announce(m_OnActionEvent);
 }
 

@@ -4,6 +4,7 @@
 #include "core/bus/messenger.h"
 #include "core/bus/senders.h"
 #include "core/save/save_manager.h"
+#include "core/sound/sound_request.h"
 #include "engine/render/camera.h"
 #include "engine/scene/schema.h"
 #include "engine/tween/tweens.h"
@@ -102,11 +103,11 @@ IMenuOption* Menu::SelectedOption() const {
 }
 
 void Menu::MenuNavTickSound() {
-    Messenger<std::string>::Broadcast("PlaySound", "MenuNavTick");
+    RequestSound("MenuNavTick");
 }
 
 void Menu::MenuNavBackSound() {
-    Messenger<std::string>::Broadcast("PlaySound", "MenuNavBack");
+    RequestSound("MenuNavBack");
 }
 
 }  // namespace skarvel

@@ -1,6 +1,7 @@
 #include "frontend/menus/slider_menu_option.h"
 
 #include "core/bus/messenger.h"
+#include "core/sound/sound_request.h"
 #include "engine/base/log.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/schema.h"
@@ -52,7 +53,7 @@ void SliderMenuOption::UpdateValue(bool positive) {
 
 void SliderMenuOption::SetValue(int value) {
     m_CurrentValue = Clamp(value, m_MinVal, m_MaxVal);
-    Messenger<std::string>::Broadcast("PlaySound", "MenuNavHorizontal");
+    RequestSound("MenuNavHorizontal");
     DrawPips(true);
     Messenger<int>::Announce(m_EventID, m_CurrentValue);
     Log::Info("{}\n{}", m_EventID, m_CurrentValue);

@@ -1,6 +1,7 @@
 #include "frontend/menus/text_menu_option.h"
 
 #include "core/bus/messenger.h"
+#include "core/sound/sound_request.h"
 #include "core/utils/utils.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/schema.h"
@@ -65,7 +66,7 @@ void TextMenuOption::UpdateSelection(bool isSelected) {
 void TextMenuOption::UpdateValue(bool positive) {
     m_CurrentChoice =
         Utils::wrapIntToRange(m_CurrentChoice + (positive ? 1 : -1), 0, static_cast<int>(m_Choices.size()));
-    Messenger<std::string>::Broadcast("PlaySound", "MenuNavHorizontal");
+    RequestSound("MenuNavHorizontal");
     FireChoice();
 }
 

@@ -4,6 +4,7 @@
 #include "core/bus/messenger.h"
 #include "core/bus/senders.h"
 #include "core/save/save_manager.h"
+#include "core/sound/sound_request.h"
 #include "engine/input/input.h"
 #include "engine/scene/schema.h"
 #include "engine/tween/tweens.h"
@@ -94,7 +95,7 @@ void TitleScreen::StartMenu() {
     Animate(*m_Camera).MoveY(m_MainMenuPos, PAN_SECONDS).Easing(Ease::IN_OUT_SINE).Id(PAN_ID).OnComplete([this] {
         m_ControlActive = true;
     });
-    Messenger<std::string>::Broadcast("PlaySound", "MenuNavSelect");
+    RequestSound("MenuNavSelect");
 }
 
 void TitleScreen::StartingTitle() {

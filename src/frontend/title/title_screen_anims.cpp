@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/bus/messenger.h"
+#include "core/sound/sound_request.h"
 #include "engine/base/random.h"
 #include "engine/scene/schema.h"
 #include "engine/tween/tweens.h"
@@ -60,8 +61,7 @@ void TitleScreenAnims::Replay(Ref<MovieClip> clip) const {
     const auto animation = std::ranges::find(CurrentClips(), clip, &TitleAnimation::m_Clip);
     if (animation == CurrentClips().end()) return;
 
-    if (const std::string& sound = animation->m_Sound; !sound.empty())
-        Messenger<std::string>::Broadcast("PlaySound", sound);
+    if (const std::string& sound = animation->m_Sound; !sound.empty()) RequestSound(sound);
     clip->GoTo(0);
     clip->Play();
 }

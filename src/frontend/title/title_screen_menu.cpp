@@ -1,7 +1,7 @@
 #include <cmath>
 
-#include "core/bus/messenger.h"
 #include "core/bus/senders.h"
+#include "core/sound/sound_request.h"
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
 #include "engine/ui/button.h"
@@ -40,7 +40,7 @@ void TitleScreen::FollowVerticalAxis() {
 void TitleScreen::PressSelectedButton() {
     if (m_Buttons.empty()) return;
     m_ControlActive = false;
-    Messenger<std::string>::Broadcast("PlaySound", "MenuNavSelect");
+    RequestSound("MenuNavSelect");
     m_Buttons[m_CurrentSelectionIndex]->Get<SendMessage>()->BroadcastEvent();
 }
 
@@ -61,7 +61,7 @@ void TitleScreen::PressPointedButton() {
 
 void TitleScreen::UpdateSelection(bool play_sound) {
     if (m_Buttons.empty()) return;
-    if (play_sound) Messenger<std::string>::Broadcast("PlaySound", "MenuNavTick");
+    if (play_sound) RequestSound("MenuNavTick");
     if (!m_Cursor) return;
 
     const Ref<Object> selected = m_Buttons[m_CurrentSelectionIndex];

@@ -2,6 +2,7 @@
 
 #include "core/bus/messenger.h"
 #include "core/save/save_manager.h"
+#include "core/sound/sound_request.h"
 #include "engine/anim/movie_clip.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/schema.h"
@@ -36,7 +37,7 @@ void IntroRoom::SkipOpening() {
 }
 
 void IntroRoom::PlayOpening() {
-    Messenger<std::string>::Broadcast("PlaySound", "GameIntro");
+    RequestSound("GameIntro");
     m_IntroAnim->Owner().SetActive(true);
     m_IntroAnim->Stop();
     m_IntroAnim->Play();

@@ -5,6 +5,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "levels/import/map_importer.h"
+#include "levels/rooms/cell.h"
 #include "levels/rooms/level.h"
 #include "levels/rooms/reset.h"
 #include "levels/rooms/tile_data.h"
@@ -15,7 +16,6 @@ namespace {
 constexpr const char* STAND_IN_TILE_INTERACTABLE = "Skulltile_Square16";
 /// The layer of walls, where a hole would let the hero out of the room.
 constexpr std::string_view WALL_LAYER = "t";
-constexpr float CELL_UNITS = 16;
 
 /// By `AUTO_TILE_LAYER`.
 constexpr std::array SORTING_LAYERS{"Background", "ForegroundEnv", "InteractableEnv"};

@@ -4,6 +4,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/physics/one_way_platform.h"
+#include "levels/rooms/cell.h"
 #include "objects/platforms/conveyor.h"
 
 namespace skarvel {
@@ -11,7 +12,6 @@ namespace {
 
 using Merge = TileData::Merge;
 
-constexpr float CELL_UNITS = 16;
 /// A tile two cells long stands in every second cell only, so its run may jump this many empty ones.
 constexpr int LONG_TILE_GAP_CELLS = 2;
 

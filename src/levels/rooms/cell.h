@@ -4,6 +4,8 @@
 
 namespace skarvel {
 
+inline constexpr float CELL_UNITS = 16;
+
 /// A square of the map. Rows count downward, as in a level file.
 struct Cell {
     int column = 0;

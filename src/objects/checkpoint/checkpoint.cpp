@@ -2,6 +2,7 @@
 
 #include "core/bus/messenger.h"
 #include "core/sound/sound_manager.h"
+#include "core/sound/sound_request.h"
 #include "core/spawning/spawn_once.h"
 #include "engine/anim/animator.h"
 #include "engine/base/strings.h"
@@ -88,7 +89,7 @@ void Checkpoint::ResetCheckpoint(int cost) {
     m_CostUI->text = std::to_string(cost);
     m_InTeleporterAnim->Play(CLOSE_EMPTY_ANIM);
     m_CentralHeart->Play(HEART_IDLE_ANIM);
-    Messenger<std::string>::Broadcast("PlaySound", "idol_normal");
+    RequestSound("idol_normal");
     PlayRoomMusic();
     m_EnvironmentObj->SetActive(true);
 }

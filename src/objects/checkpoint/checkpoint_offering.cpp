@@ -1,5 +1,6 @@
 #include "core/bus/messenger.h"
 #include "core/pool/simple_pool.h"
+#include "core/sound/sound_request.h"
 #include "core/spawning/spawn_once.h"
 #include "engine/anim/animator.h"
 #include "engine/base/log.h"
@@ -33,9 +34,15 @@ constexpr float COST_FLASH_SECONDS = 0.7f;
 constexpr int COST_FLASHES = 16;
 constexpr Color REFUSAL_COLOR{1, 0, 0};
 
-void PlaySounds(std::initializer_list<const char*> tags) {
-    for (const char* tag : tags) Messenger<std::string>::Broadcast("PlaySound", tag);
-}
+constexpr float BEFORE_KNOCK_BACK_SECONDS = 0.2f;
+constexpr float BEFORE_SUCTION_SECONDS = 0.1f;
+constexpr float SUCTION_SECONDS = 0.2f;
+constexpr float CHEWING_SECONDS = 1;
+constexpr float BEFORE_INPUT_SECONDS = 0.2f;
+constexpr float BETWEEN_GEMS_SECONDS = 0.2f;
+constexpr float BEFORE_AWAKENING_SECONDS = 1.5f;
+constexpr float BEFORE_HEART_SECONDS = 0.3f;
+constexpr float BEFORE_RECOUNT_SECONDS = 0.4f;
 
 }  // namespace
 
@@ -52,24 +59,24 @@ void Checkpoint::StartCheckpointUnlock(Object& keyBomb) {
 
     // A reload may replace the hero meanwhile, and the new one's input is on.
     IdolSequence()
-        .Wait(0.2f)
+        .Wait(BEFORE_KNOCK_BACK_SECONDS)
         .Call([=, this] {
             if (hero && m_PlayerOver) hero->LaunchInDir(knockBack, KNOCK_BACK_SPEED, false, false);
             bomb->ActivateAllColliders(false);
         })
-        .Wait(0.1f)
-        .Append(Animate(keyBomb).Move(mouth, 0.2f))
+        .Wait(BEFORE_SUCTION_SECONDS)
+        .Append(Animate(keyBomb).Move(mouth, SUCTION_SECONDS))
         .Call([=, this] { Swallow(*bomb); })
-        .Wait(1)
+        .Wait(CHEWING_SECONDS)
         .Call([this] { AttemptUpgrade(); })
-        .Wait(0.2f)
+        .Wait(BEFORE_INPUT_SECONDS)
         .Call([hero] {
             if (hero) hero->ToggleInput();
         });
 }
 
 void Checkpoint::Swallow(Bomb& bomb) {
-    PlaySounds({"Checkpoint_BombVacuum"});
+    RequestSound("Checkpoint_BombVacuum");
     SimplePool::Despawn(bomb.Owner());
     m_BombSuckUpAnim->SetTrigger("Get");
 }
@@ -85,14 +92,19 @@ void Checkpoint::Remark(std::string_view family, int total) {
 void Checkpoint::UpgradeSuccessful() {
     Remark("reward", m_RewardMsgTotal);
     m_CentralHeart->Play(HEART_GLOW_ANIM);
-    PlaySounds({"Checkpoint_Unlock", "idol_happy"});
+    RequestSound("Checkpoint_Unlock");
+    RequestSound("idol_happy");
     Messenger<float, float, float>::Broadcast("VibrateParams", Position().x, RUMBLE_AMPLITUDE, RUMBLE_SECONDS);
 
     m_TrailSpawner->m_Prefab = m_GemTrailPrefab;
-    IdolSequence().Call([this] { DrawGemIn(); }).Wait(0.2f).Loops(GEMS_SHOWN);
-    IdolSequence().Wait(1.5f).Call([this] { Awaken(); }).Wait(0.3f).Call([this] { GiveHeart(); }).Wait(0.4f).Call([] {
-        Messenger<>::Broadcast("UpdateItemCountUI");
-    });
+    IdolSequence().Call([this] { DrawGemIn(); }).Wait(BETWEEN_GEMS_SECONDS).Loops(GEMS_SHOWN);
+    IdolSequence()
+        .Wait(BEFORE_AWAKENING_SECONDS)
+        .Call([this] { Awaken(); })
+        .Wait(BEFORE_HEART_SECONDS)
+        .Call([this] { GiveHeart(); })
+        .Wait(BEFORE_RECOUNT_SECONDS)
+        .Call([] { Messenger<>::Broadcast("UpdateItemCountUI"); });
 }
 
 void Checkpoint::DrawGemIn() {
@@ -118,7 +130,8 @@ void Checkpoint::CancelUnlock() {
     Remark("reject", m_RejectMsgTotal);
     Log::Info("Unlock Failed...");
     m_CentralHeart->Play(HEART_CRACK_ANIM);
-    PlaySounds({"Checkpoint_Error", "idol_angry"});
+    RequestSound("Checkpoint_Error");
+    RequestSound("idol_angry");
     Animate(*m_CostUI).Tint(REFUSAL_COLOR, COST_FLASH_SECONDS).Flashes(COST_FLASHES);
     m_Active = false;
 }

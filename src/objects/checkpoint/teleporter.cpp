@@ -1,6 +1,7 @@
 #include "objects/checkpoint/teleporter.h"
 
 #include "core/bus/messenger.h"
+#include "core/sound/sound_request.h"
 #include "engine/anim/animator.h"
 #include "engine/base/log.h"
 #include "engine/physics/collider.h"
@@ -78,7 +79,7 @@ void Teleporter::BeginCeremony(Player& hero) {
     }
     if (const auto punch = PunchAberation::Main()) punch->Reset();
     Messenger<float, float, float>::Broadcast("VibrateParams", Position().x, RUMBLE_AMPLITUDE, RUMBLE_SECONDS);
-    Messenger<std::string>::Broadcast("PlaySound", "Checkpoint_Door2");
+    RequestSound("Checkpoint_Door2");
 
     // The journey is the hero's, not the pad's: a reload or the title screen ends it, and the pad may go first.
     hero.NewSequence()
@@ -98,7 +99,7 @@ void Teleporter::BeginCeremony(Player& hero) {
 void Teleporter::RecievedTeleport() {
     LevelStart& flow = *LevelStart::Instance();
     Player& hero = *flow.Hero();
-    Messenger<std::string>::Broadcast("PlaySound", "Checkpoint_Door1");
+    RequestSound("Checkpoint_Door1");
     flow.CameraRig()->RecalculateTargetBounds(hero.Position());
     flow.CameraRig()->SetCam(hero.Position(), 0, true, ARRIVAL_HOLD_SECONDS, 0);
     m_Teleporting = true;

@@ -1,4 +1,5 @@
 #include "core/bus/messenger.h"
+#include "core/sound/sound_request.h"
 #include "core/spawning/spawn_once.h"
 #include "engine/anim/animator.h"
 #include "engine/physics/physics.h"
@@ -44,7 +45,7 @@ Routine Door::OpenLocks() {
     if (Animator* animator = SpriteAnimator()) animator->SetTrigger("Switch");
 
     co_await Seconds(m_KeyUnlockDelay / 2);
-    Messenger<std::string>::Broadcast("PlaySound", "KeyUnlock");
+    RequestSound("KeyUnlock");
     if (m_TrailSpawner) SendKeyTrail();
 
     co_await Seconds(m_KeyUnlockDelay / 2);

@@ -1,6 +1,7 @@
 #include "objects/hanging/linked_chain.h"
 
 #include "core/bus/messenger.h"
+#include "core/sound/sound_request.h"
 #include "core/utils/utils.h"
 #include "engine/physics/body.h"
 #include "engine/scene/schema.h"
@@ -123,7 +124,7 @@ bool LinkedChain::IsTouched(size_t section) const {
 }
 
 Vec2 LinkedChain::PushByHero(size_t section) {
-    if (collideTimer <= 1 && !m_CollideNoise.IsEmpty()) Messenger<std::string>::Broadcast("PlaySound", m_CollideNoise);
+    if (collideTimer <= 1 && !m_CollideNoise.IsEmpty()) RequestSound(m_CollideNoise);
     const Vec2 push = m_Target->Get<Body>()->Velocity() * m_CharacterDampening;
     float share = 1;
     for (size_t above = section; above-- > 0;) {

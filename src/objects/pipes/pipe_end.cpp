@@ -1,6 +1,7 @@
 #include "objects/pipes/pipe_end.h"
 
 #include "core/bus/messenger.h"
+#include "core/sound/sound_request.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/schema.h"
 #include "engine/tween/tweens.h"
@@ -24,7 +25,7 @@ Player& PipeEnd::Hero() {
 }
 
 Tween PipeEnd::TakeIn(Object& traveller) const {
-    Messenger<std::string>::Broadcast("PlaySound", "PipeIn");
+    RequestSound("PipeIn");
     return Animate(traveller).Move(SnapPoint(), SNAP_SECONDS);
 }
 

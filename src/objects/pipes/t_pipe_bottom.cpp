@@ -1,6 +1,7 @@
 #include "objects/pipes/t_pipe_bottom.h"
 
 #include "core/bus/messenger.h"
+#include "core/sound/sound_request.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/schema.h"
 #include "levels/flow/level_start.h"
@@ -34,7 +35,7 @@ void TPipeBottom::OnOverlapBegin(Collider& other) {
 }
 
 void TPipeBottom::LetOut() {
-    Messenger<std::string>::Broadcast("PlaySound", "PipeOut");
+    RequestSound("PipeOut");
     After(LET_OUT_SECONDS, HandBackControl).Scaled();
     TurnOffLight();
 }

@@ -1,6 +1,7 @@
 #include "objects/pipes/t_pipe_top.h"
 
 #include "core/bus/messenger.h"
+#include "core/sound/sound_request.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/schema.h"
 #include "levels/flow/level_start.h"
@@ -52,7 +53,7 @@ void TPipeTop::OnStep() {
 }
 
 void TPipeTop::LetOut() {
-    Messenger<std::string>::Broadcast("PlaySound", "PipeOut");
+    RequestSound("PipeOut");
     After(LET_OUT_SECONDS, [] { Messenger<>::Broadcast("ResetInput"); }).Scaled();
     m_Triggered = true;
     TurnOffLight();

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/bus/messenger.h"
+#include "core/sound/sound_request.h"
 #include "core/utils/utils.h"
 #include "engine/anim/animator.h"
 #include "engine/render/camera.h"
@@ -74,7 +74,7 @@ void EnvSwitch::Move(bool down) {
 void EnvSwitch::Work(const std::string& function, const SoundTag& sound) {
     m_Connection->TriggerConnection(function);
     PanCam();
-    if (!sound.IsEmpty()) Messenger<std::string>::Broadcast("PlaySound", sound);
+    if (!sound.IsEmpty()) RequestSound(sound);
 }
 
 void EnvSwitch::PanCam() {

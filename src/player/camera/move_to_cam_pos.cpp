@@ -1,7 +1,7 @@
 #include "player/camera/move_to_cam_pos.h"
 
-#include "core/bus/messenger.h"
 #include "core/pool/simple_pool.h"
+#include "core/sound/sound_request.h"
 #include "engine/base/random.h"
 #include "engine/particles/trail_renderer.h"
 #include "engine/physics/body.h"
@@ -39,7 +39,7 @@ void MoveToCamPos::OnEnable() {
     m_Playing = m_Despawning = false;
     m_RB->SetVelocity(Vec2::ZERO);
     Aim();
-    Messenger<std::string>::Broadcast("PlaySound", "Collection_Trail");
+    RequestSound("Collection_Trail");
 }
 
 Vec2 MoveToCamPos::DisplayPoint() {

@@ -12,6 +12,7 @@ constexpr float NEAR_ENOUGH = 9;
 constexpr float ONE_BOMB_REACH = 44;  // The height of a gem that a bomb on the floor still reaches.
 constexpr float BOMB_SERVES_WITHIN = 20;
 constexpr float KICK_AT_HEAD_FROM = 72;
+constexpr float IDLES_WITHIN = 110;
 constexpr int TALLEST_KICKED_STACK = 4;
 
 bool HasBombUnder(const BossWeakPoint& gem) {
@@ -53,7 +54,8 @@ void AttackHead(Fighter& fighter, const BossController& boss) {
 void AttackGems(Fighter& fighter, const BossController& boss) {
     const Vec2 hero = fighter.Position();
     const BossWeakPoint* gem = NearestGem(hero.x);
-    if (!gem) return fighter.Approach(Clamp(hero.x, boss.Position().x - 110, boss.Position().x + 110));
+    if (!gem)
+        return fighter.Approach(Clamp(hero.x, boss.Position().x - IDLES_WITHIN, boss.Position().x + IDLES_WITHIN));
     if (std::abs(gem->Position().x - hero.x) < NEAR_ENOUGH) {
         const BossWeakPoint* next = NearestGem(hero.x, gem);
         const int onward = DirectionOf((next ? next->Position() : boss.Position()).x - hero.x);

@@ -18,6 +18,10 @@ constexpr int LONGEST_STUNT_FRAMES = 120;
 constexpr int WAITS_FRAMES[]{0, 25};
 constexpr float WALK_DISTANCES[]{4, 9, 15, 24, 36, 54, 80, 115, 160};
 constexpr float HERO_HALF_WIDTH = 10;
+constexpr float AT_GOAL_WITHIN = 3;
+constexpr int TALLEST_ESCAPE_STACK = 4;
+constexpr Vec2 HALF_A_CELL_UP{0, 8};
+constexpr float BEYOND_ANY_WALL = 1000;
 
 // In the units of a forecast's risk.
 constexpr float COST_PER_UNIT_FROM_GOAL = 0.01f;
@@ -29,11 +33,11 @@ constexpr float ACCEPTED_RISK = 1.2f;
 constexpr float CORNERED_FROM_RISK = 15;
 
 float WallX(Vec2 from, Vec2 direction) {
-    return Physics::CastRay(from + Vec2{0, 8}, direction, 1000, {"InteractableScenery"}).point.x;
+    return Physics::CastRay(from + HALF_A_CELL_UP, direction, BEYOND_ANY_WALL, {"InteractableScenery"}).point.x;
 }
 
 float FloorY(Vec2 from) {
-    return Physics::CastRay(from + Vec2{0, 8}, Vec2::DOWN, 1000, {"InteractableScenery"}).point.y;
+    return Physics::CastRay(from + HALF_A_CELL_UP, Vec2::DOWN, BEYOND_ANY_WALL, {"InteractableScenery"}).point.y;
 }
 
 /// Gives up as soon as the risk passes the limit.
@@ -78,7 +82,7 @@ Fighter::Walk Fighter::BestWalk(const Forecast& start, float goalX, float fromX,
         if (cost < best.cost) best = {waitFrames > 0 || offset == 0 ? 0 : static_cast<int>(Sign(offset)), cost};
     };
     consider(0, 0);
-    if (const float toGoal = goalX - start.Hero().x; std::abs(toGoal) > 3) consider(0, toGoal);
+    if (const float toGoal = goalX - start.Hero().x; std::abs(toGoal) > AT_GOAL_WITHIN) consider(0, toGoal);
     for (float distance : WALK_DISTANCES)
         for (int waitFrames : WAITS_FRAMES)
             for (float side : {-1, 1}) consider(waitFrames, distance * side);
@@ -90,7 +94,7 @@ void Fighter::Approach(float goalX, float fromX, float toX) {
     if (walk.cost > CORNERED_FROM_RISK && Position().y < m_Arena.floor + 1) {
         Stunt escape{};
         float leastRisk = walk.cost / 2;
-        for (int bombs = 1; bombs <= 4; ++bombs) {
+        for (int bombs = 1; bombs <= TALLEST_ESCAPE_STACK; ++bombs) {
             for (int side : {-1, 1}) {
                 const float risk = RiskAfter(Imagine({bombs, side}));
                 if (risk < leastRisk) escape = {bombs, side};
@@ -144,7 +148,7 @@ bool Fighter::TryOnMinion(const Stunt& stunt) {
 void Fighter::Perform(const Stunt& stunt) {
     Lay(stunt.bombs);
     const float top = Position().y;
-    const Collider* underfoot = Physics::OverlapPoint(Position() - Vec2{0, 8}, {"Kickable"});
+    const Collider* underfoot = Physics::OverlapPoint(Position() - HALF_A_CELL_UP, {"Kickable"});
     const Ref<Bomb> stack = underfoot ? underfoot->Get<Bomb>() : nullptr;
     WalkUntil(stunt.stepDirection, [&] { return Position().y < top - 2; });
     if (!stunt.kick) return;

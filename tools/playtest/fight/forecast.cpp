@@ -14,8 +14,12 @@ constexpr float DEADLY_BLAST_RANGE = 22;
 constexpr float BOMB_HALF_SIZE = 8;
 constexpr float STANDS_ON_BOMB_WITHIN = 18;
 constexpr float KICKS_WITHIN = 20;
+constexpr float KICKS_FROM_HEIGHT = -5;
+constexpr float KICKS_UP_TO_HEIGHT = 24;
+constexpr Vec2 HERO_BLAST_POINT{0, 10};
 constexpr float ROLL_SPEED = 220;
 constexpr float BOMB_BLAST_RADIUS = 26;
+constexpr float CHAIN_MARGIN = 3;
 constexpr int FUSE_FRAMES = 150;
 constexpr int REACTION_FRAMES = 4;
 constexpr float SHOT_RADIUS = 5;
@@ -25,10 +29,12 @@ constexpr float SPIKE_BALL_TURNS_WITHIN = 12;
 constexpr float SPIKE_BALL_SPEED = 100;
 constexpr float MINION_RADIUS = 8;
 constexpr float MINION_SPEED = 17;
+constexpr float MINION_SEES_BOMB_WITHIN = 64;
 
 constexpr float HIT_WITHIN = 2;
 constexpr float NEAR_MISS_WITHIN = 9;
 constexpr float HIT_RISK = 20;
+constexpr float HIT_RISK_DOUBLES_AT_DEPTH = 4;
 constexpr float NEAR_MISS_RISK = 0.3f;
 constexpr float BLAST_WEIGHT = 10;  // It lasts one frame, where other dangers count in each.
 constexpr float COLUMN_WEIGHT = 0.2f;
@@ -65,7 +71,8 @@ void Forecast::MoveHero(int direction) {
         if (offset.y < 0 && std::abs(offset.x) < STANDS_ON_BOMB_WITHIN)
             ground = std::max(ground, bomb.place.y + BOMB_HALF_SIZE - 1);
         const float ahead = offset.x * direction;
-        if (ahead <= 0 || ahead > KICKS_WITHIN || offset.y < -5 || offset.y > 24 || bomb.velocity.x != 0) continue;
+        const bool isAtFoot = offset.y >= KICKS_FROM_HEIGHT && offset.y <= KICKS_UP_TO_HEIGHT;
+        if (ahead <= 0 || ahead > KICKS_WITHIN || !isAtFoot || bomb.velocity.x != 0) continue;
         ++m_Kicks;
         for (Thing& stacked : m_Bombs)
             if (std::abs(stacked.place.x - bomb.place.x) < 1) stacked.velocity.x = ROLL_SPEED * direction;
@@ -92,7 +99,9 @@ void Forecast::MoveShots() {
     for (Thing& shot : m_Shots) {
         shot.Fly();
         Fear(GapToHero(shot.place) - SHOT_RADIUS);
-        const auto isTouched = [&shot](const Thing& other) { return Distance(shot.place, other.place) < 13; };
+        const auto isTouched = [&shot](const Thing& other) {
+            return Distance(shot.place, other.place) < SHOT_RADIUS + MINION_RADIUS;
+        };
         shot.gone = shot.place.y < m_Arena.floor + SHOT_RADIUS || shot.place.x < m_Arena.left + SHOT_RADIUS ||
                     shot.place.x > m_Arena.right - SHOT_RADIUS;
         // It may go off on a bomb or a minion, but may as well just miss: neither is counted on as a shield.
@@ -117,7 +126,7 @@ void Forecast::MoveMinions() {
         const Vec2 heading = (m_Hero.place - minion.place).Normalized();
         const bool isBlocked = std::ranges::any_of(m_Bombs, [&](const Thing& bomb) {
             const float along = Dot(bomb.place - minion.place, heading);
-            return along > 0 && along < std::min(64.0f, Distance(minion.place, m_Hero.place)) &&
+            return along > 0 && along < std::min(MINION_SEES_BOMB_WITHIN, Distance(minion.place, m_Hero.place)) &&
                    Distance(minion.place + heading * along, bomb.place) < BOMB_HALF_SIZE - 1;
         });
         if (--minion.framesLeft < 0 && !isBlocked) minion.place += heading * MINION_SPEED * Clock::STEP_SECONDS;
@@ -147,9 +156,9 @@ bool Forecast::SetsOffBomb(Vec2 place, float reach) {
 }
 
 void Forecast::Blast(Vec2 origin, float radius) {
-    Fear(Distance(origin, m_Hero.place + Vec2{0, 10}) - DEADLY_BLAST_RANGE, BLAST_WEIGHT);
+    Fear(Distance(origin, m_Hero.place + HERO_BLAST_POINT) - DEADLY_BLAST_RANGE, BLAST_WEIGHT);
     for (Thing& bomb : m_Bombs)
-        if (bomb.velocity.x == 0 && Distance(bomb.place, origin) < radius + BOMB_HALF_SIZE + 3)
+        if (bomb.velocity.x == 0 && Distance(bomb.place, origin) < radius + BOMB_HALF_SIZE + CHAIN_MARGIN)
             bomb.framesLeft = std::min(bomb.framesLeft, REACTION_FRAMES);
     for (Thing& minion : m_Minions)
         if (radius == BOMB_BLAST_RADIUS && Distance(minion.place, origin) < radius) minion.gone = true;
@@ -164,8 +173,8 @@ float Forecast::GapToHero(Vec2 point) const {
 
 void Forecast::Fear(float gap, float weight) {
     if (gap > NEAR_MISS_WITHIN) return;
-    const float risk =
-        gap < HIT_WITHIN ? HIT_RISK * (1 + (HIT_WITHIN - gap) / 4) : NEAR_MISS_RISK * (1 - gap / NEAR_MISS_WITHIN);
+    const float risk = gap < HIT_WITHIN ? HIT_RISK * (1 + (HIT_WITHIN - gap) / HIT_RISK_DOUBLES_AT_DEPTH)
+                                        : NEAR_MISS_RISK * (1 - gap / NEAR_MISS_WITHIN);
     m_Risk += risk * weight / (1 + m_Frame / HALF_RISK_AFTER_FRAMES);
 }
 

@@ -18,10 +18,12 @@ constexpr float SPIKE_BALLS_LAND_AT = 106;  // A bomb that lies there takes each
 constexpr float CLEAR_OF_BLAST = 34;
 constexpr float NEAR_ENOUGH = 5;
 constexpr float RUN_UNDER_WITHIN = 160;
+constexpr float LURE_DISTANCE = 120;
+constexpr float RISING_FROM_SPEED = 100;
 
 /// In a jump, or thrown back by the wall.
 bool IsRising(const Midboss& boss) {
-    return boss.Get<Body>()->Velocity().y > 100;
+    return boss.Get<Body>()->Velocity().y > RISING_FROM_SPEED;
 }
 
 /// Waits on the ledge at that side until the condition holds, then walks off it and on over whatever lies below.
@@ -57,7 +59,7 @@ void GetBehind(Fighter& fighter, const Midboss& boss) {
     if (ahead() < 0) return Shelter(fighter, -facing, [&boss] { return IsRising(boss); });
     if (IsRising(boss) && ahead() < RUN_UNDER_WITHIN)
         return fighter.WalkUntil(-facing, [&] { return ahead() < -KEEP_CLEAR; });
-    fighter.Approach(boss.Position().x + RUN_UNDER_WITHIN * 0.75f * facing);
+    fighter.Approach(boss.Position().x + LURE_DISTANCE * facing);
 }
 
 }  // namespace
