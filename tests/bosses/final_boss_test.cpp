@@ -1,4 +1,3 @@
-#include "support/boss_room_test.h"
 #include "bosses/final/boss_bomb.h"
 #include "bosses/final/boss_controller.h"
 #include "bosses/final/boss_egg.h"
@@ -15,6 +14,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "player/bomb.h"
+#include "support/boss_room_test.h"
 
 namespace skarvel {
 namespace {

@@ -1,6 +1,5 @@
 #include "bosses/mid/midboss.h"
 
-#include "support/boss_room_test.h"
 #include "bosses/mid/mid_boss_cage.h"
 #include "bosses/mid/mid_boss_spike_ball.h"
 #include "core/sound/sound_manager.h"
@@ -8,6 +7,7 @@
 #include "engine/physics/collider.h"
 #include "engine/tween/tweens.h"
 #include "levels/import/map_importer.h"
+#include "support/boss_room_test.h"
 #include "support/sounds.h"
 
 namespace skarvel {

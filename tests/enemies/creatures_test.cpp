@@ -1,4 +1,3 @@
-#include "support/hall_test.h"
 #include "enemies/enemy_control.h"
 #include "engine/anim/animator.h"
 #include "engine/physics/body.h"
@@ -6,6 +5,7 @@
 #include "engine/scene/template.h"
 #include "levels/flow/level_start.h"
 #include "player/kick_barrel.h"
+#include "support/hall_test.h"
 
 namespace skarvel {
 namespace {

@@ -1,10 +1,10 @@
 #include "enemies/enemy_control.h"
 
-#include "support/hall_test.h"
 #include "enemies/proximity_to_player.h"
 #include "enemies/spawner.h"
 #include "engine/physics/body.h"
 #include "engine/scene/component_type.h"
+#include "support/hall_test.h"
 
 namespace skarvel {
 namespace {

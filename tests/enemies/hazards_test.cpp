@@ -1,5 +1,4 @@
 #include "core/bus/messenger.h"
-#include "support/hall_test.h"
 #include "enemies/hazards/big_saw.h"
 #include "enemies/hazards/lava_ball.h"
 #include "engine/physics/body.h"
@@ -8,6 +7,7 @@
 #include "levels/flow/level_start.h"
 #include "player/bomb.h"
 #include "player/camera/screen_effect.h"
+#include "support/hall_test.h"
 #include "support/sounds.h"
 
 namespace skarvel {

@@ -1,12 +1,12 @@
 #include <fmt/core.h>
 
-#include "support/hall_test.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/template.h"
 #include "levels/flow/level_start.h"
 #include "levels/rooms/reset.h"
 #include "player/player.h"
+#include "support/hall_test.h"
 
 namespace skarvel {
 namespace {

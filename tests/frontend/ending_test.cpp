@@ -20,9 +20,7 @@ protected:
         return RunUntil([scene] { return Scenes::Active() == scene; }, seconds);
     }
 
-    static void PressAKey() {
-        TapKey(Key::ENTER);
-    }
+    static void PressAKey() { TapKey(Key::ENTER); }
 };
 
 TEST_F(Finale, EndingCannotBeSkippedAndLeadsThroughTheCreditsToAClearTitle) {

@@ -9,8 +9,8 @@
 #include "frontend/hud/ui_slide.h"
 #include "levels/flow/level_start.h"
 #include "objects/inventory/inventory.h"
-#include "support/game_test.h"
 #include "support/flat_room.h"
+#include "support/game_test.h"
 
 namespace skarvel {
 namespace {

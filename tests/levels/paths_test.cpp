@@ -1,8 +1,8 @@
 #include "core/bus/messenger.h"
 #include "engine/scene/scenes.h"
 #include "levels/paths/on_path.h"
-#include "support/game_test.h"
 #include "support/flat_room.h"
+#include "support/game_test.h"
 
 namespace skarvel {
 namespace {
@@ -12,7 +12,7 @@ protected:
     /// The follower stands at 2,1 of a room in which the hero is far from it.
     OnPath& StartWith(const std::string& follower, const std::string& pathElement) {
         const FlatRoom room{.columns = 20, .startColumn = 15};
-StartRoom(room.Xml(room.Layer("a", {2, 1}, follower) + pathElement));
+        StartRoom(room.Xml(room.Layer("a", {2, 1}, follower) + pathElement));
         return *Scenes::Find<OnPath>();
     }
     static std::string PathOf(const std::string& points) { return R"(<path x="2" y="1" pts=")" + points + R"("/>)"; }

@@ -41,7 +41,7 @@ std::string Tokens(std::string_view row, int columns) {
 void SmallWorldTest::Play(std::string_view hall, const std::string& wiring, std::string_view cellar) {
     const auto writeRoom = [this](const char* name, const char* group, int x, int y, const std::string& contents) {
         const FlatRoom room{.columns = ROOM_COLUMNS, .rows = ROOM_ROWS, .x = x, .y = y, .group = group};
-WriteData(fmt::format("levels/jungle/{}.xml", name), room.Xml(contents));
+        WriteData(fmt::format("levels/jungle/{}.xml", name), room.Xml(contents));
     };
     const auto furniture = [](std::string_view row, std::string_view rowBeneath) {
         return fmt::format("<a>-:{},{},{}</a>", STANDING_ROW * ROOM_COLUMNS, Tokens(row, ROOM_ROWS * ROOM_COLUMNS),

@@ -3,10 +3,10 @@
 #include <fstream>
 
 #include "app/components/game_components.h"
+#include "engine/data/data_files.h"
 #include "levels/flow/level_start.h"
 #include "levels/import/map_importer.h"
 #include "player/player.h"
-#include "engine/data/data_files.h"
 
 namespace skarvel {
 

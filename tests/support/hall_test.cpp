@@ -4,10 +4,10 @@
 
 #include "core/pool/simple_pool.h"
 #include "levels/flow/level_start.h"
+#include "levels/rooms/cell.h"
 #include "levels/rooms/tile_data.h"
 #include "player/bomb.h"
 #include "player/player.h"
-#include "levels/rooms/cell.h"
 
 namespace skarvel {
 namespace {

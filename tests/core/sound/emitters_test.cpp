@@ -3,9 +3,9 @@
 #include "core/sound/play_sound.h"
 #include "levels/flow/level_start.h"
 #include "player/player.h"
+#include "support/flat_room.h"
 #include "support/game_test.h"
 #include "support/sounds.h"
-#include "support/flat_room.h"
 
 namespace skarvel {
 namespace {
@@ -17,7 +17,7 @@ protected:
     /// A hall three screens long with the hero near its left end; `tile` stands right where the hero does.
     void StartHall(const std::string& tile = "-") {
         const FlatRoom hall{.columns = 72, .rows = 14, .floorRows = 2, .startColumn = 4};
-StartRoom(hall.Xml(hall.Layer("sound", {4, 11}, tile)));
+        StartRoom(hall.Xml(hall.Layer("sound", {4, 11}, tile)));
         RunSeconds(1);
     }
 

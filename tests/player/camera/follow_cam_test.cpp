@@ -7,8 +7,8 @@
 #include "objects/inventory/inventory.h"
 #include "player/camera/level_frame.h"
 #include "player/player.h"
-#include "support/game_test.h"
 #include "support/flat_room.h"
+#include "support/game_test.h"
 
 namespace skarvel {
 namespace {
@@ -28,7 +28,7 @@ protected:
         WriteData("levels/groups.yaml",
                   "m_Groups: [{m_GroupID: '0', m_WorldID: jungle, m_Xmls: [hall, small, attic, loft_TP, cellar]}]");
         SetStartingRoom("hall");
-StartGame();
+        StartGame();
         m_Corner = Flow().GetCurrentLevelPosGlobal();
         Hero().m_RigidBody->SetKinematic(true);
     }
