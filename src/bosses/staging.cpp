@@ -2,6 +2,7 @@
 
 #include "core/pool/simple_pool.h"
 #include "core/sound/sound_manager.h"
+#include "core/sound/sound_request.h"
 #include "core/spawning/debris_arc.h"
 #include "engine/base/random.h"
 #include "engine/particles/particle_system.h"
@@ -40,7 +41,7 @@ Object& SpawnBlast(Template effect, Vec2 position) {
     Object& blast = SimplePool::Spawn(effect, position);
     blast.Get<DebrisArc>()->Explode();
     blast.SetParent(LevelStart::Instance()->m_Pool);
-    Sound("Explosion");
+    RequestSound("Explosion");
     return blast;
 }
 
