@@ -5,12 +5,19 @@
 #include "core/pool/simple_pool.h"
 #include "engine/scene/scenes.h"
 #include "levels/flow/level_start.h"
+#include "levels/import/map_importer.h"
+#include "levels/rooms/level.h"
 #include "support/flat_room.h"
 
 namespace skarvel {
+namespace {
+
+const FlatRoom ARENA{.columns = 32, .rows = 30, .startColumn = 16};
+
+}  // namespace
 
 void ArenaTest::SetUp() {
-    StartRoom(FlatRoom{.columns = 32, .rows = 30, .startColumn = 16}.Xml());
+    StartRoom(ARENA.Xml());
     RunSeconds(2);
     m_Origin = {Hero().Position().x, std::round(Hero().Position().y)};
 }
@@ -38,6 +45,12 @@ Object& ArenaTest::Zone(const char* layer, Rect area) {
     zone.SetLayer(layer);
     zone.Get<Collider>()->SetTrigger(true);
     return zone;
+}
+
+Object& ArenaTest::Put(const std::string& tile, int column, int row) {
+    Level& room = *Flow().CurrentRoom();
+    const Cell heroCell{ARENA.startColumn, ARENA.rows - ARENA.floorRows - 1};
+    return *Flow().m_Importer->InstantiateTile(tile, room.Owner(), heroCell + Cell{column, -row}, &room);
 }
 
 Bomb& ArenaTest::PlaceBomb(Vec2 place) {

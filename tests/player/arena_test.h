@@ -23,6 +23,8 @@ protected:
 
     Object& Block(Rect area);
     Object& Zone(const char* layer, Rect area);
+    /// Counts cells from the hero's own, with rows upward.
+    static Object& Put(const std::string& tile, int column, int row = 0);
     Bomb& PlaceBomb(Vec2 place);
 
     void Walk(Key key, int frames);

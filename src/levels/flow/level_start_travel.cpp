@@ -11,12 +11,10 @@
 #include "levels/rooms/level.h"
 #include "objects/checkpoint/checkpoint.h"
 #include "objects/checkpoint/checkpoint_room.h"
-#include "objects/checkpoint/teleporter.h"
 #include "objects/inventory/inventory.h"
 #include "player/camera/follow_cam.h"
 #include "player/camera/level_frame.h"
 #include "player/camera/punch_aberation.h"
-#include "player/player.h"
 
 namespace skarvel {
 namespace {

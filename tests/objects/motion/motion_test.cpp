@@ -1,25 +1,16 @@
 #include "core/bus/messenger.h"
 #include "engine/render/camera.h"
-#include "engine/render/sprite_renderer.h"
-#include "engine/scene/template.h"
-#include "objects/looks/draw_order.h"
-#include "objects/looks/sprite_flicker.h"
 #include "objects/motion/move_by_curve.h"
 #include "support/game_test.h"
+#include "support/white_sprite.h"
 
 namespace skarvel {
 namespace {
 
 using MotionTest = GameTest;
-using LooksTest = GameTest;
-
-Object& MakeWith(const std::string& component) {
-    return Template::FromText("Thing: {components: {SpriteRenderer: {sprite: white}, " + component + "}}")
-        .Instantiate();
-}
 
 TEST_F(MotionTest, EachHelperTakesItsObjectWhereItShouldInOneSecond) {
-    MakeWith("Camera: {}").Get<Camera>()->fixedAspect = 2;
+    MakeSpriteWith("Camera: {}").Get<Camera>()->fixedAspect = 2;
     const std::pair<const char*, Vec2> cases[] = {
         {"ConstantMovement: {m_Direction: [3, 4], m_Speed: 10}", {6, 8}},
         {"ConstantMovement: {m_Direction: [3, 4], m_UsePhysics: true}", {0, 0}},
@@ -36,7 +27,7 @@ TEST_F(MotionTest, EachHelperTakesItsObjectWhereItShouldInOneSecond) {
          {1, 3}},
     };
     for (const auto& [component, place] : cases) {
-        const Object& thing = MakeWith(component);
+        const Object& thing = MakeSpriteWith(component);
         RunSeconds(1);
         EXPECT_LT(Distance(thing.Position(), place), 0.15f) << component;
     }
@@ -44,7 +35,7 @@ TEST_F(MotionTest, EachHelperTakesItsObjectWhereItShouldInOneSecond) {
 
 TEST_F(MotionTest, ACurvePlayedOnceEndsOnItsLastKeyAndCanPlayAgain) {
     const Object& ball =
-        MakeWith("MoveByCurve: {m_PlayOnAwake: false, m_Curve: {0: 0, 0.5: 10, 1: 2}, m_Axis: [0, 1]}");
+        MakeSpriteWith("MoveByCurve: {m_PlayOnAwake: false, m_Curve: {0: 0, 0.5: 10, 1: 2}, m_Axis: [0, 1]}");
     for (int pass = 0; pass < 2; ++pass) {
         ball.Get<MoveByCurve>()->Play(1);
         RunFrames(31);
@@ -55,7 +46,7 @@ TEST_F(MotionTest, ACurvePlayedOnceEndsOnItsLastKeyAndCanPlayAgain) {
 }
 
 TEST_F(MotionTest, FastForwardSkipsAheadButNotBeyondTheEnd) {
-    const Object& thing = MakeWith("ScaleOverTime: {m_Time: 2, m_FinalScale: 5, m_ScaleAxes: {_x: true}}");
+    const Object& thing = MakeSpriteWith("ScaleOverTime: {m_Time: 2, m_FinalScale: 5, m_ScaleAxes: {_x: true}}");
     RunFrames();
     Messenger<std::string>::Broadcast("FastForward", "0.5");
     EXPECT_EQ(thing.LocalScale(), (Vec2{2, 1}));
@@ -77,46 +68,6 @@ Rig:
     RunFrames();
     EXPECT_EQ(rig.FindChild("anchor/upright")->Rotation(), 0);
     EXPECT_EQ(rig.FindChild("far")->Position(), (Vec2{5, 0}));
-}
-
-TEST_F(LooksTest, EachInstanceGetsItsOwnBandOfOrders) {
-    for (int expected : {0, 2, 4}) {
-        const Object& thing = Make(R"(
-Pair:
-  components: {SpriteRenderer: {}, DepthInc: {spriteRenderers: [., hat]}}
-  children: {hat: {components: {SpriteRenderer: {order: 1}}}})");
-        RunFrames();
-        EXPECT_EQ(thing.FindChild("hat")->Get<SpriteRenderer>()->sortingOrder, expected + 1);
-    }
-}
-
-TEST_F(LooksTest, AJitteringBodyFlipsOnlyOnceInHalfASecond) {
-    Object& thing = MakeWith("FaceInDirection: {m_Renderer: .}");
-    for (int frame = 1; frame < 30; ++frame) {
-        thing.SetPosition({frame % 2 == 1 ? -1.0f : 0.0f, 0});
-        RunFrames();
-        ASSERT_TRUE(thing.Get<SpriteRenderer>()->flipX);
-    }
-    RunFrames(5);
-    thing.SetPosition({5, 0});
-    RunFrames();
-    EXPECT_FALSE(thing.Get<SpriteRenderer>()->flipX);
-}
-
-TEST_F(LooksTest, AFlickerBlinksForItsDurationAndEndsShown) {
-    const Object& thing =
-        MakeWith("SpriteFlicker: {m_SpriteRen: ., m_Duration: 0.38, m_Frequency: 10, m_PlayOnAwake: true}");
-    std::string shown;
-    RunFrames(3);
-    for (int tenth = 0; tenth < 6; ++tenth, RunFrames(6)) shown += thing.Get<SpriteRenderer>()->IsEnabled() ? '#' : '.';
-    EXPECT_EQ(shown, "#.#.##");
-}
-
-TEST_F(LooksTest, ScrollingChangesOnlyItsOwnCopyOfAMaterial) {
-    const Object& belt = Make("Belt: {components: {SpriteRenderer: {material: scroll}, TextureScroll: {}}}");
-    RunFrames(30);
-    EXPECT_NEAR(belt.Get<SpriteRenderer>()->material.GetFloat("_PosY"), 0.2f, 0.001f);
-    EXPECT_EQ(Material::Named("scroll").GetFloat("_PosY"), 0);
 }
 
 }  // namespace

@@ -1,15 +1,12 @@
 #include "core/assets/platform_gate.h"
-#include "core/bus/messenger.h"
+
 #include "core/edition.h"
-#include "engine/base/clock.h"
 #include "support/game_test.h"
-#include "support/keys.h"
 
 namespace skarvel {
 namespace {
 
 using PlatformGateTest = GameTest;
-using DebugObjectTest = GameTest;
 
 TEST_F(PlatformGateTest, EachEditionKeepsWhatBelongsToIt) {
     for (const Edition& edition : {DESKTOP_EDITION, MOBILE_EDITION}) {
@@ -26,20 +23,6 @@ TEST_F(PlatformGateTest, EachEditionKeepsWhatBelongsToIt) {
             Make("Holder: {children: {only: {components: {PlatformDestroyIfNotOn: {m_Mobile: false}}}}}");
         EXPECT_EQ(holder.ChildCount(), edition.isMobile ? 0 : 1);
     }
-}
-
-TEST_F(DebugObjectTest, AKeyFiresItsEventAndAPauseOverridesTheOverride) {
-    Make(
-        "Debug: {components: {DEBUG: {m_OverrideTime: true, m_TimeScale: 0.5, m_DebugEvents: [{event_name: "
-        "toggle_pause, key: P}]}}}");
-    RunFrames();
-    EXPECT_EQ(Clock::Scale(), 0.5f);
-    SetKey(Key::P, true);
-    RunFrames(3);
-    EXPECT_EQ(Clock::Scale(), 0);
-    Messenger<>::Broadcast("toggle_pause");
-    RunFrames();
-    EXPECT_EQ(Clock::Scale(), 0.5f);
 }
 
 }  // namespace
