@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "core/sound/sound_manager.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
@@ -14,6 +16,9 @@
 #include "objects/inventory/inventory.h"
 #include "player/bomb.h"
 #include "player/camera/follow_cam.h"
+#include "player/camera/level_frame.h"
+#include "player/camera/screen_effect.h"
+#include "player/camera/screen_wipe.h"
 #include "player/player.h"
 
 namespace skarvel {
@@ -97,6 +102,32 @@ bool GameView::IsPaused() {
 
 bool GameView::IsGameOver() {
     return IsInGame() && Flow()->m_GameOverIsDisplayed;
+}
+
+bool GameView::IsHeroVisible() {
+    const Ref<Object> sprite = Hero() ? Hero()->Owner().FindChild("sprite") : nullptr;
+    return sprite && sprite->Get<SpriteRenderer>()->IsRunning();
+}
+
+bool GameView::IsPictureClear() {
+    const auto covers = [](const ScreenWipe* wipe) { return wipe->Coverage() > 0; };
+    if (std::ranges::any_of(Scenes::FindAll<ScreenWipe>(), covers)) return false;
+    if (!IsInGame()) return true;
+    const Image& blackOut = *LevelFrame::Instance()->Owner().FindChild("blackOut")->Get<Image>();
+    if (blackOut.IsRunning() && blackOut.color.a > 0) return false;
+    const ScreenEffect& effect = *ScreenEffect::Main();
+    return effect.m_ID != "Darken" || effect.GetFloatAttribute("_Alpha") == 1;  // Under another id it is an alarm.
+}
+
+std::vector<int> GameView::LoopsSounding() {
+    std::vector<Playback> playbacks;
+    AudioSource::CollectPlaybacks(playbacks);
+    std::vector<int> loops;
+    for (const Playback& playback : playbacks) {
+        const bool isMusic = SoundManager::Instance()->FetchMusic(playback.clip.Name()) == playback.clip;
+        if (playback.settings.loop && !isMusic) loops.push_back(playback.serial);
+    }
+    return loops;
 }
 
 int GameView::ItemCount(std::string_view item) {

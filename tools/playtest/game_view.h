@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/base/ref.h"
 #include "engine/math/vec2.h"
@@ -37,6 +38,11 @@ public:
     static bool IsDead();
     static bool IsPaused();
     static bool IsGameOver();
+    static bool IsHeroVisible();
+    /// No wipe, fade or black-out lies over it.
+    static bool IsPictureClear();
+    /// The serial numbers of the looping sounds, music aside.
+    static std::vector<int> LoopsSounding();
 
     static int ItemCount(std::string_view item);
     static int BottlesOwned();

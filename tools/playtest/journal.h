@@ -21,6 +21,8 @@ public:
     int CountLogged(std::string_view text) const;
 
     int frames = 0;
+    int upsets = 0;
+    int failedUpsets = 0;
     int deaths = 0;
     int groupLoads = 0;
     int gemsAtCheckpoint = 0;  ///< Those held when the hero was last there.

@@ -36,7 +36,7 @@ bool Play(Options options) {
     if (!session) session.emplace(options);
     if (!options.report.empty()) WriteReport(*session, options.report);
     session->Quit();
-    return held && session->journal.errors.empty();
+    return held && session->journal.errors.empty() && session->journal.failedUpsets == 0;
 }
 
 }  // namespace

@@ -36,6 +36,7 @@ void WriteReport(const Session& session, const std::string& path) {
         {"deaths", journal.deaths},
         {"gems", GameView::ItemCount("Greengem")},
         {"errors", journal.errors.size()},
+        {"upsets", journal.upsets},
         {"rooms", journal.rooms},
         {"unlocked", journal.unlocked},
         {"trace", fmt::format("{:016x}", measured.trace.Value())},

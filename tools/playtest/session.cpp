@@ -9,6 +9,7 @@
 #include "app/boot.h"
 #include "engine/base/clock.h"
 #include "engine/platform/application.h"
+#include "engine/platform/save_folder.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/scenes.h"
 #include "measure/allocations.h"
@@ -71,11 +72,13 @@ void Session::RunUntil(const Condition& condition, const std::function<void()>& 
 
 bool Session::WouldHold(const std::function<void()>& play) {
     std::fflush(nullptr);
+    const std::string copysSaves = MakeScratchFolder();
     const pid_t copy = fork();
     if (copy < 0) throw RouteFailure("no process could be started");
     if (copy == 0) {
         m_IsTrialCopy = true;  // The threads that draw stay behind.
         strips.clear();
+        SaveFolder::Use(copysSaves);
         try {
             play();
         } catch (const std::exception&) {
@@ -84,7 +87,9 @@ bool Session::WouldHold(const std::function<void()>& play) {
         _exit(EXIT_SUCCESS);
     }
     int status = 0;
-    return waitpid(copy, &status, 0) == copy && status == 0;
+    const bool held = waitpid(copy, &status, 0) == copy && status == 0;
+    std::filesystem::remove_all(copysSaves);
+    return held;
 }
 
 void Session::Press(Control control) {
@@ -102,6 +107,7 @@ void Session::RunFrame() {
     journal.NoteFrame();
     if (!options.report.empty()) measurements.trace.AddFrame();
     for (FilmStrip& strip : strips) strip.NoteFrame();
+    if (afterFrame && !m_IsTrialCopy) afterFrame();
 }
 
 void Session::RunLogic() {

@@ -33,8 +33,8 @@ public:
     /// Runs frames, calling `eachFrame` before each, and throws a `RouteFailure` when the time runs out.
     void RunUntil(const Condition& condition, const std::function<void()>& eachFrame = {},
                   float limitSeconds = PATIENCE_SECONDS);
-    /// Whether `play` would get through without a failure, tried in a copy of the process that leaves this one as it
-    /// is. It must stop before the game saves.
+    /// Whether `play` would get through without a failure, tried in a copy of the process that leaves this one and
+    /// its saves as they are.
     bool WouldHold(const std::function<void()>& play);
     /// One frame down, one up.
     void Press(Control control);
@@ -47,6 +47,8 @@ public:
     Measurements measurements;
     Controls controls;
     std::vector<FilmStrip> strips;
+    /// Tries things in copies of the process. Those cannot share a window, so no picture is taken while it is set.
+    std::function<void()> afterFrame;
 
 private:
     void RunFrame();

@@ -78,10 +78,14 @@ void Tap(Session& session, Words& words) {
     Stroke(session, point, point, 0);
 }
 
+bool ClickIfInView(Session& session, std::string_view pathEnd) {
+    const std::optional<Vec2> point = GameView::ButtonOnScreen(pathEnd);
+    if (point) Stroke(session, *point, *point, 0);
+    return point.has_value();
+}
+
 void Click(Session& session, Words& words) {
-    const std::optional<Vec2> point = GameView::ButtonOnScreen(words.Next());
-    if (!point) throw RouteFailure("no such button is in view");
-    Stroke(session, *point, *point, 0);
+    if (!ClickIfInView(session, words.Next())) throw RouteFailure("no such button is in view");
 }
 
 void Drag(Session& session, Words& words) {

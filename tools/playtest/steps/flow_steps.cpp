@@ -57,8 +57,10 @@ void Expect(Session& session, Words& words) {
 }
 
 void Shot(Session& session, Words& words) {
+    const std::string path = PicturePath(session, words);
+    if (session.afterFrame) return;
     session.OpenWindow();
-    WritePicture(Graphics::CaptureFrame(), PicturePath(session, words));
+    WritePicture(Graphics::CaptureFrame(), path);
 }
 
 void Strip(Session& session, Words& words) {
@@ -66,6 +68,7 @@ void Strip(Session& session, Words& words) {
     const int count = words.Count();
     const int framesApart = words.Count();
     if (count == 0 || framesApart == 0) throw RouteFailure("neither number can be 0");
+    if (session.afterFrame) return;
     session.OpenWindow();
     session.strips.emplace_back(path, count, framesApart);
 }

@@ -37,6 +37,8 @@ void Drag(Session& session, Words& words);
 void Finger(Session& session, Words& words);
 void Stick(Session& session, Words& words);
 void LoseFocus(Session& session, Words& words);
+/// Whether there was such a button.
+bool ClickIfInView(Session& session, std::string_view pathEnd);
 
 // hero_steps.cpp
 void Walk(Session& session, Words& words);
@@ -50,6 +52,14 @@ void Dodge(Session& session, Words& words);
 
 // monkey.cpp
 void Monkey(Session& session, Words& words);
+
+// upsets.cpp
+void Upset(Session& session, Words& words);
+
+// recovery.cpp
+void Recover(Session& session, Words& words);
+/// From wherever the game is, until the hero can be seen and played.
+void RegainControl(Session& session);
 
 }  // namespace steps
 }  // namespace skarvel

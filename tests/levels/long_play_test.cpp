@@ -1,0 +1,69 @@
+#include <malloc.h>
+
+#include <functional>
+
+#include "core/bus/messenger.h"
+#include "levels/flow/level_start.h"
+#include "player/player.h"
+#include "support/game_test.h"
+
+#ifdef __SANITIZE_ADDRESS__
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
+namespace skarvel {
+namespace {
+
+/// Pools, caches and lists have reached their size by then.
+constexpr int WARM_UP_ROUNDS = 6;
+constexpr std::int64_t SLACK_BYTES = 16 * 1024;
+
+std::int64_t HeapBytes() {
+#ifdef __SANITIZE_ADDRESS__
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    return mallinfo2().uordblks + mallinfo2().hblkhd;
+#endif
+}
+
+class LongPlay : public GameTest {
+protected:
+    void AwaitNewHero() {
+        const Ref<Object> oldHero = Flow().m_Player;
+        ASSERT_TRUE(RunUntil([&] { return !oldHero && Flow().Hero(); }));
+    }
+
+    void ExpectFlatOver(int rounds, const std::function<void()>& round) {
+        for (int count = 0; count < WARM_UP_ROUNDS; ++count) round();
+        const std::size_t objects = ObjectTree::Stage().Subtree().size();
+        const std::int64_t bytes = HeapBytes();
+        for (int count = 0; count < rounds; ++count) round();
+        EXPECT_EQ(ObjectTree::Stage().Subtree().size(), objects);
+        EXPECT_LT(HeapBytes() - bytes, SLACK_BYTES);
+        fmt::print("{} objects; the heap went from {} to {} bytes\n", objects, bytes, HeapBytes());
+    }
+};
+
+TEST_F(LongPlay, AHundredDeathsLeaveNothingBehind) {
+    StartGame();
+    Flow().JumpToLevel("R1G6", "jungle");
+    AwaitNewHero();
+    ExpectFlatOver(100, [&] {
+        RunFrames(1);
+        Hero().Die();
+        AwaitNewHero();
+    });
+}
+
+TEST_F(LongPlay, FiftyJumpsLeaveNothingBehind) {
+    StartGame();
+    ExpectFlatOver(25, [&] {
+        for (const auto& [group, world] : {std::pair("R2G4", "temple"), std::pair("R3G4", "forge")}) {
+            Flow().JumpToLevel(group, world);
+            AwaitNewHero();
+        }
+    });
+}
+
+}  // namespace
+}  // namespace skarvel
