@@ -1,4 +1,5 @@
 """The real executables in a real window, on an X server of their own."""
+import ctypes
 import json
 import os
 import signal
@@ -10,6 +11,26 @@ from pathlib import Path
 
 BIN = Path(__file__).resolve().parents[2] / "build/bin"
 PATIENCE_SECONDS = 120
+FIND_WINDOW = ("search", "--onlyvisible", "--name", "Skarvel")
+
+
+class ClientMessage(ctypes.Structure):
+    TYPE = 33
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                ("format", ctypes.c_int), ("protocol", ctypes.c_ulong), ("padding", ctypes.c_long * 16)]
+
+
+def ask_to_close(display_name, window):
+    """What a window manager sends at a click on the close button. xdotool can only destroy a window."""
+    x11 = ctypes.CDLL("libX11.so.6")
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    display = ctypes.c_void_p(x11.XOpenDisplay(display_name.encode()))
+    message = ClientMessage(type=ClientMessage.TYPE, window=window, format=32,
+                            message_type=x11.XInternAtom(display, b"WM_PROTOCOLS", False),
+                            protocol=x11.XInternAtom(display, b"WM_DELETE_WINDOW", False))
+    x11.XSendEvent(display, ctypes.c_ulong(window), False, ctypes.c_long(0), ctypes.byref(message))
+    x11.XCloseDisplay(display)
 
 
 class ExecutableTest(unittest.TestCase):
@@ -36,6 +57,9 @@ class ExecutableTest(unittest.TestCase):
         return subprocess.run(["xdotool", *words], env=self.environment, capture_output=True, timeout=PATIENCE_SECONDS,
                               check=False).returncode == 0
 
+    def find_window(self):
+        return subprocess.check_output(["xdotool", *FIND_WINDOW], env=self.environment)
+
     def keep_trying(self, game, attempt):
         deadline = time.monotonic() + PATIENCE_SECONDS
         while not attempt():
@@ -58,17 +82,21 @@ class ExecutableTest(unittest.TestCase):
         self.environment["LIBGL_DRIVERS_PATH"] = str(self.home)
         self.assert_refuses_to_run("OpenGL ES 2")
 
-    def test_each_edition_plays_by_real_keys_and_saves_when_it_is_told_to_end(self):
+    def test_each_edition_plays_by_real_keys_at_any_size_and_saves_when_it_is_told_to_end(self):
         self.start_display()
-        for edition in ("skarvel", "skarvel-mobile"):
+        endings = {"skarvel": lambda game: ask_to_close(self.environment["DISPLAY"], int(self.find_window())),
+                   "skarvel-mobile": lambda game: game.send_signal(signal.SIGTERM)}
+        for edition, end in endings.items():
             with self.subTest(edition):
                 game = self.start_game(edition)
-                self.keep_trying(game, lambda: self.xdotool("search", "--onlyvisible", "--name", "Skarvel", "windowfocus"))
+                self.keep_trying(game, lambda: self.xdotool(*FIND_WINDOW, "windowfocus"))
                 self.repeat_until_logged(game, "InitInGame", "key", "Return")
+                for width, height in (("640", "480"), ("1260", "540"), ("1", "1")):
+                    self.assertTrue(self.xdotool(*FIND_WINDOW, "windowsize", width, height, "sleep", "0.3"))
                 self.repeat_until_logged(game, "GO TO NEXT LEVEL", "keydown", "Right")
                 self.xdotool("keyup", "Right")
 
-                game.send_signal(signal.SIGTERM)
+                end(game)
                 self.assertEqual(game.wait(PATIENCE_SECONDS), 0)
                 self.assertNotRegex(self.log.read_text(), "(?m)^error:")
                 saved = json.loads((self.home / ".local/share" / edition / "preferences.json").read_text())

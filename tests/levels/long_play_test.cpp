@@ -2,7 +2,6 @@
 
 #include <functional>
 
-#include "core/bus/messenger.h"
 #include "levels/flow/level_start.h"
 #include "player/player.h"
 #include "support/game_test.h"

@@ -4,6 +4,7 @@
 
 #include "core/bus/messenger.h"
 #include "core/save/save_manager.h"
+#include "engine/platform/preferences.h"
 #include "core/utils/utils.h"
 #include "engine/base/log.h"
 #include "engine/scene/component_type.h"
@@ -37,8 +38,9 @@ float VolumeOfStep(int step) {
 }
 
 int LoadOrStore(std::string_view key, int fallback) {
-    if (!SaveManager::HasKey(key)) SaveManager::SetInt(key, fallback);
-    return SaveManager::GetInt(key);
+    const int value = Preferences::GetInt(key, fallback);
+    SaveManager::SetInt(key, value);
+    return value;
 }
 
 }  // namespace

@@ -72,6 +72,11 @@ void BigSaw::OnEnable() {
     Listen(this, "ExitLevel", &BigSaw::ExitLevel);
 }
 
+// "ExitLevel" is not enough: the saw hums again at once for a hero who stands near while the picture closes.
+void BigSaw::OnDisable() {
+    if (SoundManager::HasInstance()) Silence();
+}
+
 void BigSaw::OnFrame() {
     if (m_IsPlaying)
         WatchForEscape();

@@ -33,6 +33,7 @@ private:
     // big_saw.cpp
     void OnCreate() override;
     void OnEnable() override;
+    void OnDisable() override;
     void OnFrame() override;
     void HumWhenNear();
     void Silence();

@@ -1,5 +1,7 @@
 #include "engine/platform/preferences.h"
 
+#include <set>
+
 #include "engine/base/log.h"
 #include "engine/base/per_run.h"
 #include "engine/platform/preference_file.h"
@@ -12,13 +14,18 @@ struct Store {
     PreferenceEntries entries;
     bool changed = false;
     bool fileIsDamaged = false;  ///< And not yet kept aside, so it must not be replaced.
+    std::set<std::string> wronglyTyped;  ///< The keys that the log has named already.
 };
 
 template <typename T>
 const T* Find(std::string_view key) {
-    const PreferenceEntries& entries = PerRun<Store>().entries;
-    const auto found = entries.find(key);
-    return found == entries.end() ? nullptr : std::get_if<T>(&found->second);
+    Store& store = PerRun<Store>();
+    const auto found = store.entries.find(key);
+    if (found == store.entries.end()) return nullptr;
+    const T* value = std::get_if<T>(&found->second);
+    if (!value && store.wronglyTyped.insert(found->first).second)
+        Log::Warning("The saved value \"{}\" is of the wrong type, and is passed over", key);
+    return value;
 }
 
 void Set(std::string_view key, PreferenceValue value) {
@@ -49,7 +56,7 @@ void KeepDamagedFileAside(Store& store) {
 
 void Preferences::Load() {
     ParsedPreferences parsed = ReadSavedPreferences();
-    PerRun<Store>() = {std::move(parsed.entries), parsed.damaged, parsed.damaged};
+    PerRun<Store>() = {std::move(parsed.entries), parsed.damaged, parsed.damaged, {}};
     if (parsed.damaged) Flush();
 }
 

@@ -7,6 +7,8 @@ namespace skarvel {
 namespace {
 
 constexpr int GEMS_IN_CHEST = 5;
+/// Far more than all the gems can buy. The display makes an icon for each, so a damaged save must not say billions.
+constexpr int MOST_BOTTLES = 30;
 
 }  // namespace
 
@@ -28,7 +30,7 @@ void LevelStart::RemoveFromGroupCount(const std::string& groupId, const std::str
 }
 
 void LevelStart::RefreshElixir() {
-    m_ElixirBottles = std::max(SaveManager::GetInt(ELIXIR_BOTTLES), 0);
+    m_ElixirBottles = Clamp(SaveManager::GetInt(ELIXIR_BOTTLES), 0, MOST_BOTTLES);
     if (m_ElixirBottles == 0) AddElixirBottle();
     m_Inventory->ClearItem(ELIXIR);
     m_Inventory->StoreSession(ELIXIR, m_ElixirBottles);

@@ -31,6 +31,8 @@ void LevelStart::OnSystemPause(bool paused) {
 
 void LevelStart::Pause() {
     m_IsPaused = true;
+    // A lost focus pauses even while a cut-scene has the keys switched off, and the panel needs them.
+    Messenger<bool>::Announce("ToggleAllInput", true);
     QZSDKProxy::AdRequest(QZSDKProxy::RequestOrigin::SETTINGS);
     if (!m_InCheckpoint) Messenger<>::Broadcast("SlideUIIn");
     Messenger<>::Broadcast("ShowPauseMenu");

@@ -30,6 +30,8 @@ struct SaveWrapper {
 std::string Serialize(const SaveWrapper& saved);
 /// Throws, changing nothing, on text of another shape.
 void Deserialize(std::string_view text, SaveWrapper& saved);
+/// The records that can still be read in such a text. A lost count is taken from the places not yet spent.
+ItemBank SalvageBank(std::string_view text);
 
 /// A permanent bank as a data asset. The game itself keeps its bank in the preference store.
 struct InventoryObject {

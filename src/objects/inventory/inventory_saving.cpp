@@ -8,7 +8,7 @@ namespace {
 
 constexpr std::string_view SAVE_KEY = "permInventory";
 
-/// Moves the text out of the way of the next save, to a key that nothing else has.
+/// Copies the text out of the way of the next save, to a key that nothing else has.
 std::string KeepAside(const std::string& text) {
     std::string key;
     int number = 0;
@@ -16,7 +16,6 @@ std::string KeepAside(const std::string& text) {
         key = fmt::format("{}.damaged-{}", SAVE_KEY, ++number);
     } while (Preferences::Has(key));
     Preferences::SetString(key, text);
-    Preferences::Remove(SAVE_KEY);
     return key;
 }
 
@@ -38,6 +37,8 @@ void Inventory::LoadFromPrefs() {
         Deserialize(text, saved);
     } catch (const std::exception& error) {
         Log::Warning("The saved inventory is damaged ({}). It is kept as \"{}\"", error.what(), KeepAside(text));
+        saved.list = SalvageBank(text);
+        Preferences::SetString(SAVE_KEY, Serialize(saved));
     }
     m_PermInventory = std::move(saved.list);
 }

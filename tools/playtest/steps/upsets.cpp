@@ -4,6 +4,8 @@
 #include "engine/base/strings.h"
 #include "engine/scene/scenes.h"
 #include "game_view.h"
+#include "levels/flow/level_start.h"
+#include "levels/flow/progress_record.h"
 #include "steps/steps.h"
 
 namespace skarvel::steps {
@@ -31,6 +33,8 @@ void Reload(Session& session) {
 }
 
 void Jump(Session& session) {
+    // The dial refuses a group that a route has only been put into.
+    LevelStart::Instance()->UpdateLevelCompletion(ProgressRecord::GEMS_LEFT, GameView::GroupName());
     const std::vector<int> loopsBefore = GameView::LoopsSounding();
     PauseFor(session, PANEL_OPENING_FRAMES);
     const int jumpsBefore = session.journal.CountLogged("Jumping to level");
