@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/base/log.h"
 #include "levels/flow/level_start.h"
 #include "player/player.h"
 #include "support/game_test.h"
@@ -27,6 +28,11 @@ std::int64_t HeapBytes() {
 
 class LongPlay : public GameTest {
 protected:
+    // The fixture keeps every line of the log, which would look like a leak.
+    LongPlay() {
+        Log::Redirect([](LogLevel level, std::string_view line) { EXPECT_NE(level, LogLevel::ERROR) << line; });
+    }
+
     void AwaitNewHero() {
         const Ref<Object> oldHero = Flow().m_Player;
         ASSERT_TRUE(RunUntil([&] { return !oldHero && Flow().Hero(); }));

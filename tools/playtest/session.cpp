@@ -41,7 +41,7 @@ void Session::Launch() {
     if (options.drawsEveryFrame || options.window != WindowSettings().size) OpenWindow();
 
     m_Engine.emplace(EngineSettings{.seed = options.seed,
-                                    .saveFolder = options.saves.empty() ? m_OwnSaveFolder : options.saves,
+                                    .saveFolder = m_OwnSaveFolder.empty() ? options.saves : m_OwnSaveFolder,
                                     .dataOverlay = options.dataOverlay});
     Boot(options.edition);
     if (!options.room.empty()) UseTestRoom(options.room);
@@ -78,6 +78,7 @@ bool Session::WouldHold(const std::function<void()>& play) {
     if (copy == 0) {
         m_IsTrialCopy = true;  // The threads that draw stay behind.
         strips.clear();
+        m_OwnSaveFolder = copysSaves;
         SaveFolder::Use(copysSaves);
         try {
             play();

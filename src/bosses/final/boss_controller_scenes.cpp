@@ -112,7 +112,7 @@ void BossController::LastHit() {
     LevelStart& game = *LevelStart::Instance();
     if (game.m_IsPlayerDead) return;
     for (Bomb* bomb : game.m_Pool->GetAllAtOrBelow<Bomb>()) SimplePool::Despawn(bomb->Owner());
-    Messenger<bool>::Broadcast("ToggleAllInput", false);
+    if (!game.m_IsPaused) Messenger<bool>::Broadcast("ToggleAllInput", false);  // The pause panel needs the keys.
     Messenger<>::Announce("DisableInput");  // Fingers, too.
 
     m_AchievementClockStarted = false;

@@ -21,10 +21,6 @@ void Application::Quit() {
     PerRun<QuitRequest>().made = true;
 }
 
-void Application::CancelQuit() {
-    PerRun<QuitRequest>().made = false;
-}
-
 bool Application::IsQuitting() {
     return PerRun<QuitRequest>().made;
 }

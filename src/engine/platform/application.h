@@ -14,7 +14,6 @@ class Application {
 public:
     /// Ends the run after this frame.
     static void Quit();
-    static void CancelQuit();
     static bool IsQuitting();
 
     /// Called by the game's executables. A test or a playtest stays apart from the desktop, so that it neither

@@ -68,7 +68,7 @@ void Monkey(Session& session, Words& words) {
             restFrames = random.Int(0, LONGEST_REST_FRAMES);
         }
         session.RunFrames();
-        Application::CancelQuit();  // It cannot tell a quit button from any other.
+        if (Application::IsQuitting()) session.Launch();  // It cannot tell a quit button from any other.
     }
     session.controls.ReleaseAll();
 }

@@ -1,7 +1,6 @@
 #include <algorithm>
 
 #include "engine/base/clock.h"
-#include "engine/platform/application.h"
 #include "engine/scene/scenes.h"
 #include "game_view.h"
 #include "steps/steps.h"
@@ -57,7 +56,6 @@ void RegainControl(Session& session) {
         if (session.journal.frames > deadline && !hindrance.empty()) throw RouteFailure(std::string(hindrance));
         steadyFrames = hindrance.empty() ? steadyFrames + 1 : 0;
         if (session.journal.frames % FRAMES_BETWEEN_NUDGES == 0) Nudge(session);
-        Application::CancelQuit();  // The title's cursor may have been left on the way out.
         session.RunFrames();
     }
 }
