@@ -113,7 +113,7 @@ void BossController::LastHit() {
     if (game.m_IsPlayerDead) return;
     for (Bomb* bomb : game.m_Pool->GetAllAtOrBelow<Bomb>()) SimplePool::Despawn(bomb->Owner());
     if (!game.m_IsPaused) Messenger<bool>::Broadcast("ToggleAllInput", false);  // The pause panel needs the keys.
-    Messenger<>::Announce("DisableInput");  // Fingers, too.
+    Messenger<>::Announce("DisableInput");                                      // Fingers, too.
 
     m_AchievementClockStarted = false;
     if (m_AchievementClock <= ACHIEVEMENT_SECONDS) Achievements::Unlock("BOSS_IN_UNDER_2");

@@ -4,9 +4,9 @@
 
 #include "core/bus/messenger.h"
 #include "core/save/save_manager.h"
-#include "engine/platform/preferences.h"
 #include "core/utils/utils.h"
 #include "engine/base/log.h"
+#include "engine/platform/preferences.h"
 #include "engine/scene/component_type.h"
 #include "levels/import/map_importer.h"
 

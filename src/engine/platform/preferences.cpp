@@ -13,7 +13,7 @@ namespace {
 struct Store {
     PreferenceEntries entries;
     bool changed = false;
-    bool fileIsDamaged = false;  ///< And not yet kept aside, so it must not be replaced.
+    bool fileIsDamaged = false;          ///< And not yet kept aside, so it must not be replaced.
     std::set<std::string> wronglyTyped;  ///< The keys that the log has named already.
 };
 

@@ -17,7 +17,7 @@ constexpr Step STEPS[] = {
     {"key", steps::TypeKey},      {"tap", steps::Tap},       {"click", steps::Click},       {"drag", steps::Drag},
     {"finger", steps::Finger},    {"stick", steps::Stick},   {"unfocus", steps::LoseFocus}, {"walk", steps::Walk},
     {"leave", steps::Leave},      {"lay", steps::Lay},       {"kick", steps::Kick},         {"fight", steps::Fight},
-    {"dodge", steps::Dodge},      {"monkey", steps::Monkey}, {"upset", steps::Upset}, {"recover", steps::Recover},
+    {"dodge", steps::Dodge},      {"monkey", steps::Monkey}, {"upset", steps::Upset},       {"recover", steps::Recover},
 };
 
 struct NamedControl {

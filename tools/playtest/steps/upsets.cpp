@@ -66,7 +66,8 @@ constexpr Way WAYS[] = {
 };
 
 void UpsetACopy(Session& session, const Way& way) {
-    const std::string moment = fmt::format("{} at frame {}, {}", way.name, session.journal.frames, GameView::Whereabouts());
+    const std::string moment =
+        fmt::format("{} at frame {}, {}", way.name, session.journal.frames, GameView::Whereabouts());
     const bool held = session.WouldHold([&] {
         try {
             session.controls.Use(Device::KEYS);
