@@ -4,6 +4,7 @@
 
 #include "engine/physics/body.h"
 #include "engine/physics/contact.h"
+#include "engine/scene/event.h"
 
 namespace skarvel {
 
@@ -33,6 +34,7 @@ private:
     std::vector<Ref<BoxCollider>> m_Colliders;
     Ref<SpriteRenderer> m_Renderer;
     Ref<DebrisArc> m_Debris;
+    Event m_BreakEvent;
 
     Ref<Body> m_RigidBody;
     bool m_Kicked = false;

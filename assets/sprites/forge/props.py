@@ -83,6 +83,49 @@ def valve():
     return canvas.outline(SHADE)
 
 
+def quench_tub():
+    canvas = Canvas(32, 30, "bottom")
+    canvas.line([(3, -10), (10, -24)], IRON[3])
+    canvas.line([(6, -10), (7, -25)], IRON[4])
+    tub = canvas.polygon([(-13, -10), (13, -10), (11, 0), (-11, 0)], TEAL[:3], light=-0.1)
+    canvas.fill(canvas.x % 5 < 1, TEAL[0], clip=tub)
+    canvas.box((-14, -12), (28, 3), BRASS, rounding=1, edge=SHADE)
+    return canvas.outline(SHADE)
+
+
+def tool_rack():
+    canvas = Canvas(32, 32, "bottom")
+    for x in (-13, 10):
+        canvas.box((x, -28), (3, 29), EARTH[1:4])
+    canvas.box((-14, -26), (28, 3), EARTH[1:], edge=SHADE)
+    for x, length, head in ((-6, 12, (6, 4)), (0, 16, (4, 5)), (6, 9, (4, 3))):
+        canvas.box((x - 1, -24), (2, length), TEAL[1])
+        canvas.box((x - head[0] // 2, length - 24), head, IRON[2:], edge=SHADE)
+    return canvas.outline(SHADE)
+
+
+def bellows():
+    canvas = Canvas(36, 26, "bottom")
+    canvas.capsule((6, -7), (15, -7), (2.5, 1), BRASS)
+    bag = canvas.polygon([(-11, -18), (7, -9), (7, -4), (-11, -3), (-14, -10)], TEAL[:3])
+    canvas.fill((canvas.y + 7) / (abs(9 - canvas.x) + 1) * 6 % 1 < 0.3, TEAL[0], clip=bag)
+    canvas.capsule((-15, -21), (7, -9), 1.3, EARTH[1:], edge=SHADE)
+    canvas.box((-15, -4), (24, 5), EARTH[:4], edge=SHADE)
+    return canvas.outline(SHADE)
+
+
+def banner(length, cloth):
+    canvas = Canvas(20, 64, "top")
+    for x in (-5, 4):
+        canvas.box((x, 0), (1, 7), IRON[3])
+    hem = 7 + length
+    sheet = canvas.polygon([(-6, 7), (6, 7), (6, hem), (0, hem - 5), (-6, hem)], cloth)
+    canvas.fill(abs(abs(canvas.x) - 4.5) < 0.5, GOLD[1], clip=sheet)
+    canvas.stamp(gear(4, 6, BRASS), (0, 16))
+    canvas.box((-8, 6), (16, 2), BRASS)
+    return canvas.outline(SHADE)
+
+
 def ingots():
     canvas = Canvas(20, 12, "bottom")
     for x, y in ((-4, 0), (4, 0), (0, -4)):
@@ -129,9 +172,11 @@ def sprites():
     lost_gear = Canvas(16, 12, "bottom")
     lost_gear.stamp(gear(6, 6, BRASS), (0, -3))
     small = [ingots(), hammer(), lost_gear.outline(SHADE), coals(1), coals(2), coals(4)]
-    hanging = [[(-2, 16)], [(-4, 32), (3, 16)], [(3, 24)], [(2, 8)]]
-    yield "forge/prop/large", [on_floor(prop, 2) for prop in (anvil(), ore_cart(), valve())]
+    hanging = [chains(strands) for strands in ([(-2, 16)], [(-4, 32), (3, 16)], [(3, 24)], [(2, 8)])]
+    hanging += [banner(34, TEAL[:2]), banner(24, TEAL[:2])]
+    large = [anvil(), ore_cart(), valve(), quench_tub(), tool_rack(), bellows()]
+    yield "forge/prop/large", [on_floor(prop, 2) for prop in large]
     yield "forge/prop/small", map(on_floor, small)
-    yield "forge/prop/hanging", [on_ceiling(chains(strands)) for strands in hanging]
+    yield "forge/prop/hanging", map(on_ceiling, hanging)
     yield "forge/trim/ceiling", [on_ceiling(bracket(width)) for width in (8, 10, 12, 14)]
     yield from side_trims("forge", [wall_pipe(variant) for variant in range(3)])

@@ -9,7 +9,7 @@ from ..scenery.stamps import on_ceiling, on_floor
 from ..scenery.tones import veiled
 from .machinery import SMOULDER, draw_pipe, gear
 
-SOOT = veiled(IRON, SMOULDER[3], 0.55)
+SOOT = veiled(IRON, SMOULDER[3], 0.35)
 SLAG = (SMOULDER[2], SMOULDER[3], SMOULDER[4])
 
 

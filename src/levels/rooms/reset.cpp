@@ -12,6 +12,7 @@ void Reset::Describe(Schema<Reset>& schema) {
         .Field("m_SharedEvent", &Reset::m_SharedEvent)
         .Field("m_CanReset", &Reset::m_CanReset)
         .Method("TileSetup", &Reset::TileSetup)
+        .Method("ResetObject", &Reset::ResetObject)
         .Method("ResetPosition", &Reset::ResetPosition)
         .MethodWith("SetCanReset", &Reset::SetCanReset);
 }

@@ -9,7 +9,7 @@ from .legend import STARTS, Symbol, read_symbol
 
 GRIDS = ("map", "layer", "decor")
 PLACEMENTS = ("right_of", "left_of", "above", "below", "at")
-SETTINGS = ("group", "look", "links", "legend", "connect", "path", "open", "without", *PLACEMENTS)
+SETTINGS = ("group", "look", "backdrop", "links", "legend", "connect", "path", "open", "without", *PLACEMENTS)
 BLANK = "."
 
 

@@ -9,7 +9,6 @@ from .legend import LINK_LAYER
 
 STAMP = "auto_"
 EMPTY = "-"
-BACKDROP = "Backdrop_$look"
 AMBIENCE = "Ambience_$look"
 
 
@@ -69,7 +68,7 @@ class Room:
 
     def _place_scenery(self, dressing_rules):
         if "backdrop" not in self.drawing.words("without"):
-            self._place("backdrop", (0, 0), BACKDROP)
+            self._place("backdrop", (0, 0), f"Backdrop_{self.drawing.word('backdrop') or self.drawing.look}")
         if "ambience" not in self.drawing.words("without"):
             self._place("ambience", (1, 1), AMBIENCE)  # Off the corner, which counts as part of four rooms.
         for layer, cell, tile in dress(self.drawing, dressing_rules):
