@@ -11,7 +11,7 @@ from ..scenery.tones import finer, mixed
 from .backdrop import crags
 
 DUSK = finer((mixed(DEEP[1], INK[2]), mixed(DEEP[2], STONE[0]), mixed(STONE[0], CORAL[0], 0.4),
-              mixed(STONE[1], CORAL[1], 0.5), mixed(CORAL[1], GLOW[4])))
+              mixed(STONE[1], CORAL[1], 0.5), mixed(STONE[1], GLOW[4], 0.6)))
 BASALT = (mixed(INK[1], INK[2]), INK[2], mixed(INK[2], STONE[0]), STONE[0])
 MOON = (300, 142)
 STARS = 170

@@ -4,15 +4,15 @@ from random import Random
 import numpy as np
 
 from sprites.kit import Canvas, noise
-from sprites.palette import CORAL, GLOW, INK, STONE
+from sprites.palette import GLOW, INK, STONE
 
 from ..scenery.backdrops import WIDTH, around, new_layer, paste, strips
 from ..scenery.tones import finer, mixed
 from .backdrop import crags
 
-WINE = finer((INK[1], mixed(INK[2], GLOW[1]), mixed(INK[2], CORAL[0], 0.7), mixed(CORAL[0], CORAL[1], 0.4),
-              mixed(CORAL[1], GLOW[4])))
-SILK = mixed(WINE[6], STONE[2], 0.3)
+ASH = finer((INK[1], mixed(INK[2], GLOW[1]), mixed(INK[2], GLOW[2], 0.6), mixed(GLOW[3], STONE[0], 0.45),
+             mixed(GLOW[4], STONE[1], 0.25)))
+SILK = mixed(ASH[6], STONE[2], 0.3)
 
 
 def cocoon(radius, thread, shades):
@@ -35,21 +35,21 @@ def draw_swags(layer, span, top, sag, color):
 def cave():
     layer, random = new_layer(), Random(2)
     glow = np.exp(-((layer.y - 215) / 80)**2) * (0.8 + 0.2 * np.cos(around(layer, 200) / WIDTH * 4 * np.pi))
-    layer.gradient(True, WINE[2:7], glow + 0.3 * (noise(layer.shape, (50, 22), seed=3, octaves=2) - 0.6), dither=0.3)
+    layer.gradient(True, ASH[2:7], glow + 0.3 * (noise(layer.shape, (50, 22), seed=3, octaves=2) - 0.6), dither=0.3)
     for x in range(12, WIDTH, 39):
-        paste(layer, cocoon(random.randint(4, 8), random.randint(40, 130), WINE[4:]), (x + random.randint(-8, 8), 80))
+        paste(layer, cocoon(random.randint(4, 8), random.randint(40, 130), ASH[4:]), (x + random.randint(-8, 8), 80))
     draw_swags(layer, WIDTH // 4, 104, 62, SILK)
-    layer.fill(layer.y < 92 + crags(60, 19, seed=1), WINE[2])
-    layer.fill(layer.y > 282 - crags(66, 24, seed=2), WINE[3])
-    layer.fill(layer.y > 306 - crags(44, 31, seed=5), WINE[2])
+    layer.fill(layer.y < 92 + crags(60, 19, seed=1), ASH[2])
+    layer.fill(layer.y > 282 - crags(66, 24, seed=2), ASH[3])
+    layer.fill(layer.y > 306 - crags(44, 31, seed=5), ASH[2])
     return layer
 
 
 def hangings():
     layer = new_layer()
-    draw_swags(layer, WIDTH // 2, 70, 74, WINE[5])
+    draw_swags(layer, WIDTH // 2, 70, 74, ASH[5])
     for x, radius, thread in ((0, 13, 150), (256, 15, 128), (284, 9, 172)):
-        paste(layer, cocoon(radius, thread, WINE[1:6]), (x, 0))
+        paste(layer, cocoon(radius, thread, ASH[1:6]), (x, 0))
     return layer
 
 
