@@ -59,7 +59,8 @@ void Teleporter::OnOverlapEnd(Collider& other) {
 
 void Teleporter::OnStep() {
     if (!m_Triggered) return;
-    if (!m_Visitor || !m_Visitor->IsRunning() || m_Visitor->m_IsDead) {
+    // The ceremony ends every tween, and would leave a reload that is under way half done.
+    if (!m_Visitor || !m_Visitor->IsRunning() || m_Visitor->m_IsDead || LevelStart::Instance()->IsReloading()) {
         m_Triggered = false;
     } else if (std::abs(m_Visitor->Position().x - GetTeleportPoint().x) <= STAND_REACH) {
         m_Triggered = false;
