@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/clock.h"
 #include "engine/scene/component_type.h"
 #include "support/draw_test.h"
 
@@ -13,11 +14,11 @@ protected:
     BackdropTest() { ComponentTypes::Add<Backdrop>(); }
 
     /// A room around the origin, several times the size of the backdrop's picture.
-    static void MakeRoom(const std::string& follow) {
+    static void MakeRoom(const std::string& follow, const std::string& figure = "") {
         Make(
             "Room: {components: {BoxCollider: {size: [3000, 2000]}}, children: {backdrop: {components: "
             "{Backdrop: {m_Layers: [{m_Strips: jungle/backdrop/far, m_Follow: " +
-            follow + "}]}}}}}");
+            follow + ", m_Figures: [" + figure + "]}]}}}}}");
     }
 
     Picture SeenFrom(Vec2 position) {
@@ -43,6 +44,19 @@ TEST_F(BackdropTest, SlidesByTheShareOfTheCamerasMoveThatItDoesNotFollow) {
     EXPECT_NE(before.pixels, after.pixels);
     for (float x = -25.5f; x < 15; ++x)
         for (float y = -12.5f; y < 12; ++y) ASSERT_EQ(At(before, {x, y}), At(after, {x + 10, y})) << x << " " << y;
+}
+
+TEST_F(BackdropTest, AFigureDriftsRoundItsPictureAndStaysInTheRoom) {
+    // The picture is 512 x 384, so the block starts in its middle and is back there, and 20 further, after a second.
+    MakeRoom("[0, 0]", "{m_Frames: scenery/outline, m_Place: [256, 192], m_Velocity: [532, 0]}");
+    const auto ink = At(SeenFrom({0, 0}), {8, -8});
+    for (int frame = 0; frame < Clock::FRAMES_PER_SECOND; ++frame) Clock::BeginFrame();
+    for (const Vec2 copy : {Vec2{0, 0}, Vec2{-1024, 384}}) {
+        const Picture later = SeenFrom(copy);
+        EXPECT_NE(At(later, {8, -8}), ink);
+        EXPECT_EQ(At(later, {28, -8}), ink);
+    }
+    EXPECT_EQ(At(SeenFrom({-1516, 0}), {8, -8}), BLACK);
 }
 
 }  // namespace

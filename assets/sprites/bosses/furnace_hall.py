@@ -3,6 +3,8 @@ import numpy as np
 from sprites.kit import Canvas, noise, phases, polar, wave
 from sprites.palette import FIRE, GLOW, GOLD, INK, IRON, OUTLINE, faded
 
+from ..scenery.footings import new_footing
+
 HALL_WIDTH = 384
 FURNACE_CENTER = (0, -92)
 VENTS_X = range(-140, 141, 56)  # Where the lava balls of the boss's template come up.
@@ -31,6 +33,15 @@ def lava(phase):
     canvas.fill(y > 0, GLOW[3])
     surface = 8 + np.sin((x / 32 + phase) * 2 * np.pi) * 0.9 + np.sin((x / 12 - phase) * 2 * np.pi) * 0.5
     canvas.gradient(y > surface, FIRE[1:], 1 - (y - surface) / 8, dither=0.6)
+    return canvas
+
+
+def depths():
+    """The lava under the walkway, which crusts over as it goes down."""
+    canvas = new_footing()
+    crust = abs(noise(canvas.shape, (16, 5), seed=3, octaves=2) - 0.5) * 2
+    heat = 1 - canvas.y / 30 - crust * np.minimum(canvas.y / 9, 1) * 0.7
+    canvas.gradient(True, (INK[1], GLOW[1], GLOW[2], FIRE[0], FIRE[1]), heat, dither=0.6)
     return canvas
 
 
@@ -89,6 +100,7 @@ def sprites():
     yield "cindermoth/crash_mark", [crash_mark(phase) for phase in phases(4)]
     yield "cindermoth/portcullis", portcullis()
     yield "cindermoth/hall", hall()
+    yield "cindermoth/footing", depths()
     yield "cindermoth/haze", haze()
     yield "cindermoth/lava", [lava(phase) for phase in phases(6)]
     yield "cindermoth/walkway", walkway()

@@ -15,6 +15,14 @@ def body():
     canvas = Canvas(132, 104, pivot="bottom")
     for side in (-1, 1):
         draw_brazier(canvas, side * BRAZIER_X)
+    draw_toad(canvas)
+    draw_price_plate(canvas)
+    draw_moss(canvas)
+    return canvas.outline()
+
+
+def draw_toad(canvas):
+    for side in (-1, 1):
         canvas.ellipse((side * 31, -15), (13, 17), CARVED, dither=0.4)
     draw_crown(canvas)
     canvas.ellipse((0, -24), (32, 34), CARVED, dither=0.4, edge=INK[1])
@@ -24,8 +32,6 @@ def body():
         draw_foreleg(canvas, side)
     draw_face(canvas)
     draw_hollow(canvas)
-    draw_moss(canvas)
-    return canvas.outline()
 
 
 def draw_brazier(canvas, x):
@@ -59,6 +65,9 @@ def draw_face(canvas):
     canvas.line(smile, INK[1])
     for x in (-4, 3):
         canvas.line([(x, -56), (x, -55)], INK[1])
+
+
+def draw_price_plate(canvas):
     canvas.box((-19, -42), (38, 16), GOLD[:4], rounding=2, edge=OUTLINE)
     canvas.box((-18, -41), (36, 14), INK[1], rounding=1)
 

@@ -9,8 +9,8 @@ from ..scenery.stamps import on_ceiling, on_floor
 from ..scenery.tones import veiled
 from .machinery import SMOULDER, draw_pipe, gear
 
-SOOT = veiled(IRON, SMOULDER[3], 0.35)
-SLAG = (SMOULDER[2], SMOULDER[3], SMOULDER[4])
+SOOT = veiled(IRON, SMOULDER[2], 0.35)
+SLAG = SMOULDER[1:4]
 
 
 def draw_rivets(canvas, y, mask):

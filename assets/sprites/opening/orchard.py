@@ -9,6 +9,7 @@ import numpy as np
 from sprites.kit import Canvas, noise
 from sprites.palette import CORAL, DEEP, EARTH, FIRE, GOLD, INK, LEAF, MIST, OUTLINE, PLUM, SAND, SKY, STONE
 
+from ..checkpoint.idol import EYES, draw_moss, draw_toad
 from ..jungle.backdrop import palm, pyramid
 from ..jungle.foliage import HAZE, draw_leaf, leafy_mass
 from ..scenery.tones import finer, mixed
@@ -18,6 +19,7 @@ DAWN = finer((mixed(SKY[1], DEEP[4]), DEEP[4], mixed(SKY[3], STONE[3]), CORAL[4]
 ROCK = finer((mixed(STONE[0], DEEP[3]), mixed(STONE[1], PLUM[2], 0.15), mixed(STONE[2], CORAL[3], 0.3)))
 BARK = (EARTH[0], EARTH[0], EARTH[1], EARTH[2], EARTH[3])
 CRATER = (44, -76)
+SHRINE_SCALE = 0.7
 
 
 def room_canvas():
@@ -96,28 +98,24 @@ def windfall():
 
 
 def shrine():
-    """A small cousin of the checkpoint's frog, with a niche in its belly."""
-    canvas = Canvas(52, 60, "bottom")
-    stone = STONE[:4]
-    canvas.box((-22, -7), (44, 7), stone, bevel=1.5)
-    canvas.box((-17, -42), (34, 36), stone, rounding=7, bevel=5, edge=OUTLINE)
-    canvas.ellipse((0, -41), (19, 8), stone, edge=OUTLINE, light=0.1)
-    canvas.line([(-12, -41), (-8, -39), (8, -39), (12, -41)], INK[1])
-    for side in (-1, 1):
-        canvas.ellipse((10 * side, -49), 5.5, stone, edge=OUTLINE, light=0.15)
-        canvas.line([(10 * side - 3, -49), (10 * side, -48), (10 * side + 2, -49)], INK[1])
-        canvas.ellipse((17 * side, -10), (5.5, 3.5), stone, edge=OUTLINE)
-    canvas.fill((noise(canvas.shape, 6, seed=2) > 0.68) & (canvas.y > -16), LEAF[1], clip=canvas.mask)
-    canvas.box((-11, -32), (22, 24), GOLD[1:4], rounding=2, edge=OUTLINE)
-    canvas.box((-9, -30), (18, 22), INK[0])
+    """A small cousin of the checkpoint's toad."""
+    canvas = Canvas(68, 72, "bottom")
+    with canvas.posed(scale=SHRINE_SCALE):
+        draw_toad(canvas)
+    draw_moss(canvas)
     return canvas.outline()
 
 
-def shutter(height):
-    """The shrine's door, let down so far."""
-    canvas = Canvas(52, 60, "bottom")
-    door = canvas.box((-9, -30), (18, height), SAND[:4], bevel=1)
-    canvas.grid((0, height - 41), ".11.11. 1..1..1 1.....1 .1...1. ..1.1.. ...1...", SAND, clip=door)
+def shutter(shut):
+    """The door in the shrine's belly, let down by this share. The light in its eyes sinks with it."""
+    canvas = Canvas(68, 72, "bottom")
+    with canvas.posed(scale=SHRINE_SCALE):
+        for x, y in EYES:
+            awake = canvas.local()[1] > y - 4 + 10 * shut
+            eye = canvas.ellipse((x, y + 1), (6, 5), GOLD[2:], light=0.2, clip=awake)
+            canvas.box((x - 4, y), (8, 2.5), OUTLINE, clip=eye)
+        door = canvas.box((-11, -22), (22, 34), SAND[:4], rounding=9, clip=canvas.local()[1] < 22 * (shut - 1))
+    canvas.grid((0, 15 * shut - 22), ".11.11. 1..1..1 1.....1 .1...1. ..1.1.. ...1...", SAND, clip=door)
     return canvas
 
 
@@ -127,4 +125,4 @@ def sprites():
     yield "opening/tree", tree()
     yield "opening/windfall", windfall()
     yield "opening/shrine", shrine()
-    yield "opening/shutter", map(shutter, (2, 6, 13, 22, 19, 22))
+    yield "opening/shutter", map(shutter, (0, 0.25, 0.6, 1, 0.85, 1))

@@ -3,7 +3,7 @@ from random import Random
 
 import numpy as np
 
-from sprites.kit import Canvas, from_grid, noise, shifted
+from sprites.kit import Canvas, noise, shifted
 from sprites.palette import CLEAR
 
 from ..scenery.backdrops import HEIGHT, WIDTH, around, new_layer, paste, strips
@@ -26,22 +26,6 @@ def domed_hall(half, height, shades):
     return canvas
 
 
-def whale(shade):
-    canvas = Canvas(110, 44)
-    canvas.capsule((-24, 0), (4, 1), (11, 9), shade)
-    canvas.capsule((4, 1), (34, -5), (9, 2), shade)
-    canvas.polygon([(32, -5), (42, -15), (41, -6), (48, 0)], shade)
-    canvas.polygon([(-18, 8), (-2, 19), (-7, 7)], shade)
-    return canvas
-
-
-def draw_shoal(layer, center, shade, seed):
-    fish, random = from_grid("0.00. .0000 0.00.", [shade]), Random(seed)
-    for _ in range(13):
-        x = random.gauss(0, 18)
-        paste(layer, fish, (center[0] + x, center[1] + random.gauss(0, 6) - x * 0.25))
-
-
 def draw_seabed(layer, top, shade, seed):
     random = Random(seed)
     ground = top + 22 * noise((1, WIDTH), 50, seed, octaves=3)
@@ -60,11 +44,8 @@ def drowned_city():
     rays = noise((1, WIDTH), 15, seed=3)[0][(layer.x - 0.3 * layer.y).astype(int) % WIDTH]
     shallows = np.exp(-((layer.y - 115) / 125)**2) * (0.7 + 0.3 * np.cos(around(layer, 235) / WIDTH * 2 * np.pi))
     layer.gradient(True, WATER[6:], 0.12 + shallows * (0.58 + 0.2 * (rays > 0.58)), dither=0.3)
-    paste(layer, whale(WATER[7]), (305, 122))
     for x, half, height in ((178, 11, 88), (298, 11, 70), (238, 36, 56), (60, 21, 50), (430, 16, 44), (490, 11, 74)):
         paste(layer, domed_hall(half, height, WATER[5:8]), (x, 262))
-    draw_shoal(layer, (120, 160), WATER[6], seed=1)
-    draw_shoal(layer, (385, 195), WATER[5], seed=2)
     draw_seabed(layer, 240, WATER[5], seed=4)
     draw_seabed(layer, 272, WATER[4], seed=7)
     layer.fill(layer.y < 30 + 30 * noise((1, WIDTH), 24, seed=9, octaves=3), WATER[4])

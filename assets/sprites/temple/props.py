@@ -2,17 +2,20 @@
 from random import Random
 
 from sprites.kit import Canvas, from_grid, phases, polar, wave
-from sprites.palette import CORAL, DEEP, EARTH, GOLD, PLUM, SAND, SKY, TEAL, WHITE, faded
+from sprites.palette import CORAL, DEEP, EARTH, GOLD, PLUM, SAND, SKY, STONE, TEAL, WHITE, faded
+from sprites.wall_shapes import CELL
 
 from ..scenery.chains import draw_chain
-from ..scenery.stamps import on_ceiling, on_floor, side_trims
+from ..scenery.stamps import as_stamp, on_ceiling, on_floor, side_trims
 from ..scenery.tones import veiled
+from .carvings import carved_block
 from .reef import draw_coral, draw_kelp
 from .walls import BRONZE
 
 SHADE = DEEP[1]
 PINKS = veiled(CORAL, DEEP[3], 0.18)
 VIOLETS = veiled(PLUM, SKY[2], 0.35)
+NACRE = veiled(STONE, TEAL[2], 0.35)  # A round violet shell would pass for the hero.
 
 
 def kelp_bed(phase):
@@ -33,11 +36,11 @@ def clam(phase):
     """It gapes around a pearl that gives light."""
     canvas = Canvas(28, 24, "bottom")
     with canvas.posed(scale=(1, 1 + 0.08 * wave(phase))):
-        lid = canvas.ellipse((0, -9), (9, 8), VIOLETS[1:], light=-0.1)
+        lid = canvas.ellipse((0, -9), (9, 8), NACRE[1:], light=-0.1)
         for degrees in range(-150, -29, 30):
-            canvas.line([(0, -3), polar(degrees, 15, (0, -3))], VIOLETS[1], clip=lid)
-    canvas.ellipse((0, -7), 3.6, (TEAL[3], TEAL[4], WHITE), light=0.1, edge=VIOLETS[1])
-    canvas.ellipse((0, -4), (10, 4), VIOLETS[1:], clip=canvas.y > -4, light=0.3)
+            canvas.line([(0, -3), polar(degrees, 15, (0, -3))], NACRE[1], clip=lid)
+    canvas.ellipse((0, -7), 3.6, (TEAL[3], TEAL[4], WHITE), light=0.1, edge=NACRE[1])
+    canvas.ellipse((0, -4), (10, 4), NACRE[1:], clip=canvas.y > -4, light=0.3)
     return canvas.outline(SHADE)
 
 
@@ -116,5 +119,7 @@ def sprites():
     yield "temple/prop/large", [on_floor(prop, 2) for prop in large]
     yield "temple/prop/small", map(on_floor, small)
     yield "temple/prop/hanging", [on_ceiling(weed(strands)) for strands in hanging]
-    yield "temple/trim/ceiling", [on_ceiling(barnacles(seed, ((-6, 6), (-2, 1)))) for seed in range(4)]
-    yield from side_trims("temple", [barnacles(seed, ((-4, 1), (4, 22))) for seed in range(3)])
+    crusts = [on_ceiling(barnacles(seed, ((-6, 6), (-2, 1)))) for seed in range(2)]
+    yield "temple/trim/ceiling", crusts + [as_stamp(carved_block(sign), (0, -CELL)) for sign in ("fish", "eye")]
+    crusts = [barnacles(seed, ((-4, 1), (4, 22))) for seed in range(2)]
+    yield from side_trims("temple", [*crusts, carved_block("spiral").flipped()])

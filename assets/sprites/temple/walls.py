@@ -16,12 +16,6 @@ BRONZE = (TEAL[0], GOLD[1], GOLD[2])
 COURSES = [(11, 8, (16, 20, 12, 16)), (5, 4, (8,) * 8), (16, 0, (16, 22, 10, 16)), (8, 6, (20, 14, 16, 14)),
            (8, 12, (10, 16, 20, 18))]
 
-CARVINGS = {
-    (8, 23): "..11111.. .1.....1. 1..111..1 1.1...1.1 1.1.1.1.1 1.1.1...1 1.1..111. .1....... ..111111.",
-    (27, 23): "....1111..... ..11....1...1 .1..1....1.11 1.........1.1 .1.......1.11 ..11....1...1 ....1111.....",
-    (34, 5): ".11...11...11. 1..1.1..1.1..1 ....1....1....",
-}
-
 DRIFTS = noise((1, WIDTH), 11, seed=2)[0]
 SHELLS = {9: CORAL[3], 10: CORAL[4], 37: WHITE, 52: TEAL[2]}
 
@@ -32,9 +26,6 @@ def stonework():
     work.carve(SANDSTONE)
     canvas.fill(noise(canvas.shape, (4, 1), seed=5) > 0.9, SANDSTONE[1], clip=~grown(work.joints))
     work.carve(TILES, (canvas.y > 11) & (canvas.y < 16))
-    for (x, y), carving in CARVINGS.items():
-        canvas.grid((x, y + 1), carving, legend={"1": SANDSTONE[4]})
-        canvas.grid((x, y), carving, legend={"1": OCHRES[1]})
     return work
 
 
