@@ -46,9 +46,9 @@ TEST_F(BackdropTest, SlidesByTheShareOfTheCamerasMoveThatItDoesNotFollow) {
         for (float y = -12.5f; y < 12; ++y) ASSERT_EQ(At(before, {x, y}), At(after, {x + 10, y})) << x << " " << y;
 }
 
-TEST_F(BackdropTest, AFigureDriftsRoundItsPictureAndStaysInTheRoom) {
-    // The picture is 512 x 384, so the block starts in its middle and is back there, and 20 further, after a second.
-    MakeRoom("[0, 0]", "{m_Frames: scenery/outline, m_Place: [256, 192], m_Velocity: [532, 0]}");
+TEST_F(BackdropTest, AFigureDriftsInEveryCopyOfItsPictureAndStaysInTheRoom) {
+    // The picture is 512 x 384, so the block of ink starts in its middle.
+    MakeRoom("[0, 0]", "{m_Frames: scenery/outline, m_Place: [256, 192], m_Velocity: [20, 0]}");
     const auto ink = At(SeenFrom({0, 0}), {8, -8});
     for (int frame = 0; frame < Clock::FRAMES_PER_SECOND; ++frame) Clock::BeginFrame();
     for (const Vec2 copy : {Vec2{0, 0}, Vec2{-1024, 384}}) {

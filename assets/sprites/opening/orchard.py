@@ -23,7 +23,7 @@ SHRINE_SCALE = 0.7
 
 
 def room_canvas():
-    return Canvas(384, 224, pivot=(192, 192))
+    return Canvas(384, 176, pivot=(192, 168))
 
 
 def sky():
