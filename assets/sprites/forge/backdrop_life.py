@@ -1,4 +1,4 @@
-"""What moves in the forge's distance: lava falls, buckets on a cable, and gears."""
+"""What moves in the forge's distance: lava falls, buckets on a cable, gears and small moths."""
 import numpy as np
 
 from sprites.kit import Canvas, noise, phases, wave
@@ -31,7 +31,18 @@ def bucket(phase):
     return canvas
 
 
+def moths(phase):
+    canvas = Canvas(48, 32)
+    for index, (x, y) in enumerate(((-15, 4), (2, -7), (14, 6))):
+        own = phase + index / 3
+        with canvas.posed(move=(x + 3 * wave(own), y + 3 * wave(own + 0.3))):
+            for side in (-1, 1):
+                canvas.capsule((0, 0), (3 * side, -2 * wave(3 * own)), (0.7, 1.4), SMOULDER[9])
+    return canvas
+
+
 def sprites():
+    yield "forge/backdrop/moths", map(moths, phases(12))
     yield "forge/backdrop/fall", map(lava_fall, phases(6))
     yield "forge/backdrop/bucket", map(bucket, phases(4))
     # Each has as many spokes as teeth, so a turn by one tooth closes the loop.

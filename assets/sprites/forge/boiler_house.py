@@ -1,10 +1,10 @@
 """The distance where the sauce is cooked: a brick hall with tall windows, and vats that steam before them."""
 import numpy as np
 
-from sprites.kit import Canvas, noise
+from sprites.kit import Canvas, noise, phases
 from sprites.palette import EARTH, GOLD, INK, SAND
 
-from ..scenery.backdrops import HEIGHT, WIDTH, around, new_layer, paste, strips
+from ..scenery.backdrops import WIDTH, around, new_layer, paste, strips
 from ..scenery.tones import finer, mixed, veiled
 from .machinery import draw_pipe, gear
 
@@ -53,8 +53,6 @@ def trusses():
     layer, shades = new_layer(), BRONZE[:4]
     for x in (96, 352):
         across = around(layer, x)
-        for y in (70, 70 + HEIGHT // 2):
-            paste(layer, gear(24, 10, shades[1:]), (x + 14, y + 44))
         layer.fill(abs(across) < 7, shades[1])
         layer.fill(abs(across + 6.5) < 0.5, shades[3])
         layer.fill((abs(abs(across) - 3.5) < 0.5) & (layer.y % 8 < 1), shades[3])
@@ -64,3 +62,4 @@ def trusses():
 def sprites():
     yield "forge/boiler_house/far", strips(hall())
     yield "forge/boiler_house/near", strips(trusses())
+    yield "forge/boiler_house/gear", [gear(24, 10, BRONZE[1:4], turn, spokes=10) for turn in phases(6)]

@@ -32,7 +32,8 @@ def far_moth(phase):
     canvas.stamp(right_wing, (4, 0))
     canvas.stamp(right_wing.flipped(), (-4, 0))
     for ring in range(6, 0, -1):
-        canvas.ellipse((0.25 * ring * wave(phase - ring / 8), 7 + 4 * ring), (11 - 1.3 * ring, 4), ARMOUR, edge=ARMOUR[0])
+        sway = 0.25 * ring * wave(phase - ring / 8)
+        canvas.ellipse((sway, 7 + 4 * ring), (11 - 1.3 * ring, 4), ARMOUR, edge=ARMOUR[0])
     canvas.stamp(shrunk(draw_head(Pose(jaw=0.5, eyes="blazing", ruffle=phase)), HEAD_SHRINK).outline(), (0, -2))
     return canvas.outline()
 

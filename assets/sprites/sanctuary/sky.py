@@ -73,10 +73,11 @@ def draw_colonnade(canvas):
     canvas.fill((canvas.y % 8 < 1) | ((canvas.x + canvas.y // 8 * 8) % 16 < 1), PILLAR[0], clip=vault)
     canvas.gradient(vault & (reach < 1.12), PILLAR[2:6], (1.12 - reach) / 0.12)
     canvas.fill(vault & (abs(reach - 1.13) < 0.014), hazed(GOLD)[2])
+    mouldings = ((-115, 9, PILLAR[1:]), (-111, 7, hazed(GOLD)[:4]), (-8, 7, PILLAR[1:]), (-4, 9, PILLAR[1:]))
     for x in (-171, -73, 73, 171):
         shaft = abs(canvas.x - x) < 5
         canvas.gradient(shaft & (canvas.y > -112), PILLAR[1:], 0.5 - (canvas.x - x) / 12 - 0.15 * (canvas.x % 3 < 1))
-        for y, half, paint in ((-115, 9, PILLAR[1:]), (-111, 7, hazed(GOLD)[:4]), (-8, 7, PILLAR[1:]), (-4, 9, PILLAR[1:])):
+        for y, half, paint in mouldings:
             canvas.box((x - half, y), (2 * half, 4), paint)
 
 
@@ -85,7 +86,8 @@ def island(rock, top, seed):
     canvas = Canvas(64, 84, (32, 52))
     depth = (1 - abs(canvas.x) / 25) * (14 + 18 * noise((1, canvas.width), 4, seed)) + 2
     underside = (canvas.y > 0) & (canvas.y < depth) & (abs(canvas.x) < 25)
-    canvas.gradient(underside, hazed(rock), 0.4 - canvas.x / 70 - canvas.y / 90 + 0.4 * noise(canvas.shape, (3, 9), seed))
+    ridges = noise(canvas.shape, (3, 9), seed)
+    canvas.gradient(underside, hazed(rock), 0.4 - canvas.x / 70 - canvas.y / 90 + 0.4 * ridges)
     canvas.box((-26, -1), (52, 4), hazed(top), rounding=2)
     return canvas
 
