@@ -47,8 +47,8 @@ TEST_F(BackdropTest, SlidesByTheShareOfTheCamerasMoveThatItDoesNotFollow) {
 }
 
 TEST_F(BackdropTest, AFigureDriftsInEveryCopyOfItsPictureAndStaysInTheRoom) {
-    // The picture is 512 x 384, so the block of ink starts in its middle.
-    MakeRoom("[0, 0]", "{m_Frames: scenery/outline, m_Place: [256, 192], m_Velocity: [20, 0]}");
+    // With this room's shift of the 512 x 384 picture, the block of ink starts at the origin.
+    MakeRoom("[0, 0]", "{m_Frames: scenery/outline, m_Place: [494, 192], m_Velocity: [20, 0]}");
     const auto ink = At(SeenFrom({0, 0}), {8, -8});
     for (int frame = 0; frame < Clock::FRAMES_PER_SECOND; ++frame) Clock::BeginFrame();
     for (const Vec2 copy : {Vec2{0, 0}, Vec2{-1024, 384}}) {

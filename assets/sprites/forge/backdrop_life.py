@@ -46,5 +46,5 @@ def sprites():
     yield "forge/backdrop/fall", map(lava_fall, phases(6))
     yield "forge/backdrop/bucket", map(bucket, phases(4))
     # Each has as many spokes as teeth, so a turn by one tooth closes the loop.
-    yield "forge/backdrop/large_gear", [gear(26, 10, SMOULDER[2:5], turn, spokes=10) for turn in phases(6)]
-    yield "forge/backdrop/small_gear", [gear(16, 6, SMOULDER[2:5], 0.5 - turn) for turn in phases(6)]
+    yield "forge/backdrop/large_gear", [gear(26, 10, SMOULDER[2:5], turn, spokes=10) for turn in phases(4)]
+    yield "forge/backdrop/small_gear", [gear(16, 6, SMOULDER[2:5], 0.5 - turn) for turn in phases(4)]

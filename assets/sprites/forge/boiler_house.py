@@ -1,12 +1,12 @@
 """The distance where the sauce is cooked: a brick hall with tall windows, and vats that steam before them."""
 import numpy as np
 
-from sprites.kit import Canvas, noise, phases
+from sprites.kit import Canvas, noise
 from sprites.palette import EARTH, GOLD, INK, SAND
 
 from ..scenery.backdrops import WIDTH, around, new_layer, paste, strips
 from ..scenery.tones import finer, mixed, veiled
-from .machinery import draw_pipe, gear
+from .machinery import draw_pipe
 
 BRONZE = veiled(finer((INK[1], EARTH[0], mixed(EARTH[1], GOLD[0]), EARTH[2], EARTH[3])), SAND[0], 0.25)
 BAY_WIDTH = WIDTH // 4
@@ -62,4 +62,3 @@ def trusses():
 def sprites():
     yield "forge/boiler_house/far", strips(hall())
     yield "forge/boiler_house/near", strips(trusses())
-    yield "forge/boiler_house/gear", [gear(24, 10, BRONZE[1:4], turn, spokes=10) for turn in phases(6)]
