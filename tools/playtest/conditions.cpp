@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/base/clock.h"
+#include "engine/base/strings.h"
 #include "engine/platform/application.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/scenes.h"
@@ -122,8 +123,10 @@ Condition Shows(Words& words, const Session&) {
 
 Condition Saved(Words& words, const Session&) {
     return [key = words.Next(), value = words.Next()] {
-        const std::string asText = Preferences::GetString(key, std::to_string(Preferences::GetInt(key)));
-        return Preferences::Has(key) && asText == value;
+        if (!Preferences::Has(key)) return false;
+        // The type is taken from the value, as in `save`: reading a key as the other one logs a warning.
+        const std::optional<int> number = ParseInt(value);
+        return number ? Preferences::GetInt(key) == *number : Preferences::GetString(key) == value;
     };
 }
 
