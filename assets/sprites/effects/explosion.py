@@ -18,8 +18,9 @@ HEATS = [
     (FIRE[2], FIRE[3], FIRE[3], FIRE[4], FIRE[4]),
     (FIRE[1], FIRE[2], FIRE[2], FIRE[3], FIRE[3]),
     (FIRE[2], FIRE[1], INK[2], STONE[0], STONE[0]),
-    (INK[2], STONE[0], STONE[1], STONE[2], STONE[2]),
-    (STONE[0], STONE[1], STONE[2], STONE[3], STONE[3]),
+    # Smoke is shaded flatly, so that its billows run together and do not look like pebbles.
+    (STONE[1], STONE[1], STONE[2], STONE[2], STONE[2]),
+    (STONE[2], STONE[2], STONE[3], STONE[3], STONE[3]),
 ]
 
 
@@ -45,6 +46,7 @@ def billows(age):
             if radius > 1:
                 canvas.ellipse((x, y - 9 * age**2), radius, heat, dither=0.25)
     canvas.ellipse((0, 2), max(0, age - 0.3) * 26, CLEAR)
+    canvas.dissolve(1.6 * (age - 0.5))
     draw_embers(canvas, age)
     return canvas
 
