@@ -18,14 +18,13 @@
 
 namespace skarvel {
 
-Engine::Engine(EngineSettings settings) {
+Engine::Engine(const EngineSettings& settings) {
     RunState::DropAll();
     if (!settings.dataOverlay.empty()) DataFiles::SetOverlay(settings.dataOverlay);
     Random::Seed(settings.seed);
     SaveFolder::Use(settings.saveFolder);
     Preferences::Load();
     Input::Load();
-    PerRun<EngineSettings>() = std::move(settings);
     AddEngineComponents();
 }
 
@@ -33,10 +32,6 @@ Engine::~Engine() {
     ObjectTree::DestroyEverything();
     Preferences::Flush();
     RunState::DropAll();
-}
-
-const EngineSettings& Engine::Settings() {
-    return PerRun<EngineSettings>();
 }
 
 void Engine::RunLogic() {
@@ -65,7 +60,6 @@ void Engine::RunStep() {
     Tweens::RunStep();
 
     Physics::Step();
-    PerRun<Routines>().ResumeAfterStep();
 }
 
 void Engine::Draw() {

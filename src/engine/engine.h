@@ -14,11 +14,9 @@ struct EngineSettings {
 /// One run of the engine. There is one at a time, and nothing of it is left when it ends.
 class Engine {
 public:
-    explicit Engine(EngineSettings settings);
+    explicit Engine(const EngineSettings& settings);
     Engine(const Engine&) = delete;
     ~Engine();
-
-    static const EngineSettings& Settings();
 
     /// A frame is these three in turn. A slow machine, or a test, leaves out the drawing.
     void RunLogic();

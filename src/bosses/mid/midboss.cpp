@@ -13,7 +13,6 @@
 #include "engine/scene/schema.h"
 #include "engine/tween/tweens.h"
 #include "levels/flow/level_start.h"
-#include "levels/import/map_importer.h"
 #include "levels/rooms/level.h"
 #include "levels/rooms/tile_data.h"
 
@@ -180,7 +179,7 @@ void Midboss::WakeWhenApproached() {
     sounds.PlayMusic(staging::BOSS_MUSIC, SoundManager::THEME_CHANNEL, MUSIC_VOLUME);
     RequestSound("TurnipSpawn");
     sounds.StopSound("midboss_snore", false);
-    if (LevelStart::Instance()->m_Importer->m_DemoMode) Messenger<>::Broadcast("DisableInput");
+    if (LevelStart::Instance()->IsDemo()) Messenger<>::Broadcast("DisableInput");
     Later(ROAR_AT_SECONDS, [] { staging::ShakeCamera(WAKING_ROAR); });
     Later(FIRST_CHARGE_AT_SECONDS, [this] { ChangeState(STATE::CHARGING); });
 }

@@ -9,7 +9,6 @@
 #include "engine/base/random.h"
 #include "engine/physics/body.h"
 #include "levels/flow/level_start.h"
-#include "levels/import/map_importer.h"
 
 namespace skarvel {
 namespace {
@@ -130,7 +129,7 @@ void Midboss::AttackPattern2() {
     SoundManager::Instance()->PlaySoundLooped("shellspin", 1);
     SetShellOpen(false);
     const LevelStart& game = *LevelStart::Instance();
-    if (game.m_Importer->m_DemoMode && !game.m_IsPlayerDead) EndDemo();
+    if (game.IsDemo() && !game.m_IsPlayerDead) EndDemo();
 }
 
 void Midboss::EndDemo() {

@@ -13,7 +13,6 @@ class Body final : public Component {
 public:
     static void Describe(Schema<Body>& schema);
 
-    bool IsKinematic() const { return m_Kinematic; }
     void SetKinematic(bool kinematic);
 
     Vec2 Velocity() const { return m_Velocity; }
@@ -28,7 +27,6 @@ public:
 
     float GravityScale() const { return m_GravityScale; }
     void SetGravityScale(float scale);
-    float Mass() const { return m_Mass; }
     /// The share of its speed that it loses in a second, roughly.
     void SetDamping(float damping);
     void SetFixedRotation(bool fixed);

@@ -63,11 +63,6 @@ void CircleCollider::Describe(Schema<CircleCollider>& schema) {
     schema.Field("radius", &CircleCollider::m_Radius);
 }
 
-void CircleCollider::SetRadius(float radius) {
-    m_Radius = radius;
-    MarkChanged();
-}
-
 Shape CircleCollider::WorldShape() const {
     const Transform& world = Owner().World();
     return Shape::Circle(world.Apply(Offset()), m_Radius * std::max(std::abs(world.scale.x), std::abs(world.scale.y)));

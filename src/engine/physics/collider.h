@@ -92,8 +92,6 @@ class CircleCollider final : public Collider {
 public:
     static void Describe(Schema<CircleCollider>& schema);
 
-    float Radius() const { return m_Radius; }
-    void SetRadius(float radius);
     Shape WorldShape() const override;
 
 private:

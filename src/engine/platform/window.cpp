@@ -95,12 +95,6 @@ PixelSize Window::Size() const {
     return size;
 }
 
-PixelSize Window::DesktopSize() const {
-    SDL_DisplayMode mode;
-    if (SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(m_Window), &mode) != 0) return Size();
-    return {mode.w, mode.h};
-}
-
 void Window::Resize(PixelSize size) {
     SDL_SetWindowSize(m_Window, size.width, size.height);
     SDL_SetWindowPosition(m_Window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);

@@ -41,8 +41,6 @@ public:
 
     /// Of the default framebuffer.
     PixelSize Size() const;
-    /// Of the display that the window is on.
-    PixelSize DesktopSize() const;
     /// The size to have while not in full screen.
     void Resize(PixelSize size);
 

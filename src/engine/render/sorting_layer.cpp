@@ -35,10 +35,6 @@ SortingLayer::SortingLayer() : m_Index(PerRun<LayerTable>().defaultIndex) {}
 
 SortingLayer::SortingLayer(std::string_view name) : m_Index(PerRun<LayerTable>().IndexOf(name)) {}
 
-const std::string& SortingLayer::Name() const {
-    return PerRun<LayerTable>().names[m_Index];
-}
-
 bool SortingLayer::IsOverlay() const {
     return m_Index >= PerRun<LayerTable>().firstOverlay;
 }

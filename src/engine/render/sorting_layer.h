@@ -18,7 +18,6 @@ public:
     SortingLayer(const char* name) : SortingLayer(std::string_view(name)) {}
 
     int Index() const { return m_Index; }
-    const std::string& Name() const;
     /// Drawn after the screen effects, and so untouched by them.
     bool IsOverlay() const;
     bool operator==(const SortingLayer&) const = default;

@@ -53,7 +53,6 @@ public:
         return mask;
     }
 
-    std::uint32_t Bits() const { return m_Bits; }
     bool IsEmpty() const { return m_Bits == 0; }
     bool Has(Layer layer) const { return (m_Bits & Bit(layer)) != 0; }
     LayerMask With(Layer layer) const { return FromBits(m_Bits | Bit(layer)); }

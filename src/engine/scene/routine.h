@@ -9,7 +9,7 @@ namespace skarvel {
 
 /// What a routine can `co_await`. A wait for time always lasts at least until the next frame.
 struct Wait {
-    enum class Kind { SECONDS, REAL_SECONDS, STEP, END_OF_FRAME };
+    enum class Kind { SECONDS, REAL_SECONDS, END_OF_FRAME };
 
     Kind kind = Kind::REAL_SECONDS;
     float seconds = 0;
@@ -25,11 +25,6 @@ constexpr Wait RealSeconds(float seconds) {
 
 constexpr Wait NextFrame() {
     return RealSeconds(0);
-}
-
-/// Until the next physics step has delivered its contacts.
-constexpr Wait NextStep() {
-    return {Wait::Kind::STEP};
 }
 
 /// Until this frame has been drawn.

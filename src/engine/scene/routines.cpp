@@ -34,10 +34,6 @@ void Routines::StopAllOf(Component& owner) {
         if (task->owner == &owner) task->owner = nullptr;
 }
 
-void Routines::ResumeAfterStep() {
-    ResumeThose([](const Task& task) { return task.waitsFor == Wait::Kind::STEP; });
-}
-
 void Routines::ResumeAfterFrame() {
     ResumeThose(&TimeIsUp);
 }
@@ -60,7 +56,7 @@ void Routines::Advance(Task& task) {
 }
 
 bool Routines::TimeIsUp(const Task& task) {
-    if (task.waitsFor != Wait::Kind::SECONDS && task.waitsFor != Wait::Kind::REAL_SECONDS) return false;
+    if (task.waitsFor == Wait::Kind::END_OF_FRAME) return false;
     return Clock::Frame() > task.waitingSinceFrame && TimeFor(task.waitsFor) + TOLERANCE_SECONDS >= task.wakeTime;
 }
 

@@ -15,7 +15,6 @@ public:
     void Stop(RoutineId id);
     void StopAllOf(Component& owner);
 
-    void ResumeAfterStep();
     void ResumeAfterFrame();
     void ResumeAtEndOfFrame();
 

@@ -21,10 +21,6 @@ struct Entries {
     std::list<Template::Entry> madeInCode;
 };
 
-Template::Entry& Keep(const Object& prototype) {
-    return PerRun<Entries>().madeInCode.emplace_back(prototype.Name(), &prototype);
-}
-
 }  // namespace
 
 Template Template::Named(std::string_view name) {
@@ -41,11 +37,8 @@ std::vector<std::string> Template::Names(std::string_view place) {
 Template Template::FromText(const std::string& yaml) {
     const DataNode file = DataNode::Parse(yaml, "text");
     if (file.Entries().size() != 1) file.Fail("expected one template");
-    return Template(Keep(PrototypeBuilder::BuildTemplate(file.Entries().front())));
-}
-
-Template Template::FromObject(const Object& object) {
-    return Template(Keep(CopyToShelf(object)));
+    const Object& prototype = PrototypeBuilder::BuildTemplate(file.Entries().front());
+    return Template(PerRun<Entries>().madeInCode.emplace_back(prototype.Name(), &prototype));
 }
 
 const std::string& Template::Name() const {

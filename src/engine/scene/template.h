@@ -24,8 +24,6 @@ public:
     static std::vector<std::string> Names(std::string_view place = {});
     /// From one definition, name included, written as it would be in a file.
     static Template FromText(const std::string& yaml);
-    /// Keeps a copy of the object as it is now: its tree and the fields that data could set.
-    static Template FromObject(const Object& object);
 
     explicit operator bool() const { return m_Entry != nullptr; }
     bool operator==(const Template&) const = default;

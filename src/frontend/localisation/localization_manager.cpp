@@ -12,7 +12,6 @@
 namespace skarvel {
 namespace {
 
-constexpr const char* LANGUAGE_KEY = "Language";
 constexpr const char* TABLE_EXTENSION = ".csv";
 
 /// By language and country, or by language alone.

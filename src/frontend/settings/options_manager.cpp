@@ -11,7 +11,6 @@
 #include "frontend/services/social_manager.h"
 #include "frontend/settings/standalone_screen.h"
 #include "levels/flow/level_start.h"
-#include "levels/import/map_importer.h"
 
 namespace skarvel {
 namespace {
@@ -21,17 +20,12 @@ constexpr const char* MUSIC_VOLUME = "MusicVolume";
 constexpr const char* SFX_VOLUME = "SFXVolume";
 constexpr const char* FULLSCREEN_KEY = "Fullscreen";
 constexpr const char* RESOLUTION_KEY = "Resolution";
-constexpr const char* LANGUAGE_KEY = "Language";
 constexpr const char* RUMBLE_KEY = "Rumble";
 
 constexpr int FULL_SCREEN_RESOLUTION = 0;
 /// The size that the window opens with.
 constexpr int DEFAULT_RESOLUTION = 1;
 constexpr int ON_OR_OFF_CHOICES = 2;
-
-bool IsDemo() {
-    return LevelStart::Instance()->Get<MapImporter>()->m_DemoMode;
-}
 
 int SavedChoice(const char* key, int choiceCount, int fallback) {
     const int saved = Preferences::GetInt(key, fallback);
@@ -45,7 +39,7 @@ int SavedVolume(const char* key) {
 int StoreVolume(const char* key, int step) {
     step = Clamp(step, 0, OptionsManager::VOLUME_MAX);
     SaveManager::SetInt(key, step);
-    if (IsDemo()) SaveManager::Save();
+    if (LevelStart::Instance()->IsDemo()) SaveManager::Save();
     return step;
 }
 
@@ -62,7 +56,7 @@ void OptionsManager::Describe(Schema<OptionsManager>& schema) {
 
 void OptionsManager::OnCreate() {
     Owner().KeepAcrossScenes();
-    if (IsDemo()) {
+    if (LevelStart::Instance()->IsDemo()) {
         MusicVol(VOLUME_MAX);
         SoundVol(VOLUME_MAX);
     }

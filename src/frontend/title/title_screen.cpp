@@ -10,7 +10,6 @@
 #include "engine/tween/tweens.h"
 #include "frontend/services/qzsdk_proxy.h"
 #include "levels/flow/level_start.h"
-#include "levels/import/map_importer.h"
 
 namespace skarvel {
 namespace {
@@ -28,10 +27,6 @@ constexpr float RETURN_SECONDS = 0.5f;
 constexpr float SLIDE_AWAY_SECONDS = 1;
 constexpr Vec2 PROMPT_GONE_SCALE{1.4f, 0.001f};
 constexpr float PROMPT_SQUASH_SECONDS = 0.1f;
-
-bool IsDemo() {
-    return LevelStart::Instance()->m_Importer->m_DemoMode;
-}
 
 bool HasGameToContinue() {
     return SaveManager::HasKey(LevelStart::TUTORIAL_DONE_KEY);
@@ -82,11 +77,11 @@ void TitleScreen::OnFrame() {
 
 void TitleScreen::StartMenu() {
     if (!std::exchange(m_OnTopScreen, false)) return;
-    if (IsDemo()) Messenger<>::Broadcast("ResetData");
+    if (LevelStart::Instance()->IsDemo()) Messenger<>::Broadcast("ResetData");
     LevelStart::Instance()->DestroyOldLevels(true);
     Messenger<>::Broadcast("GoingToMainMenuFromTop");
     LabelStartOption(HasGameToContinue());
-    if (IsDemo()) Messenger<>::Broadcast("SetIntroPlayedForDemo");
+    if (LevelStart::Instance()->IsDemo()) Messenger<>::Broadcast("SetIntroPlayedForDemo");
 
     Animate(*m_TopScreenStart).Scale(PROMPT_GONE_SCALE, PROMPT_SQUASH_SECONDS).OnComplete([this] {
         m_TopScreenStart->SetActive(false);
@@ -124,8 +119,8 @@ void TitleScreen::ReturnToMainMenu() {
     Animate(*m_Camera).Move({0, m_MainMenuPos}, RETURN_SECONDS).Easing(Ease::OUT_CUBIC).OnComplete([this] {
         Start(ActivateControlNextFrame());
     });
-    if (IsDemo()) Messenger<>::Broadcast("SetIntroPlayedForDemo");
-    LabelStartOption(!IsDemo() && HasGameToContinue());
+    if (LevelStart::Instance()->IsDemo()) Messenger<>::Broadcast("SetIntroPlayedForDemo");
+    LabelStartOption(!LevelStart::Instance()->IsDemo() && HasGameToContinue());
 }
 
 Routine TitleScreen::ActivateControlNextFrame() {

@@ -87,6 +87,10 @@ Ref<Player> LevelStart::Hero() const {
     return m_Player ? m_Player->Get<Player>() : nullptr;
 }
 
+bool LevelStart::IsDemo() const {
+    return Get<MapImporter>()->m_DemoMode;
+}
+
 Ref<FollowCam> LevelStart::CameraRig() const {
     return m_Camera ? m_Camera->Get<FollowCam>() : nullptr;
 }

@@ -42,6 +42,8 @@ public:
     static void Describe(Schema<LevelStart>& schema);
     /// Whether a loading message is wanted; cleared by each room that is built.
     static bool& ShowLoadingMessage();
+    /// Whether this is the show-floor build, in which every visitor starts a new, short game.
+    bool IsDemo() const;
 
     // Rooms. Sizes are in cells. While there is no current room, its name is empty.
     Ref<Level> CurrentRoom() const;

@@ -1,7 +1,6 @@
 #include "core/bus/messenger.h"
 #include "engine/base/log.h"
 #include "levels/flow/level_start.h"
-#include "levels/import/map_importer.h"
 #include "levels/rooms/level.h"
 #include "objects/checkpoint/checkpoint.h"
 #include "objects/checkpoint/checkpoint_room.h"
@@ -35,7 +34,7 @@ void Teleporter::GoToNext() {
             flow.m_NextWorldTeleporter = this;
             return Depart(&Teleporter::TeleportToCheckpoint);
         case ROUTETYPE::THANKS_FOR_PLAYING:
-            if (flow.m_Importer->m_DemoMode) {
+            if (flow.IsDemo()) {
                 Messenger<>::Broadcast("SlideUIOut");
                 Messenger<>::Announce("ExitLevel");
                 return Depart(&Teleporter::ThanksForPlaying);
