@@ -9,10 +9,10 @@
 #include "engine/platform/preferences.h"
 #include "engine/platform/save_folder.h"
 #include "engine/render/graphics.h"
-#include "engine/scene/guard.h"
-#include "engine/scene/routines.h"
+#include "engine/scene/running/guard.h"
+#include "engine/scene/running/routines.h"
+#include "engine/scene/running/scheduler.h"
 #include "engine/scene/scenes.h"
-#include "engine/scene/scheduler.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/debug_overlay.h"
 

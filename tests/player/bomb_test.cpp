@@ -3,8 +3,8 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scenes.h"
 #include "levels/rooms/reset.h"
-#include "player/arena_test.h"
 #include "player/kick_barrel.h"
+#include "support/arena_test.h"
 
 namespace skarvel {
 namespace {

@@ -1,7 +1,7 @@
 #include "core/bus/messenger.h"
 #include "engine/base/clock.h"
 #include "levels/flow/level_start.h"
-#include "player/arena_test.h"
+#include "support/arena_test.h"
 
 namespace skarvel {
 namespace {

@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "game_view.h"
-#include "report.h"
 #include "steps/steps.h"
+#include "watch/game_view.h"
+#include "watch/report.h"
 
 namespace skarvel {
 namespace {

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "engine/base/strings.h"
-#include "words.h"
+#include "script/words.h"
 
 namespace skarvel {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "core/edition.h"
 #include "engine/platform/window.h"
-#include "route.h"
+#include "script/route.h"
 
 namespace skarvel {
 

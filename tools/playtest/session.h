@@ -5,10 +5,10 @@
 
 #include "controls.h"
 #include "engine/engine.h"
-#include "film_strip.h"
-#include "journal.h"
 #include "measure/measurements.h"
 #include "options.h"
+#include "watch/film_strip.h"
+#include "watch/journal.h"
 
 namespace skarvel {
 

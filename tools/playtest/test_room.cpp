@@ -5,7 +5,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/schema.h"
 #include "levels/import/map_importer.h"
-#include "route.h"
+#include "script/route.h"
 
 namespace skarvel {
 

@@ -9,7 +9,7 @@
 #include "engine/base/random.h"
 #include "engine/math/vec3.h"
 #include "engine/scene/component.h"
-#include "engine/scene/object_copier.h"
+#include "engine/scene/prototypes/object_copier.h"
 
 namespace skarvel {
 

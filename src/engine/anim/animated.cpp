@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/base/per_run.h"
-#include "engine/scene/guard.h"
+#include "engine/scene/running/guard.h"
 
 namespace skarvel {
 namespace {

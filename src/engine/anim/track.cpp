@@ -3,7 +3,7 @@
 #include "engine/anim/flipbook.h"
 #include "engine/anim/keys.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/scene/field_types.h"
+#include "engine/scene/prototypes/field_types.h"
 #include "engine/ui/canvas.h"
 
 namespace skarvel {

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "engine/physics/collider.h"
-#include "engine/physics/solver.h"
+#include "engine/physics/solver/solver.h"
 #include "engine/scene/schema.h"
 
 namespace skarvel {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/physics/body.h"
-#include "engine/physics/collider_index.h"
-#include "engine/physics/solver.h"
+#include "engine/physics/solver/collider_index.h"
+#include "engine/physics/solver/solver.h"
 #include "engine/scene/schema.h"
 
 namespace skarvel {

@@ -1,8 +1,8 @@
 #include "engine/physics/physics.h"
 
-#include "engine/physics/collider_index.h"
-#include "engine/physics/pair_tracker.h"
-#include "engine/physics/solver.h"
+#include "engine/physics/solver/collider_index.h"
+#include "engine/physics/solver/pair_tracker.h"
+#include "engine/physics/solver/solver.h"
 
 namespace skarvel {
 namespace {

@@ -2,10 +2,10 @@
 
 #include "engine/base/log.h"
 #include "engine/scene/component_type.h"
-#include "engine/scene/guard.h"
-#include "engine/scene/object_tree.h"
-#include "engine/scene/routines.h"
-#include "engine/scene/scheduler.h"
+#include "engine/scene/running/guard.h"
+#include "engine/scene/running/object_tree.h"
+#include "engine/scene/running/routines.h"
+#include "engine/scene/running/scheduler.h"
 
 namespace skarvel {
 

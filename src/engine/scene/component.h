@@ -6,7 +6,7 @@
 #include "engine/base/ref.h"
 #include "engine/math/vec2.h"
 #include "engine/scene/object.h"
-#include "engine/scene/routine.h"
+#include "engine/scene/running/routine.h"
 #include "engine/tween/tween.h"
 
 namespace skarvel {

@@ -3,8 +3,8 @@
 #include <stdexcept>
 
 #include "engine/scene/component_type.h"
-#include "engine/scene/guard.h"
-#include "engine/scene/object_tree.h"
+#include "engine/scene/running/guard.h"
+#include "engine/scene/running/object_tree.h"
 
 namespace skarvel {
 

@@ -1,6 +1,6 @@
 #include "engine/scene/component_type.h"
-#include "engine/scene/guard.h"
 #include "engine/scene/object.h"
+#include "engine/scene/running/guard.h"
 
 namespace skarvel {
 

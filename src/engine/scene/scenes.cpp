@@ -2,9 +2,9 @@
 
 #include "engine/base/clock.h"
 #include "engine/data/data_files.h"
-#include "engine/scene/guard.h"
-#include "engine/scene/object_copier.h"
-#include "engine/scene/prototype_builder.h"
+#include "engine/scene/prototypes/object_copier.h"
+#include "engine/scene/prototypes/prototype_builder.h"
+#include "engine/scene/running/guard.h"
 
 namespace skarvel {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "engine/scene/object_tree.h"
+#include "engine/scene/running/object_tree.h"
 
 namespace skarvel {
 

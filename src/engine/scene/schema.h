@@ -2,8 +2,8 @@
 
 #include <type_traits>
 
-#include "engine/scene/field_types.h"
-#include "engine/scene/members.h"
+#include "engine/scene/prototypes/field_types.h"
+#include "engine/scene/prototypes/members.h"
 
 namespace skarvel {
 

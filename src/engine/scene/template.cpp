@@ -4,8 +4,8 @@
 
 #include <list>
 
-#include "engine/scene/object_copier.h"
-#include "engine/scene/prototype_builder.h"
+#include "engine/scene/prototypes/object_copier.h"
+#include "engine/scene/prototypes/prototype_builder.h"
 
 namespace skarvel {
 

@@ -5,7 +5,7 @@
 #include <limits>
 #include <ranges>
 
-#include "engine/scene/guard.h"
+#include "engine/scene/running/guard.h"
 
 namespace skarvel {
 namespace {

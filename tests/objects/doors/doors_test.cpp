@@ -1,6 +1,6 @@
 #include "engine/physics/collider.h"
 #include "objects/doors/door.h"
-#include "player/arena_test.h"
+#include "support/arena_test.h"
 
 namespace skarvel {
 namespace {

@@ -1,4 +1,4 @@
-#include "player/arena_test.h"
+#include "support/arena_test.h"
 #include "support/sounds.h"
 
 namespace skarvel {

@@ -1,5 +1,5 @@
 #include "objects/platforms/crumble_tile.h"
-#include "player/arena_test.h"
+#include "support/arena_test.h"
 
 namespace skarvel {
 namespace {

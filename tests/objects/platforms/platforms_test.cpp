@@ -5,7 +5,7 @@
 #include "levels/paths/on_path.h"
 #include "levels/rooms/level.h"
 #include "objects/platforms/crumble_tile.h"
-#include "player/arena_test.h"
+#include "support/arena_test.h"
 
 namespace skarvel {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "bosses/final/boss_controller.h"
 #include "bosses/mid/midboss.h"
-#include "game_view.h"
+#include "watch/game_view.h"
 
 namespace skarvel {
 namespace {

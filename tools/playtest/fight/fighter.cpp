@@ -3,9 +3,9 @@
 #include <limits>
 
 #include "engine/physics/physics.h"
-#include "game_view.h"
 #include "player/bomb.h"
 #include "player/player.h"
+#include "watch/game_view.h"
 
 namespace skarvel {
 namespace {

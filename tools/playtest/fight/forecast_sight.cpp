@@ -9,9 +9,9 @@
 #include "engine/render/sprite_renderer.h"
 #include "fight/boss_view.h"
 #include "fight/forecast.h"
-#include "game_view.h"
 #include "player/bomb.h"
 #include "player/player.h"
+#include "watch/game_view.h"
 
 namespace skarvel {
 namespace {

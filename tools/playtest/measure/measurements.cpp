@@ -6,8 +6,8 @@
 
 #include "engine/base/clock.h"
 #include "engine/scene/object.h"
-#include "engine/scene/object_tree.h"
-#include "game_view.h"
+#include "engine/scene/running/object_tree.h"
+#include "watch/game_view.h"
 
 namespace skarvel {
 

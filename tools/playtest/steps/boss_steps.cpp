@@ -1,7 +1,7 @@
-#include "conditions.h"
 #include "engine/base/clock.h"
 #include "fight/boss_view.h"
 #include "fight/tactics.h"
+#include "script/conditions.h"
 #include "steps/steps.h"
 
 namespace skarvel::steps {

@@ -1,6 +1,6 @@
 #include "engine/input/input.h"
-#include "game_view.h"
 #include "steps/steps.h"
+#include "watch/game_view.h"
 
 namespace skarvel::steps {
 namespace {

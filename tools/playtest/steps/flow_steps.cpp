@@ -1,12 +1,12 @@
-#include "conditions.h"
 #include "engine/base/random.h"
 #include "engine/base/strings.h"
 #include "engine/input/input.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/scenes.h"
-#include "game_view.h"
+#include "script/conditions.h"
 #include "steps/steps.h"
+#include "watch/game_view.h"
 
 namespace skarvel::steps {
 namespace {

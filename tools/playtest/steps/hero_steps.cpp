@@ -1,11 +1,11 @@
 #include <algorithm>
 
-#include "conditions.h"
 #include "engine/scene/scenes.h"
-#include "game_view.h"
 #include "player/bomb.h"
 #include "player/player.h"
+#include "script/conditions.h"
 #include "steps/steps.h"
+#include "watch/game_view.h"
 
 namespace skarvel::steps {
 namespace {

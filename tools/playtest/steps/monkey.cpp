@@ -1,8 +1,8 @@
 #include "engine/base/random.h"
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
-#include "game_view.h"
 #include "steps/steps.h"
+#include "watch/game_view.h"
 
 namespace skarvel::steps {
 namespace {

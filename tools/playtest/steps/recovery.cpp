@@ -2,8 +2,8 @@
 
 #include "engine/base/clock.h"
 #include "engine/scene/scenes.h"
-#include "game_view.h"
 #include "steps/steps.h"
+#include "watch/game_view.h"
 
 namespace skarvel::steps {
 namespace {

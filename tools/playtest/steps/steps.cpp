@@ -1,6 +1,6 @@
 #include "steps/steps.h"
 
-#include "conditions.h"
+#include "script/conditions.h"
 
 namespace skarvel {
 namespace {

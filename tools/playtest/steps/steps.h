@@ -1,7 +1,7 @@
 #pragma once
 
+#include "script/words.h"
 #include "session.h"
-#include "words.h"
 
 namespace skarvel {
 

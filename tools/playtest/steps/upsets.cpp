@@ -1,12 +1,12 @@
 #include <algorithm>
 
-#include "conditions.h"
 #include "engine/base/strings.h"
 #include "engine/scene/scenes.h"
-#include "game_view.h"
 #include "levels/flow/level_start.h"
 #include "levels/flow/progress_record.h"
+#include "script/conditions.h"
 #include "steps/steps.h"
+#include "watch/game_view.h"
 
 namespace skarvel::steps {
 namespace {

@@ -1,0 +1,115 @@
+#include "engine/scene/prototypes/prototype_builder.h"
+
+#include <fmt/core.h>
+
+#include "engine/math/vec3.h"
+#include "engine/scene/component_type.h"
+#include "engine/scene/running/object_tree.h"
+
+namespace skarvel {
+namespace {
+
+struct TemplateDefinitions {
+    DataLibrary library{"templates"};
+};
+
+struct KnownTags {
+    std::vector<std::string> names = DataNode::Load("settings/tags.yaml").As<std::vector<std::string>>();
+};
+
+std::string ReadTag(const DataNode& node) {
+    const auto& known = PerRun<KnownTags>().names;
+    if (!node.Text().empty() && std::ranges::find(known, node.Text()) == known.end())
+        node.Fail(fmt::format("unknown tag '{}'", node.Text()));
+    return node.Text();
+}
+
+Transform ReadTransform(const DataNode& description, const Transform& inherited) {
+    const Vec3 place = description.Get("position", Vec3{inherited.position.x, inherited.position.y, inherited.depth});
+    return {{place.x, place.y},
+            place.z,
+            description.Get("rotation", inherited.rotation),
+            description.Get("scale", inherited.scale)};
+}
+
+}  // namespace
+
+Object& PrototypeBuilder::BuildTemplate(const DataNode& definition) {
+    Object& root = Object::Create(definition.Key(), &ObjectTree::Shelf());
+    PrototypeBuilder builder;
+    builder.Shape(root, definition, root);
+    builder.ReadFields();
+    return root;
+}
+
+Object& PrototypeBuilder::BuildScene(const std::string& name, const DataNode& roots) {
+    Object& top = Object::Create(name, &ObjectTree::Shelf());
+    PrototypeBuilder builder;
+    builder.AddChildren(top, roots, top);
+    builder.ReadFields();
+    return top;
+}
+
+DataLibrary& PrototypeBuilder::Definitions() {
+    return PerRun<TemplateDefinitions>().library;
+}
+
+Component* PrototypeBuilder::FindComponent(const Object& object, std::string_view key) const {
+    for (const Mention& mention : m_Mentions)
+        if (&mention.component->Owner() == &object && mention.fields->Key() == key) return mention.component;
+    return nullptr;
+}
+
+void PrototypeBuilder::Shape(Object& object, const DataNode& description, Object& pathRoot) {
+    description.AllowOnlyKeys(
+        {"base", "layer", "tag", "active", "position", "rotation", "scale", "components", "children"});
+    if (const DataNode* base = description.Find("base")) ShapeAsBase(object, *base);
+    if (const DataNode* tag = description.Find("tag")) object.SetTag(ReadTag(*tag));
+    object.SetLayer(description.Get("layer", object.GetLayer()));
+    object.SetActive(description.Get("active", object.IsSwitchedOn()));
+    object.SetLocal(ReadTransform(description, object.Local()));
+    if (const DataNode* components = description.Find("components")) AddComponents(object, *components, pathRoot);
+    if (const DataNode* children = description.Find("children")) AddChildren(object, *children, pathRoot);
+}
+
+void PrototypeBuilder::ShapeAsBase(Object& object, const DataNode& name) {
+    const DataNode* base = Definitions().Find(name.Text());
+    if (!base) name.Fail(fmt::format("unknown template '{}'", name.Text()));
+    if (std::ranges::find(m_OpenBases, name.Text()) != m_OpenBases.end())
+        name.Fail(fmt::format("the template '{}' is made from itself", name.Text()));
+    m_OpenBases.push_back(name.Text());
+    Shape(object, *base, object);
+    m_OpenBases.pop_back();
+}
+
+void PrototypeBuilder::AddComponents(Object& object, const DataNode& components, Object& pathRoot) {
+    for (const DataNode& entry : components.Entries()) {
+        const std::string className = entry.Key().substr(0, entry.Key().find('#'));
+        const ComponentType* type = ComponentTypes::Find(className);
+        if (!type) entry.Fail(fmt::format("unknown component '{}'", className));
+        Component* inherited = FindComponent(object, entry.Key());
+        m_Mentions.push_back({inherited ? inherited : &object.Add(*type), &entry, &pathRoot});
+    }
+}
+
+void PrototypeBuilder::AddChildren(Object& object, const DataNode& children, Object& pathRoot) {
+    for (const DataNode& entry : children.Entries()) {
+        Object* inherited = object.FindChild(entry.Key());
+        Shape(inherited ? *inherited : Object::Create(entry.Key(), &object), entry, pathRoot);
+    }
+}
+
+void PrototypeBuilder::ReadFields() {
+    for (const auto& [component, fields, pathRoot] : m_Mentions) {
+        const PathScope scope(*this, *pathRoot, component->Owner());
+        for (const DataNode& entry : fields->Entries()) {
+            if (entry.Key() == "enabled")
+                component->SetEnabled(entry.As<bool>());
+            else
+                component->Type().members().ReadEntry(entry, dynamic_cast<void*>(component));
+        }
+    }
+    for (const auto& check : m_Checks) check();
+}
+
+}  // namespace skarvel
