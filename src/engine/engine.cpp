@@ -40,6 +40,7 @@ void Engine::RunLogic() {
     DebugOverlay::BeginFrame();
 
     Input::BeginFrame();
+    if (Scenes::IsLoading()) Graphics::NoteNewScenery();
     Scenes::RunPendingLoads();
     scheduler.RunFirstFrames();
 

@@ -40,7 +40,10 @@ constexpr Option OPTIONS[] = {
     {"window", Takes::WORD, [](Options& options, Value size) { options.window = ParseSize(size); }},
     {"shots", Takes::PATH, [](Options& options, Value path) { options.shots = path; }},
     {"report", Takes::PATH, [](Options& options, Value path) { options.report = path; }},
-    {"draw", Takes::NOTHING, [](Options& options, Value) { options.drawsEveryFrame = true; }},
+    {"draw", Takes::NOTHING, [](Options& options, Value) { options.drawsEvery = 1; }},
+    {"draw-every", Takes::WORD, [](Options& options, Value count) { options.drawsEvery = Words(count).Count(); }},
+    {"costs", Takes::PATH, [](Options& options, Value path) { options.costs = path; }},
+    {"cpu-time", Takes::NOTHING, [](Options& options, Value) { options.timesCpu = true; }},
     {"cells", Takes::NOTHING, [](Options& options, Value) { options.printsCells = true; }},
     {"log", Takes::NOTHING, [](Options& options, Value) { options.printsLog = true; }},
 };

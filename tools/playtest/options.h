@@ -12,7 +12,8 @@ namespace skarvel {
 
 inline constexpr const char* USAGE =
     "usage: playtest ROUTE [--edition desktop|mobile] [--seed N] [--saves DIR] [--room LEVEL.xml] [--data DIR]\n"
-    "                      [--window WxH] [--shots DIR] [--draw] [--report FILE] [--cells] [--log]";
+    "                      [--window WxH] [--shots DIR] [--draw] [--draw-every N] [--report FILE]\n"
+    "                      [--costs FILE] [--cpu-time] [--cells] [--log]";
 
 struct Options {
     /// Throws a `RouteFailure` for a command line that makes no sense.
@@ -29,7 +30,9 @@ struct Options {
     PixelSize window = WindowSettings().size;
     std::string shots = ".";
     std::string report;
-    bool drawsEveryFrame = false;
+    std::string costs;
+    int drawsEvery = 0;  ///< In frames; 0 is never.
+    bool timesCpu = false;
     bool printsCells = false;
     bool printsLog = false;
 

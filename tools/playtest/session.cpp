@@ -37,8 +37,9 @@ Session::~Session() {
 
 void Session::Launch() {
     if (options.saves.empty() && m_OwnSaveFolder.empty()) m_OwnSaveFolder = MakeScratchFolder();
+    if (!options.costs.empty() && !m_Costs) m_Costs.emplace(options.costs);
     // The game measures its screen as it starts, so a window of another size cannot wait for the first shot.
-    if (options.drawsEveryFrame || options.window != WindowSettings().size) OpenWindow();
+    if (options.drawsEvery > 0 || options.window != WindowSettings().size) OpenWindow();
 
     m_Engine.emplace(EngineSettings{.seed = options.seed,
                                     .saveFolder = m_OwnSaveFolder.empty() ? options.saves : m_OwnSaveFolder,
@@ -101,41 +102,50 @@ void Session::Press(Control control) {
 }
 
 void Session::RunFrame() {
-    RunLogic();
-    if (options.drawsEveryFrame && !m_IsTrialCopy) Draw();
+    FrameCost cost = RunLogic();
+    if (ShouldDraw(cost)) Draw(cost);
     m_Engine->FinishFrame();
 
     journal.NoteFrame();
-    if (!options.report.empty()) measurements.trace.AddFrame();
+    if (m_Costs && !m_IsTrialCopy) m_Costs->Add(cost);
+    if (!options.report.empty()) {
+        measurements.Add(cost);
+        measurements.trace.AddFrame();
+    }
     for (FilmStrip& strip : strips) strip.NoteFrame();
     if (afterFrame && !m_IsTrialCopy) afterFrame();
 }
 
-void Session::RunLogic() {
+FrameCost Session::RunLogic() {
     const bool loadsScene = Scenes::IsLoading();
     const int groupLoadsBefore = journal.groupLoads;
     const std::int64_t allocationsBefore = Allocations::Count();
-    const Stopwatch stopwatch;
+    const Stopwatch stopwatch(options.timesCpu);
     m_Engine->RunLogic();
-    const double milliseconds = stopwatch.Milliseconds();
-    const std::int64_t allocations = Allocations::Count() - allocationsBefore;
-
-    if (loadsScene || journal.groupLoads != groupLoadsBefore) return measurements.loadMs.Add(milliseconds);
-    measurements.logicMs.Add(milliseconds);
-    measurements.allocations.Add(static_cast<double>(allocations));
+    const bool buildsGroup = journal.groupLoads != groupLoadsBefore;
+    return {.loads = loadsScene || buildsGroup,
+            .buildsGroup = buildsGroup,
+            .logicMs = stopwatch.Milliseconds(),
+            .allocations = Allocations::Count() - allocationsBefore};
 }
 
-void Session::Draw() {
-    const Stopwatch stopwatch;
+// A frame that loads is always drawn, or the reading of its pictures would be laid at the door of a later one.
+bool Session::ShouldDraw(const FrameCost& cost) const {
+    return options.drawsEvery > 0 && !m_IsTrialCopy && (cost.loads || journal.frames % options.drawsEvery == 0);
+}
+
+void Session::Draw(FrameCost& cost) {
+    const Stopwatch stopwatch(options.timesCpu);
     m_Engine->Draw();
     Graphics::Finish();
-    measurements.drawMs.Add(stopwatch.Milliseconds());
-    measurements.drawCalls.Add(Graphics::DrawCalls());
+    cost.drawMs = stopwatch.Milliseconds();
+    cost.drawCalls = Graphics::DrawCalls();
+    cost.isDrawn = true;
 
     BarePass& barePass = PerRun<BarePass>();
-    const Stopwatch bareStopwatch;
+    const Stopwatch bareStopwatch(options.timesCpu);
     barePass.Draw();
-    measurements.barePassMs.Add(bareStopwatch.Milliseconds());
+    cost.barePassMs = bareStopwatch.Milliseconds();
 }
 
 }  // namespace skarvel

@@ -5,6 +5,7 @@
 
 #include "controls.h"
 #include "engine/engine.h"
+#include "measure/cost_table.h"
 #include "measure/measurements.h"
 #include "options.h"
 #include "watch/film_strip.h"
@@ -52,10 +53,12 @@ public:
 
 private:
     void RunFrame();
-    void RunLogic();
-    void Draw();
+    FrameCost RunLogic();
+    bool ShouldDraw(const FrameCost& cost) const;
+    void Draw(FrameCost& cost);
 
     std::string m_OwnSaveFolder;
+    std::optional<CostTable> m_Costs;
     std::optional<Window> m_Window;
     std::optional<Engine> m_Engine;
     int m_FramesAtLaunch = 0;

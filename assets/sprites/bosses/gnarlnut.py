@@ -6,6 +6,7 @@ from sprites.palette import FIRE, GOLD, SKY, WHITE
 
 from .gnarlnut_body import OPEN_LIFT, Pose, draw_gnarlnut
 
+PAGE = "gnarlnut"
 STAR = """
 ...#...
 ..#3#..

@@ -5,6 +5,7 @@ from sprites.palette import EARTH, FIRE, GOLD, INK, LEAF, OUTLINE, PLUM, STONE
 
 from .gnarlnut_body import NUT, RIM_Y, THORN, draw_burr, draw_cap, draw_eye, draw_nut
 
+PAGE = "gnarlnut"
 DUST = (EARTH[2], EARTH[3], EARTH[4], STONE[4])
 
 

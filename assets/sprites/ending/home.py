@@ -9,7 +9,6 @@ from ..hero.body import plumkin
 from ..jungle.foliage import leafy_mass
 from ..scenery.tones import mixed, veiled
 
-PAGE = "frontend"
 BARK = veiled(EARTH[:4], DEEP[1], 0.45)
 LEAVES = (mixed(MIST[0], DEEP[0]), MIST[1], MIST[2], MIST[3], mixed(MIST[4], DEEP[4]))
 LIMBS = (((0, 4), (-3, -40), (13, 8)), ((-3, -40), (4, -76), (8, 6)), ((-3, -50), (-34, -82), (5, 3)),

@@ -2,7 +2,6 @@
 from sprites.kit import Canvas, phases, polar, squash, wave
 from sprites.palette import CORAL, DEEP, FIRE, GOLD, OUTLINE, PLUM, SAND, SKY, STONE, TEAL, WHITE
 
-PAGE = "frontend"
 HEAD = (0, -19)
 FUR = (SAND[1], SAND[2], SAND[3], SAND[4], WHITE)
 VELVET = (PLUM[0], PLUM[1], CORAL[1], CORAL[2])

@@ -6,7 +6,6 @@ from ..hero.body import plumkin
 from ..hero.moves import DANGLING, SPLAYED
 from ..jungle.foliage import draw_leaf
 
-PAGE = "jungle"
 TIPTOE = ((-5, 1, 55), (5, 1, 55))
 
 

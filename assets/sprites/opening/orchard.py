@@ -14,7 +14,6 @@ from ..jungle.backdrop import palm, pyramid
 from ..jungle.foliage import HAZE, draw_leaf, leafy_mass
 from ..scenery.tones import finer, mixed
 
-PAGE = "jungle"
 DAWN = finer((mixed(SKY[1], DEEP[4]), DEEP[4], mixed(SKY[3], STONE[3]), CORAL[4], GOLD[4]))
 ROCK = finer((mixed(STONE[0], DEEP[3]), mixed(STONE[1], PLUM[2], 0.15), mixed(STONE[2], CORAL[3], 0.3)))
 BARK = (EARTH[0], EARTH[0], EARTH[1], EARTH[2], EARTH[3])

@@ -8,7 +8,6 @@ from ..bombs.bomb import bomb
 from ..hero.body import plumkin
 from ..scenery.tones import mixed
 
-PAGE = "frontend"
 TOWER_BOMBS = 29
 BOMB_HEIGHT = 15
 AGAINST_THE_SKY = mixed(INK[1], PLUM[0])

@@ -10,7 +10,6 @@ from ..jungle.foliage import HAZE, arc, leafy_mass
 from ..scenery.backdrops import paste
 from ..scenery.tones import mixed
 
-PAGE = "frontend"
 WIDTH = 480  # Also the distance from the main menu to the options, so both are framed alike.
 SHADOW = mixed(INK[0], MIST[0], 0.55)
 SUNSET_LEAVES = (mixed(INK[1], PLUM[0], 0.4), mixed(PLUM[0], PLUM[1], 0.3), mixed(PLUM[1], CORAL[1]))

@@ -8,7 +8,6 @@ from sprites.palette import CORAL, EARTH, FIRE, GOLD, LEAF, OUTLINE, PLUM, SAND,
 from ..jungle.foliage import draw_leaf
 from .lettering import HEIGHT, draw_letter
 
-PAGE = "frontend"
 FACE = (FIRE[2], FIRE[2], FIRE[3], FIRE[3], GOLD[3], FIRE[4], GOLD[4])
 # Each letter's middle, its tilt in degrees and its size.
 ARCH = {"S": (-113, 4, -6, 1.22), "K": (-72, 1, -3, 1), "A": (-33, -2, -1, 1), "R": (6, -3, 0, 1),

@@ -3,7 +3,6 @@ import numpy as np
 from sprites.kit import Canvas, phases, polar, shifted
 from sprites.palette import FIRE, GOLD, INK, PURE_WHITE, STONE, TEAL, WHITE, faded
 
-PAGE = "frontend"
 TILE_PITCH = 32
 
 

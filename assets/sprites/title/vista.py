@@ -8,7 +8,6 @@ from sprites.palette import CORAL, DEEP, FIRE, GOLD, INK, PLUM, SKY, STONE, TEAL
 
 from ..scenery.tones import finer, mixed
 
-PAGE = "frontend"
 HORIZON = 44
 CRATER = (118, -12)
 SUN = (-126, 14)

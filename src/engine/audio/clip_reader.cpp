@@ -64,14 +64,13 @@ std::vector<std::int16_t> LoadWave(const std::string& path) {
 
 }  // namespace
 
-ClipReader::ClipReader(AudioClip clip, SampleCache& cache) {
+ClipReader::ClipReader(AudioClip clip) {
     const std::string& file = clip.File();
     if (file.ends_with(".ogg")) {
         m_Stream = std::make_unique<OggStream>(DataFiles::BakedPath(file));
-        return;
+    } else {
+        m_Samples = LoadWave(DataFiles::BakedPath(file));
     }
-    if (!cache.contains(file)) cache.emplace(file, LoadWave(DataFiles::BakedPath(file)));
-    m_Samples = cache.at(file);
 }
 
 ClipReader::ClipReader(ClipReader&&) noexcept = default;

@@ -68,7 +68,7 @@ void Mixer::StartVoice(const Playback& playback) {
         if (least->Settings().priority < playback.settings.priority) return;
         m_Voices.erase(least);
     }
-    m_Voices.emplace_back(playback, m_Samples);
+    m_Voices.emplace_back(playback);
 }
 
 void Mixer::AddVoices(std::span<StereoFrame> out, bool bypassing) {

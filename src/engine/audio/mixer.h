@@ -27,7 +27,6 @@ private:
     void AddVoices(std::span<StereoFrame> out, bool bypassing);
     void Muffle(std::span<StereoFrame> out);
 
-    SampleCache m_Samples;
     std::vector<Playback> m_Playbacks;
     int m_NewestSerial = 0;
 

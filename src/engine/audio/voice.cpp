@@ -10,8 +10,8 @@ constexpr float GLIDE_PER_FRAME = 1 / (GLIDE_SECONDS * SAMPLE_RATE_HZ);
 
 }  // namespace
 
-Voice::Voice(const Playback& playback, SampleCache& cache)
-    : m_Serial(playback.serial), m_Settings(playback.settings), m_Reader(playback.clip, cache) {
+Voice::Voice(const Playback& playback)
+    : m_Serial(playback.serial), m_Settings(playback.settings), m_Reader(playback.clip) {
     // A clip's own beginning keeps its attack; a start in the middle of a wave glides in.
     if (playback.startSeconds > 0) {
         m_Reader.Seek(static_cast<std::int64_t>(playback.startSeconds * SAMPLE_RATE_HZ));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/audio/clip_reader.h"
 #include "engine/audio/playback.h"
 
@@ -8,7 +10,7 @@ namespace skarvel {
 /// One playback as the mixer hears it: resampled to its pitch, its volume gliding so that no change clicks.
 class Voice {
 public:
-    Voice(const Playback& playback, SampleCache& cache);
+    explicit Voice(const Playback& playback);
 
     int Serial() const { return m_Serial; }
     const PlaySettings& Settings() const { return m_Settings; }

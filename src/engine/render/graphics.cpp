@@ -1,11 +1,16 @@
 #include "engine/render/graphics.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/render/atlas/atlas.h"
 #include "engine/render/camera.h"
 #include "engine/render/gl/device.h"
 #include "engine/render/gl/surface.h"
 #include "engine/render/pipeline/shot.h"
 #include "engine/render/screen.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/object_tree.h"
 
 namespace skarvel {
 namespace {
@@ -17,9 +22,14 @@ constexpr int MASK_COARSENESS = 3;
 class Painter {
 public:
     void Paint(const Camera* camera, Surface* target);
+    /// Goes through every pass with every page. Drivers compile when they first draw in a certain way, and the
+    /// software one even minds the texture's size and where the picture goes.
+    void Rehearse(const std::vector<AtlasPage*>& pages);
     Device& GetDevice() { return m_Device; }
 
 private:
+    void RehearseQuads(const std::vector<AtlasPage*>& pages);
+    void BindMasks(PixelSize size);
     void PaintMasks(PixelSize size);
     void PaintBand(Shot::Band band, PixelSize size);
 
@@ -53,8 +63,31 @@ void Painter::Paint(const Camera* camera, Surface* target) {
     PaintBand(Shot::Band::OVERLAY, fullSize);
 }
 
-void Painter::PaintMasks(PixelSize size) {
+void Painter::Rehearse(const std::vector<AtlasPage*>& pages) {
+    BindMasks(Screen::Size());
+    for (AtlasPage* page : pages) m_Device.Rehearse(page->Use(), Shading::MASK_SHAPE, m_Masks.Contents());
+    m_Scene.Bind(Screen::Size());
+    RehearseQuads(pages);
+    BindWindow(Window::Current()->Size());
+    RehearseQuads(pages);
+    m_Device.Resample(m_Scene.Contents(), {});
+    m_Device.Wash({});
+    Device::ReleaseCompiler();
+}
+
+void Painter::RehearseQuads(const std::vector<AtlasPage*>& pages) {
+    for (AtlasPage* page : pages)
+        for (const Shading shading : {Shading::BLENDED, Shading::OPAQUE, Shading::MASKED})
+            m_Device.Rehearse(page->Use(), shading, m_Masks.Contents());
+    m_Device.Rehearse(Texture({1, 1}, Texture::Kind::COVERAGE, nullptr), Shading::GLYPH, m_Masks.Contents());
+}
+
+void Painter::BindMasks(PixelSize size) {
     m_Masks.Bind({size.width / MASK_COARSENESS + 1, size.height / MASK_COARSENESS + 1});
+}
+
+void Painter::PaintMasks(PixelSize size) {
+    BindMasks(size);
     m_Device.Clear(Color::CLEAR);
     PaintBand(Shot::Band::MASK_SHAPES, size);
 }
@@ -65,16 +98,44 @@ void Painter::PaintBand(Shot::Band band, PixelSize size) {
     m_Device.Draw(m_List.Finish(), size, m_Masks.Contents());
 }
 
+struct Scenery {
+    bool isNew = false;
+    bool hasBeenDrawn = false;
+};
+
+/// Those of hidden sprites too: a boss waits switched off until its room is entered.
+std::vector<AtlasPage*> PagesInScene() {
+    std::vector<AtlasPage*> pages;
+    for (const SpriteRenderer* renderer : ObjectTree::Stage().GetAllAtOrBelow<SpriteRenderer>()) {
+        AtlasPage* page = renderer->sprite ? renderer->sprite.Info().page : nullptr;
+        if (page && std::ranges::count(pages, page) == 0) pages.push_back(page);
+    }
+    return pages;
+}
+
+void PrepareForNewScenery(Painter& painter) {
+    Scenery& scenery = PerRun<Scenery>();
+    // The very first picture waits only for what it shows.
+    if (!std::exchange(scenery.hasBeenDrawn, true) || !std::exchange(scenery.isNew, false)) return;
+    const std::vector<AtlasPage*> pages = PagesInScene();
+    PerRun<Atlas>().ReleaseAllBut(pages);
+    painter.Rehearse(pages);
+}
+
 }  // namespace
+
+void Graphics::NoteNewScenery() {
+    PerRun<Scenery>().isNew = true;
+}
 
 void Graphics::DrawFrame() {
     if (!Window::Current()) return;
     Painter& painter = PerRun<Painter>();
+    PrepareForNewScenery(painter);
     painter.GetDevice().ResetDrawCalls();
     for (const Camera* camera : Camera::All())
         if (camera->IsRunning()) DrawToTarget(*camera);
     painter.Paint(Camera::Main(), nullptr);
-    PerRun<Atlas>().ReleaseIdlePages();
 }
 
 void Graphics::DrawToTarget(const Camera& camera) {

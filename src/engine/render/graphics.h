@@ -10,6 +10,9 @@ class Camera;
 class Graphics {
 public:
     static void DrawFrame();
+    /// Says that much has been built or torn down while the picture is covered. The next frame drawn then reads the
+    /// pages and compiles the shaders that play would otherwise stop for, and drops the pages that nothing shows.
+    static void NoteNewScenery();
     static void DrawToTarget(const Camera& camera);
     /// Draws the scene as it is now and gives the window's pixels; empty without a window.
     static Picture CaptureFrame();

@@ -5,6 +5,7 @@
 #include "core/save/save_manager.h"
 #include "core/sound/sound_manager.h"
 #include "engine/base/log.h"
+#include "engine/render/graphics.h"
 #include "engine/tween/tweens.h"
 #include "levels/flow/level_start.h"
 #include "levels/import/map_importer.h"
@@ -116,6 +117,7 @@ void LevelStart::ReplaceGroupWith(const std::string& groupId, const std::string&
     DestroyOldLevels(false);
     m_Importer->PreloadGroup(groupId, worldId, false);
     m_Importer->FinishLoad();
+    Graphics::NoteNewScenery();
 }
 
 void LevelStart::DestroyOldLevels(bool destroyCheckpoint) {

@@ -11,26 +11,27 @@ BORDER = 1  # Each picture's edge is repeated this far outward, so that no neigh
 
 
 class Page:
-    """Shelves of pictures. It packs well when they arrive tallest first."""
+    """Each picture goes as high up as it can. That leaves little unused when they arrive tallest first."""
 
     def __init__(self, name):
         self.name = name
         self.pixels = np.zeros((PAGE_SIZE, PAGE_SIZE, 4), np.uint8)
-        self.shelf_top = self.shelf_bottom = self.next_x = 0
+        self.filled = np.zeros(PAGE_SIZE, int)  # For each column, how many rows are taken.
 
     def place(self, picture):
         """Where the picture went, or None when it does not fit."""
         padded = np.pad(picture, [(BORDER, BORDER), (BORDER, BORDER), (0, 0)], mode="edge")
         height, width = padded.shape[:2]
-        x, y = (self.next_x, self.shelf_top) if self.next_x + width <= PAGE_SIZE else (0, self.shelf_bottom)
+        steps = np.flatnonzero(np.diff(self.filled[:PAGE_SIZE - width + 1], prepend=-1)).tolist()
+        y, x = min((int(self.filled[x:x + width].max()), x) for x in steps)
         if y + height > PAGE_SIZE:
             return None
         self.pixels[y:y + height, x:x + width] = padded
-        self.next_x, self.shelf_top, self.shelf_bottom = x + width, y, max(self.shelf_bottom, y + height)
+        self.filled[x:x + width] = y + height
         return x + BORDER, y + BORDER
 
     def save(self, folder):
-        Image.fromarray(self.pixels[:self.shelf_bottom]).save(folder / f"{self.name}.png", compress_level=3)
+        Image.fromarray(self.pixels[:self.filled.max()]).save(folder / f"{self.name}.png", compress_level=3)
 
 
 class PageSet:

@@ -27,7 +27,7 @@ MAX_WORKERS = 4
 PACKAGE = "sprite_sources"
 
 # Folders that are seldom on screen together get atlas pages of their own.
-OWN_PAGES = {"jungle", "temple", "forge", "bosses", "frontend", "movies"}
+OWN_PAGES = {"jungle", "temple", "forge", "bosses", "title", "opening", "ending"}
 SHARED_PAGE = "play"
 
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <ctime>
 #include <numeric>
 
 #include "engine/base/clock.h"
@@ -21,6 +22,21 @@ double Samples::Quantile(double share) const {
     const auto wanted = sorted.begin() + std::lround(share * static_cast<double>(sorted.size() - 1));
     std::ranges::nth_element(sorted, wanted);
     return *wanted;
+}
+
+double Stopwatch::NowMs() const {
+    timespec now{};
+    clock_gettime(m_TimesCpu ? CLOCK_PROCESS_CPUTIME_ID : CLOCK_MONOTONIC, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+void Measurements::Add(const FrameCost& cost) {
+    (cost.loads ? loadMs : logicMs).Add(cost.logicMs);
+    if (!cost.loads) allocations.Add(static_cast<double>(cost.allocations));
+    if (!cost.isDrawn) return;
+    drawMs.Add(cost.drawMs);
+    barePassMs.Add(cost.barePassMs);
+    drawCalls.Add(cost.drawCalls);
 }
 
 void Trace::Add(std::uint32_t word) {

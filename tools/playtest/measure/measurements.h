@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <cstdint>
 #include <vector>
 
@@ -18,14 +17,29 @@ private:
     std::vector<double> m_Values;
 };
 
+/// Reads the wall clock, or the processor time of the whole process, which a busy machine disturbs far less.
 class Stopwatch {
 public:
-    double Milliseconds() const {
-        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - m_Start).count();
-    }
+    explicit Stopwatch(bool timesCpu) : m_TimesCpu(timesCpu) {}
+    double Milliseconds() const { return NowMs() - m_StartMs; }
 
 private:
-    std::chrono::steady_clock::time_point m_Start = std::chrono::steady_clock::now();
+    double NowMs() const;
+
+    bool m_TimesCpu;
+    double m_StartMs = NowMs();
+};
+
+/// What one frame took.
+struct FrameCost {
+    bool loads = false;  ///< It loaded a scene or built a group.
+    bool buildsGroup = false;
+    double logicMs = 0;
+    std::int64_t allocations = 0;
+    bool isDrawn = false;
+    double drawMs = 0;
+    double barePassMs = 0;
+    int drawCalls = 0;
 };
 
 /// A hash over the game's state in every frame: two runs that differ anywhere end with different values.
@@ -42,6 +56,8 @@ private:
 };
 
 struct Measurements {
+    void Add(const FrameCost& cost);
+
     Samples logicMs;
     Samples loadMs;
     Samples drawMs;

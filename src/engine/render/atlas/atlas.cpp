@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <array>
 
 #include "engine/data/data_error.h"
@@ -12,8 +13,6 @@
 namespace skarvel {
 namespace {
 
-/// Long enough that a page which play keeps coming back to is not read again and again.
-constexpr int MAX_IDLE_FRAMES = 600;
 /// A page is read in bands, so that it never lies in memory twice.
 constexpr int BAND_ROWS = 32;
 
@@ -48,10 +47,6 @@ void AtlasPage::Load() {
         for (SpriteInfo* sprite : m_Sprites) sprite->opaque = sprite->opaque && IsOpaqueIn(*sprite, band, top);
         m_Texture.Write(0, top, band.size, band.pixels.data());
     }
-}
-
-void AtlasPage::ReleaseWhenIdle() {
-    if (m_Texture && ++m_IdleFrames > MAX_IDLE_FRAMES) m_Texture = {};
 }
 
 Atlas::Atlas() {
@@ -97,8 +92,9 @@ std::vector<const SpriteInfo*> Atlas::StartingWith(std::string_view prefix) cons
     return sprites;
 }
 
-void Atlas::ReleaseIdlePages() {
-    for (auto& [name, page] : m_Pages) page.ReleaseWhenIdle();
+void Atlas::ReleaseAllBut(const std::vector<AtlasPage*>& kept) {
+    for (auto& [name, page] : m_Pages)
+        if (std::ranges::count(kept, &page) == 0) page.Release();
 }
 
 }  // namespace skarvel

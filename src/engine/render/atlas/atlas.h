@@ -20,7 +20,7 @@ struct SpriteInfo {
     bool opaque = false;  ///< Nothing shows through its ink. Known once the page has been read.
 };
 
-/// One picture full of sprites. It takes memory only while it is being drawn from.
+/// One picture full of sprites. It takes memory from its first use until it is released.
 class AtlasPage {
 public:
     explicit AtlasPage(std::string name) : m_Name(std::move(name)) {}
@@ -29,11 +29,10 @@ public:
 
     const Texture& Use() {
         if (!m_Texture) Load();
-        m_IdleFrames = 0;
         return m_Texture;
     }
 
-    void ReleaseWhenIdle();
+    void Release() { m_Texture = {}; }
 
 private:
     void Load();
@@ -41,7 +40,6 @@ private:
     std::string m_Name;
     std::vector<SpriteInfo*> m_Sprites;
     Texture m_Texture;
-    int m_IdleFrames = 0;
 };
 
 /// The index of the baked sprites. Reading it needs no graphics device.
@@ -51,8 +49,7 @@ public:
 
     const SpriteInfo* Find(std::string_view name) const;
     std::vector<const SpriteInfo*> StartingWith(std::string_view prefix) const;
-    /// Once for each frame drawn.
-    void ReleaseIdlePages();
+    void ReleaseAllBut(const std::vector<AtlasPage*>& kept);
 
 private:
     bool AddSprite(const std::string& line);

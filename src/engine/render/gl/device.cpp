@@ -106,6 +106,16 @@ void Device::DrawQuads(std::span<const Quad> quads) {
     ++m_DrawCalls;
 }
 
+void Device::Rehearse(const Texture& texture, Shading shading, const Texture& masks) {
+    constexpr PixelSize GRID{64, 64};
+    const DrawList::Call speck{{&texture, shading}, {Quad{{{{0, 0}}, {{1, 0}}, {{1, 1}}, {{0, 1}}}}}};
+    Draw({&speck, 1}, GRID, masks);
+}
+
+void Device::ReleaseCompiler() {
+    glReleaseShaderCompiler();
+}
+
 void Device::Finish() {
     glFinish();
 }

@@ -19,6 +19,10 @@ public:
     void Wash(const ScreenPass& pass);
     /// Covers the surface with `scene` as the whole pass changes it.
     void Resample(const Texture& scene, const ScreenPass& pass);
+    /// Draws a speck of the texture in the given way, for the driver to compile what that takes.
+    void Rehearse(const Texture& texture, Shading shading, const Texture& masks);
+    /// Lets the driver free its shader compiler, some 8 MiB, until it is needed again.
+    static void ReleaseCompiler();
     static void Finish();
 
     int DrawCalls() const { return m_DrawCalls; }
