@@ -7,7 +7,6 @@ from sprites.palette import COLORS
 from ..bosses.cindermoth_body import ARMOUR, wing
 from ..bosses.cindermoth_head import Pose, draw_head
 
-PAGE = "jungle"
 WING_SHRINK, HEAD_SHRINK = 2.6, 2.2  # The head stays larger, so that its face can be read.
 PALETTE = np.array(list(COLORS.values()))
 

@@ -10,7 +10,7 @@
 #include "engine/render/pipeline/shot.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/scene/object_tree.h"
+#include "engine/scene/running/object_tree.h"
 
 namespace skarvel {
 namespace {
