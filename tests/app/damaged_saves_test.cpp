@@ -42,7 +42,7 @@ TEST_F(DamagedSaves, TheGameGoesOnWithAFullOrReadOnlyFolderAndSavesOnceItCan) {
     // Every write goes through this name first. Permissions would not stop a test that runs as root.
     const std::filesystem::path draft = SavePath() + "/preferences.json.new";
     std::filesystem::create_directories(SavePath());
-    for (const auto& [device, group] : {std::pair("/dev/full", "R1G1"), std::pair("/sys/none", "R1G2")}) {
+    for (const auto& [device, group] : {std::pair("/dev/full", "R1G1"), std::pair("/dev/null/none", "R1G2")}) {
         RestartEngine();
         std::filesystem::create_symlink(device, draft);
         StartGame();
