@@ -9,6 +9,11 @@
 extern "C" int dlclose(void*) {
     return 0;
 }
+
+// The sanitizer guesses where the driver's thread-local memory lies, and its leak check crashes when it guesses wrong.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
 #endif
 
 namespace skarvel {
