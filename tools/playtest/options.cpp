@@ -21,6 +21,13 @@ PixelSize ParseSize(const std::string& text) {
     return {Words(sides[0]).Count(), Words(sides[1]).Count()};
 }
 
+float ParseTaps(const std::string& text) {
+    constexpr float FASTEST_TAPS = 30;  // Every other frame: a press is a frame down and one up.
+    const float taps = Words(text).Number();
+    if (!(taps > 0 && taps <= FASTEST_TAPS)) throw RouteFailure("--taps wants a number above 0 and at most 30");
+    return taps;
+}
+
 enum class Takes { NOTHING, WORD, PATH };
 using Value = const std::string&;
 
@@ -46,6 +53,7 @@ constexpr Option OPTIONS[] = {
     {"cpu-time", Takes::NOTHING, [](Options& options, Value) { options.timesCpu = true; }},
     {"cells", Takes::NOTHING, [](Options& options, Value) { options.printsCells = true; }},
     {"log", Takes::NOTHING, [](Options& options, Value) { options.printsLog = true; }},
+    {"taps", Takes::WORD, [](Options& options, Value taps) { options.taps = ParseTaps(taps); }},
 };
 
 }  // namespace

@@ -13,7 +13,9 @@ namespace skarvel {
 inline constexpr const char* USAGE =
     "usage: playtest ROUTE [--edition desktop|mobile] [--seed N] [--saves DIR] [--room LEVEL.xml] [--data DIR]\n"
     "                      [--window WxH] [--shots DIR] [--draw] [--draw-every N] [--report FILE]\n"
-    "                      [--costs FILE] [--cpu-time] [--cells] [--log]";
+    "                      [--costs FILE] [--cpu-time] [--cells] [--log] [--taps N]";
+
+inline constexpr float HUMAN_TAPS_PER_SECOND = 5;
 
 struct Options {
     /// Throws a `RouteFailure` for a command line that makes no sense.
@@ -32,6 +34,8 @@ struct Options {
     std::string report;
     std::string costs;
     int drawsEvery = 0;  ///< In frames; 0 is never.
+    /// How fast the steps that lay bombs tap, a second: a steady human thumb, not a machine's.
+    float taps = HUMAN_TAPS_PER_SECOND;
     bool timesCpu = false;
     bool printsCells = false;
     bool printsLog = false;

@@ -101,6 +101,15 @@ void Session::Press(Control control) {
     }
 }
 
+void Session::Tap(Control control) {
+    constexpr int PRESS_FRAMES = 2;
+    m_TapFramesOwed += FramesPerTap();
+    const int frames = static_cast<int>(m_TapFramesOwed);
+    m_TapFramesOwed -= static_cast<float>(frames);
+    Press(control);
+    RunFrames(std::max(0, frames - PRESS_FRAMES));
+}
+
 void Session::RunFrame() {
     FrameCost cost = RunLogic();
     if (ShouldDraw(cost)) Draw(cost);

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "controls.h"
+#include "engine/base/clock.h"
 #include "engine/engine.h"
 #include "measure/cost_table.h"
 #include "measure/measurements.h"
@@ -39,6 +40,9 @@ public:
     bool WouldHold(const std::function<void()>& play);
     /// One frame down, one up.
     void Press(Control control);
+    /// A press, then the rest of one tap's time at `options.taps` a second, so that taps keep a thumb's pace.
+    void Tap(Control control);
+    float FramesPerTap() const { return Clock::FRAMES_PER_SECOND / options.taps; }
 
     /// Only a run that draws pays for a GL context.
     void OpenWindow();
@@ -62,6 +66,7 @@ private:
     std::optional<Window> m_Window;
     std::optional<Engine> m_Engine;
     int m_FramesAtLaunch = 0;
+    float m_TapFramesOwed = 0;  ///< The fraction of a frame that the taps so far have been short of their pace.
     bool m_IsTrialCopy = false;
 };
 

@@ -10,7 +10,6 @@
 namespace skarvel {
 namespace {
 
-constexpr int FRAMES_PER_BOMB = 8;  // As fast as a thumb taps.
 constexpr int FRAMES_PER_DECISION = 3;
 constexpr int HESITATION_ODDS = 3;
 constexpr int LOOK_AHEAD_FRAMES = 110;
@@ -114,7 +113,9 @@ Forecast Fighter::Imagine(const Stunt& stunt) const {
     };
     for (int bomb = 1; bomb <= stunt.bombs; ++bomb) {
         forecast.Lay();
-        walkWhile(0, [&] { return forecast.Frame() <= bomb * FRAMES_PER_BOMB; });
+        walkWhile(0, [&] {
+            return static_cast<float>(forecast.Frame()) <= static_cast<float>(bomb) * m_Session.FramesPerTap();
+        });
     }
     const float top = forecast.Hero().y;
     const int kicksBefore = forecast.Kicks();
@@ -159,8 +160,7 @@ void Fighter::Perform(const Stunt& stunt) {
 void Fighter::Lay(int bombs) {
     WalkUntil(0, GameView::IsGrounded);
     for (int bomb = 0; bomb < bombs; ++bomb) {
-        m_Session.Press(Control::ACTION);
-        m_Session.RunFrames(FRAMES_PER_BOMB - 2);
+        m_Session.Tap(Control::ACTION);
     }
 }
 

@@ -12,8 +12,6 @@ namespace {
 
 /// Half of what the hero walks in a frame, and a little more.
 constexpr float NEAR_ENOUGH_COLUMNS = 0.8f / GameView::CELL_SIZE;
-/// About as fast as a thumb taps.
-constexpr int FRAMES_PER_BOMB = 8;
 
 struct Way {
     std::string_view name;
@@ -53,8 +51,7 @@ bool LayOne(Session& session) {
     RunAliveUntil(session, CanLay);
     const int bombsBefore = GameView::BombsAlight();
     const float heightBefore = LivingHero().Position().y;
-    session.Press(Control::ACTION);
-    session.RunFrames(FRAMES_PER_BOMB - 2);
+    session.Tap(Control::ACTION);
     return GameView::BombsAlight() > bombsBefore || LivingHero().Position().y > heightBefore + 1;
 }
 
