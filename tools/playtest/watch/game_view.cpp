@@ -146,11 +146,17 @@ int GameView::BombsAlight() {
 Ref<Object> GameView::Nearest(std::string_view name) {
     const Vec2 hero = Player::LastPosition();
     Object* nearest = nullptr;
-    for (Object* object : ObjectTree::Stage().Subtree()) {
-        if (!object->IsActive() || !object->Name().starts_with(name) || IsInAnotherRoom(*object)) continue;
-        if (!nearest || Distance(object->Position(), hero) < Distance(nearest->Position(), hero)) nearest = object;
-    }
+    AnyNamed(name, [&](Object& object) {
+        if (!nearest || Distance(object.Position(), hero) < Distance(nearest->Position(), hero)) nearest = &object;
+        return false;
+    });
     return nearest;
+}
+
+bool GameView::AnyNamed(std::string_view name, const std::function<bool(Object& object)>& meets) {
+    return std::ranges::any_of(ObjectTree::Stage().Subtree(), [&](Object* object) {
+        return object->IsActive() && object->Name().starts_with(name) && !IsInAnotherRoom(*object) && meets(*object);
+    });
 }
 
 std::optional<Vec2> GameView::ButtonOnScreen(std::string_view pathEnd) {

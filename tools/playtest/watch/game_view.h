@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -50,6 +51,8 @@ public:
     /// Of the active objects whose name starts with the text, the nearest to the hero. Those in other rooms do not
     /// count.
     static Ref<Object> Nearest(std::string_view name);
+    /// Whether one of the active objects whose name starts with the text, those in other rooms aside, meets the test.
+    static bool AnyNamed(std::string_view name, const std::function<bool(Object& object)>& meets);
 
     /// The middle, in viewport units, of the button in view whose object's path ends so.
     static std::optional<Vec2> ButtonOnScreen(std::string_view pathEnd);
