@@ -66,6 +66,14 @@ class PlaytestTest(unittest.TestCase):
         self.assertEqual(result.returncode, 1)
         self.assertRegex(result.stderr, "gave up")
 
+    def test_floor_sees_a_crumbling_ledge_give_way_and_form_again(self):
+        floors = PROJECT / "tests/rooms/mechanisms/floors.xml"
+        clear_the_blocks = "walk 15\nlay 1\nhold left until column < 7\nuntil not floor 16 6 within 5\n"
+        route = ("start\nexpect floor 3 7 and floor 20 7 and floor 16 6 and not floor 10 5\n" + clear_the_blocks +
+                 "walk 20\nuntil not floor 20 7 within 3\nuntil floor 20 7 within 10\n")
+        result, _ = self.play(route, "--room", floors)
+        self.assertEqual(result.returncode, 0, result.stderr)
+
     def test_an_error_in_the_log_fails_a_route_whose_lines_all_hold(self):
         result, report = self.play("save Language 1\nrestart\n", "--saves", "/dev/null/saves")
         self.assertEqual(result.returncode, 1)

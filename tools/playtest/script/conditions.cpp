@@ -117,6 +117,12 @@ Condition AnyObjectIs(Words& words, const Session&) {
     };
 }
 
+/// `COLUMN ROW`: a hero standing there would have ground under it, such as a ledge that has formed again.
+Condition FloorAt(Words& words, const Session&) {
+    const float column = words.Number();
+    return [cell = Vec2{column, words.Number()}] { return GameView::HasFloor(cell); };
+}
+
 Condition Deaths(Words& words, const Session& session) {
     return Compare(words, [&session] { return session.journal.deaths; });
 }
@@ -181,6 +187,7 @@ constexpr ConditionKind CONDITIONS[] = {
     {"group", Named<GameView::GroupName>},
     {"column", HeroCell<&Vec2::x>},
     {"row", HeroCell<&Vec2::y>},
+    {"floor", FloorAt},
     {"gems", [](Words& words, const Session&) { return ItemsHeld(words, "Greengem"); }},
     {"found", GemsFound},
     {"keys", [](Words& words, const Session&) { return ItemsHeld(words, "KeyCard"); }},

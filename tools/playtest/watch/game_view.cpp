@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/sound/sound_manager.h"
+#include "engine/physics/physics.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/text.h"
@@ -67,6 +68,15 @@ std::optional<Vec2> GameView::HeroInRoom() {
 Vec2 GameView::CellAt(Vec2 feet) {
     const Vec2 cells = (feet - (Room() ? Room()->Position() : Vec2{})) / CELL_SIZE;
     return {cells.x - 0.5f, -cells.y - 1};
+}
+
+bool GameView::HasFloor(Vec2 cell) {
+    // Deep enough to be inside a ledge, whose collider is only a few units thick.
+    constexpr float UNDER_FEET = 2;
+    const Ref<Player> hero = Hero();
+    if (!hero || !Room()) return false;
+    const Vec2 feet = Room()->Position() + Vec2{cell.x + 0.5f, -(cell.y + 1)} * CELL_SIZE;
+    return Physics::OverlapPoint(feet + Vec2::DOWN * UNDER_FEET, hero->GroundMask()) != nullptr;
 }
 
 std::string GameView::Whereabouts() {

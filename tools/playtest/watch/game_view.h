@@ -30,6 +30,8 @@ public:
     /// The cell that feet at this place in the world stand in: whole numbers are the middle of a column, and the
     /// floor of a row.
     static Vec2 CellAt(Vec2 feet);
+    /// Whether the hero would find ground under its feet in this cell of the current room, as its own probe does.
+    static bool HasFloor(Vec2 cell);
     /// Room and cell, in words.
     static std::string Whereabouts();
 
