@@ -41,11 +41,14 @@ struct HeardInData {
 
 }  // namespace
 
+void CheckSomethingHears(const DataNode& where, std::string_view name) {
+    if (name.empty() || HeardInCode::Has(name) || PerRun<HeardInData>().names.contains(name)) return;
+    where.Fail(fmt::format("nothing in the game listens for the event '{}'", name));
+}
+
 void ReadValue(const DataNode& node, SentEvent& event) {
     event.m_Text = node.Text();
-    const std::string_view name = std::string_view(event.m_Text).substr(0, event.m_Text.find(','));
-    if (name.empty() || HeardInCode::Has(name) || PerRun<HeardInData>().names.contains(name)) return;
-    node.Fail(fmt::format("nothing in the game listens for the event '{}'", name));
+    CheckSomethingHears(node, std::string_view(event.m_Text).substr(0, event.m_Text.find(',')));
 }
 
 void ReadValue(const DataNode& node, HeardEvent& event) {

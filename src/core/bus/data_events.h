@@ -40,6 +40,9 @@ private:
     std::string m_Name;
 };
 
+/// Fails, pointing at `where`, when neither code nor data listens for the event.
+void CheckSomethingHears(const DataNode& where, std::string_view name);
+
 /// An empty text sends nothing.
 void ReadValue(const DataNode& node, SentEvent& event);
 void ReadValue(const DataNode& node, HeardEvent& event);

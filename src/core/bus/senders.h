@@ -51,6 +51,8 @@ struct Callback {
 
     static void Describe(Schema<Callback>& schema);
     void Evaluate(Object& target) const;
+    /// Its name is a bus event or a named message, as its type says.
+    void CheckName(const DataNode& map) const;
 
     std::string m_CallbackName;
     CallbackType m_CallbackType = CallbackType::TARGET;

@@ -57,6 +57,15 @@ public:
         return *this;
     }
 
+    /// Has a record looked at once data has given it its fields: `test` throws through `DataNode::Fail`.
+    template <class Base>
+    Schema& Checked(void (Base::*test)(const DataNode& map) const) {
+        m_Members.check = [test](const DataNode& map, const void* owner) {
+            (static_cast<const Owner*>(owner)->*test)(map);
+        };
+        return *this;
+    }
+
 private:
     /// How an argument is kept: a view needs a string behind it.
     template <class Parameter>

@@ -33,8 +33,18 @@ private:
     }
 };
 
+/// No class of the game holds a `Callback`, though data may write one.
+class CallbackHolder : public Component {
+public:
+    static void Describe(Schema<CallbackHolder>& schema) { schema.Field("m_Callback", &CallbackHolder::m_Callback); }
+
+    Callback m_Callback;
+};
+
 class Bus : public GameTest {
 protected:
+    Bus() { ComponentTypes::Add<CallbackHolder>(); }
+
     Ear& m_Ear = Object::Create("ear").Add<Ear>();
 };
 
@@ -119,6 +129,9 @@ TEST_F(Bus, DataSendsOnlyEventsThatCodeOrDataCouldHear) {
         {"AnimationEvent: {m_GlobalEvent: {m_EventType: GLOBAL, m_GlobalEvent: 'Konck,twice'}}", "'Konck'"},
         {"TimedEvent: {m_Events: [{m_GlobalEvents: [PanPuase]}]}", "'PanPuase'"},
         {"ButtonMenuOption: {m_OnActionEvent: Knock, m_OnEnterEvent: Kncok}", "'Kncok'"},
+        {"CallbackHolder: {m_Callback: {m_CallbackName: 'Knock,loud', m_CallbackType: GLOBAL}}", ""},
+        {"CallbackHolder: {m_Callback: {m_CallbackName: Knock}}", "no component answers the message 'Knock'"},
+        {"CallbackHolder: {m_Callback: {m_CallbackName: TriggerConnection}}", ""},
     };
     for (const auto& [line, message] : cases) {
         RestartEngine();
