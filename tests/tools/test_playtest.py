@@ -70,7 +70,8 @@ class PlaytestTest(unittest.TestCase):
         floors = PROJECT / "tests/rooms/mechanisms/floors.xml"
         clear_the_blocks = "walk 15\nlay 1\nhold left until column < 7\nuntil not floor 16 6 within 5\n"
         route = ("start\nexpect floor 3 7 and floor 20 7 and floor 16 6 and not floor 10 5\n" + clear_the_blocks +
-                 "walk 20\nuntil not floor 20 7 within 3\nuntil floor 20 7 within 10\n")
+                 "walk 20\nuntil not floor 20 7 within 3\nexpect not dead\nuntil dead within 3\n"
+                 "expect floor 3 7 and not floor 20 7\nuntil floor 20 7 within 10\n")
         result, _ = self.play(route, "--room", floors)
         self.assertEqual(result.returncode, 0, result.stderr)
 

@@ -73,7 +73,8 @@ Vec2 GameView::CellAt(Vec2 feet) {
 bool GameView::HasFloor(Vec2 cell) {
     // Deep enough to be inside a ledge, whose collider is only a few units thick.
     constexpr float UNDER_FEET = 2;
-    const Ref<Player> hero = Hero();
+    // The hero's template says what it stands on, even while the hero itself is dead.
+    const Ref<Player> hero = IsInGame() && Flow()->m_Player ? Flow()->m_Player->Get<Player>() : nullptr;
     if (!hero || !Room()) return false;
     const Vec2 feet = Room()->Position() + Vec2{cell.x + 0.5f, -(cell.y + 1)} * CELL_SIZE;
     return Physics::OverlapPoint(feet + Vec2::DOWN * UNDER_FEET, hero->GroundMask()) != nullptr;
