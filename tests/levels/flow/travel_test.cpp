@@ -72,6 +72,18 @@ TEST_F(Travel, WhatRunsInOneRoomOnlyFollowsAPanAndAGameOver) {
     EXPECT_TRUE(hallLight.IsActive() && !annexLight.IsActive());
 }
 
+TEST_F(Travel, ABottleInThePermanentBankRevivesTheHeroWhereItDied) {
+    Play("");
+    EnterAnnex();
+    Inventory& items = *Flow().m_Inventory;
+    items.ClearItem(LevelStart::ELIXIR);
+    Inventory::StoreItem(LevelStart::ELIXIR, items.m_PermInventory, 1);
+    DieAndReturn();
+    EXPECT_EQ(Flow().GetCurrentLevelName(), "annex");
+    EXPECT_EQ(items.GetItemCount(LevelStart::ELIXIR), 0);
+    EXPECT_EQ(Flow().m_BottlesUsed, 1);
+}
+
 TEST_F(Travel, APadLeavesNeitherTheDuskNorAShakeHalfDone) {
     Play("....O");
     Shake::Main()->ShakePosition(5, 5, 50, true, true);
