@@ -1,4 +1,6 @@
 #include "core/bus/messenger.h"
+#include "core/pool/simple_pool.h"
+#include "objects/checkpoint/checkpoint.h"
 #include "objects/inventory/inventory.h"
 #include "player/bomb.h"
 #include "support/small_world_test.h"
@@ -29,6 +31,23 @@ TEST_F(IdolTest, SellsOneBottleAVisit) {
     }
     EXPECT_EQ(Flow().m_ElixirBottles, 2);
     EXPECT_EQ(Gems(), 500 - price);
+}
+
+TEST_F(IdolTest, TakesTheControlsForTheOfferingAndGivesThemBackWhateverTheyWere) {
+    using Mode = PlayerInput::INPUTMODE;
+    WalkTo(IDOL_COLUMN - 4);
+    Checkpoint& idol = *Scenes::Find<Checkpoint>();
+    for (const bool onBefore : {true, false}) {
+        Hero().SetInput(onBefore);
+        Object& bomb = SimplePool::Spawn(Template::Named("Bomb"), idol.Position());
+        bomb.SetParent(Flow().m_Pool);
+        idol.StartCheckpointUnlock(bomb);
+        RunSeconds(1);
+        EXPECT_EQ(Hero().m_InputController->Mode(), Mode::NONE) << onBefore;
+        RunSeconds(2);
+        EXPECT_EQ(Hero().m_InputController->Mode(), Mode::TOUCH) << onBefore;
+        Messenger<>::Broadcast("UpgradeUnsuccessful");  // So that the idol takes the next bomb.
+    }
 }
 
 TEST_F(IdolTest, LetsAKickedBombRollBy) {
