@@ -57,7 +57,8 @@ void LevelStart::UpdateLevelCompletion(int value, const std::string& groupId) {
 }
 
 void LevelStart::CheckpointUnlocked(const std::string& groupId) {
-    const int completion = GemsLeftInGroup(groupId) > 0 ? ProgressRecord::GEMS_LEFT : ProgressRecord::ALL_GEMS;
+    // Only a count of exactly none is a group emptied; a group that never counted any counts none.
+    const int completion = GemsLeftInGroup(groupId) != 0 ? ProgressRecord::GEMS_LEFT : ProgressRecord::ALL_GEMS;
     Log::Info("LEVEL GROUP PROGRESS: {} {}", groupId, completion);
     UpdateLevelCompletion(completion, groupId);
 }

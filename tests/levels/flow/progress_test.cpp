@@ -32,9 +32,13 @@ TEST_F(Progress, CompletionOnlyRisesAndOutlastsARestart) {
     Flow().CheckpointUnlocked("A");
     Flow().UpdateLevelCompletion(1, "A");
     Flow().UpdateLevelCompletion(2, "unknown");
+    // More banked than were counted: not a group known to be empty.
+    Flow().AddGemToGroupCount("B");
+    Flow().RemoveFromGroupCount("B", LevelStart::GREENGEM, 3);
+    Flow().CheckpointUnlocked("B");
 
     RestartEngine();
-    EXPECT_EQ(SaveManager::GetString("Progress"), "0-0-1,0-A-2,1-B-0,");
+    EXPECT_EQ(SaveManager::GetString("Progress"), "0-0-1,0-A-2,1-B-1,");
 }
 
 TEST_F(Progress, ADamagedRecordKeepsWhatCanBeReadAndStartsAsFarAsThatAllows) {
