@@ -35,10 +35,9 @@ std::string LevelStart::SetupDefaultProgress() {
 }
 
 void LevelStart::RepairStartLocation() {
-    if (!GetFurthestLevelID().empty()) return;
+    // Without the key a game starts at the beginning, as a new one does.
+    if (!SaveManager::HasKey(START_GROUP_KEY) || !GetFurthestLevelID().empty()) return;
     const std::string furthest = LoadProgress(*m_Importer).FurthestOpenGroup();
-    const bool isNewGame = !SaveManager::HasKey(START_GROUP_KEY) && furthest == MapImporter::FIRST_GROUP;
-    if (isNewGame) return;
     Log::Warning("The saved start names no group; going on in {}", furthest);
     SaveManager::SetString(START_GROUP_KEY, furthest);
     SaveManager::SetString(START_WORLD_KEY, m_Importer->GetWorldIDFromGroup(furthest));

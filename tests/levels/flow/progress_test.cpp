@@ -56,6 +56,13 @@ TEST_F(Progress, ADamagedRecordKeepsWhatCanBeReadAndStartsAsFarAsThatAllows) {
     }
 }
 
+TEST_F(Progress, AMissingStartIsLeftMissing) {
+    SaveManager::SetString("Progress", "0-0-2,0-A-1,1-B-0,");
+    LoadManagers();
+    EXPECT_FALSE(SaveManager::HasKey("START_GROUP"));
+    EXPECT_FALSE(SaveManager::HasKey("START_WORLD"));
+}
+
 TEST_F(Progress, ThePlayerOwnsAtLeastOneBottle) {
     LoadManagers();
     for (const auto& [saved, owned] : {std::pair{-4, 1}, {0, 1}, {3, 3}}) {
