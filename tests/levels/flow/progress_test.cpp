@@ -63,13 +63,24 @@ TEST_F(Progress, AMissingStartIsLeftMissing) {
     EXPECT_FALSE(SaveManager::HasKey("START_WORLD"));
 }
 
-TEST_F(Progress, ThePlayerOwnsAtLeastOneBottle) {
+TEST_F(Progress, ThePlayerOwnsAtLeastOneBottleAndEachFurtherOneCostsMore) {
+    struct Case {
+        int saved, owned, price;
+    };
     LoadManagers();
-    for (const auto& [saved, owned] : {std::pair{-4, 1}, {0, 1}, {3, 3}}) {
-        SaveManager::SetInt("ElixirBottles", saved);
+    for (const Case& test : {Case{-4, 1, 20},
+                             {0, 1, 20},
+                             {1, 1, 20},
+                             {2, 2, 22},
+                             {3, 3, 25},
+                             {4, 4, 28},
+                             {5, 5, 30},
+                             {6, 6, 40},
+                             {9, 9, 40}}) {
+        SaveManager::SetInt("ElixirBottles", test.saved);
         Flow().RefreshElixir();
-        EXPECT_EQ(Flow().m_Inventory->GetItemCount("Elixir"), owned);
-        EXPECT_GT(Flow().NextUpgradeCost(), 0);
+        EXPECT_EQ(Flow().m_Inventory->GetItemCount("Elixir"), test.owned) << test.saved;
+        EXPECT_EQ(Flow().NextUpgradeCost(), test.price) << test.saved;
     }
 }
 
