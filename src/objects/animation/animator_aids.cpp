@@ -1,5 +1,6 @@
 #include "objects/animation/animator_aids.h"
 
+#include "core/utils/utils.h"
 #include "engine/anim/animator.h"
 #include "engine/base/random.h"
 #include "engine/scene/schema.h"
@@ -21,10 +22,7 @@ void AnimationHelper::SetBoolFalse(const std::string& id) {
 }
 
 void AnimationHelper::OnFirstFrame() {
-    if (!m_Random) return;
-    // Drawn as a share of the clip, so that the whole clip is equally likely whatever its length.
-    Animator& animator = *Get<Animator>();
-    animator.Play(animator.CurrentState(), Random::Range(0, 1));
+    if (m_Random) Utils::SetTimeForCurrentClip(*Get<Animator>(), Random::Range(0, 1));
 }
 
 void RandomAnim::Describe(Schema<RandomAnim>& schema) {
