@@ -18,10 +18,10 @@ void SendMessage::Describe(Schema<SendMessage>& schema) {
 void SendMessage::BroadcastEvent() {
     if (m_OneShot && m_HasFired) return;
     m_HasFired = true;
-    for (const std::string& name : m_Messages) BroadcastEvent(name);
+    for (const SentEvent& name : m_Messages) BroadcastEvent(name);
 }
 
-void SendMessage::BroadcastEvent(const std::string& name) {
+void SendMessage::BroadcastEvent(const SentEvent& name) {
     Messenger<>::Announce(name);
 }
 
@@ -33,9 +33,9 @@ void SuperEvent::Describe(Schema<SuperEvent>& schema) {
 
 void SuperEvent::Evaluate() const {
     if (m_EventType == Type::SPECIFIC) return m_Event.Invoke();
-    if (m_GlobalEvent.empty()) return;
+    if (m_GlobalEvent.IsEmpty()) return;
 
-    const std::vector<std::string> parts = Split(m_GlobalEvent, ',');
+    const std::vector<std::string> parts = Split(m_GlobalEvent.Text(), ',');
     if (parts.size() == 2)
         Messenger<std::string>::Announce(parts[0], parts[1]);
     else if (parts.size() == 3)

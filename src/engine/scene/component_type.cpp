@@ -38,6 +38,12 @@ const ComponentType* ComponentTypes::Find(std::string_view name) {
     return entry == KnownTypes().end() ? nullptr : entry->second;
 }
 
+std::vector<const ComponentType*> ComponentTypes::All() {
+    std::vector<const ComponentType*> types;
+    for (const auto& [name, type] : KnownTypes()) types.push_back(type);
+    return types;
+}
+
 bool ComponentTypes::AnyReceives(std::string_view message) {
     return std::ranges::any_of(KnownTypes(), [message](const auto& entry) {
         const std::vector<MethodInfo>& methods = entry.second->members().methods;

@@ -18,6 +18,7 @@ public:
     Schema& Field(std::string_view name, T Base::*member) {
         m_Members.fields.push_back(std::make_unique<TypedField<T>>(member));
         m_Members.fields.back()->name = name;
+        m_Members.fields.back()->valueType = &typeid(T);
         return *this;
     }
 

@@ -59,10 +59,10 @@ void Checkpoint::OnCreate() {
 }
 
 void Checkpoint::OnEnable() {
-    Listen(this, "ResetCheckpoint", &Checkpoint::ResetCheckpoint);
-    Listen(this, "UpgradeSuccessful", &Checkpoint::UpgradeSuccessful);
-    Listen(this, "UpgradeUnsuccessful", &Checkpoint::CancelUnlock);
-    Listen(this, "MainMenuLoaded", &Checkpoint::EndSequences);
+    Listen<"ResetCheckpoint">(this, &Checkpoint::ResetCheckpoint);
+    Listen<"UpgradeSuccessful">(this, &Checkpoint::UpgradeSuccessful);
+    Listen<"UpgradeUnsuccessful">(this, &Checkpoint::CancelUnlock);
+    Listen<"MainMenuLoaded">(this, &Checkpoint::EndSequences);
 }
 
 void Checkpoint::OnFirstFrame() {

@@ -60,7 +60,7 @@ void ScaleOverTime::FastForwardBy(const std::string& amount) {
 }
 
 void ScaleOverTime::OnEnable() {
-    Listen(this, "FastForward", &ScaleOverTime::FastForwardBy);
+    Listen<"FastForward">(this, &ScaleOverTime::FastForwardBy);
 }
 
 void ScaleOverTime::OnFirstFrame() {

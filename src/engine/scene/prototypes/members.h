@@ -35,6 +35,7 @@ public:
     virtual void Redirect(const Remap& remap, void* owner) const = 0;
 
     std::string_view name;
+    const std::type_info* valueType = nullptr;  ///< The member's own type.
 };
 
 /// A method that bound events, clip events and named messages may call.
