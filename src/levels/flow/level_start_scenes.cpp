@@ -81,6 +81,8 @@ void LevelStart::LoadGameProxy() {
 }
 
 void LevelStart::LoadLevelData() {
+    // A test room is played straight from start-up, and the first title screen must unload it too.
+    m_LoadedFromPreload = false;
     if (m_Importer->m_TestMode)
         LoadTestRoom();
     else

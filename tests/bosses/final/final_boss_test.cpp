@@ -112,6 +112,7 @@ TEST_F(Hall, AGemNeedsASecondBlastAfterOpeningAndOtherwiseMoves) {
     RunSeconds(2);
     BossWeakPoint& left = *ShownGems()[0];
     BossWeakPoint& broken = *ShownGems()[1];
+    const Vec2 firstPlace = left.Position();
     for (BossWeakPoint* gem : {&left, &broken, &broken}) Blast(*gem);
     EXPECT_TRUE(broken.IsShown() && broken.IsOpen());
     RunSeconds(1.1f);
@@ -121,6 +122,7 @@ TEST_F(Hall, AGemNeedsASecondBlastAfterOpeningAndOtherwiseMoves) {
     ASSERT_TRUE(RunUntil([&] { return !left.IsShown(); }));
     ASSERT_TRUE(RunUntil([&] { return left.IsShown(); }));
     EXPECT_FALSE(left.IsOpen() || broken.IsShown());
+    EXPECT_GT(Distance(left.Position(), firstPlace), 4);
 }
 
 TEST_F(Hall, AGemBrokenWhileTheWaveIsShowingDoesNotShortenIt) {
