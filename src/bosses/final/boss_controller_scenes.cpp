@@ -111,6 +111,7 @@ void BossController::Screech(float duration, float distortVolume) {
 void BossController::LastHit() {
     LevelStart& game = *LevelStart::Instance();
     if (game.m_IsPlayerDead) return;
+    game.m_BoundForEnding = true;  // The win is saved as the boss dies, and the ending must follow it.
     for (Bomb* bomb : game.m_Pool->GetAllAtOrBelow<Bomb>()) SimplePool::Despawn(bomb->Owner());
     if (!game.m_IsPaused) Messenger<bool>::Broadcast("ToggleAllInput", false);  // The pause panel needs the keys.
     Messenger<>::Announce("DisableInput");                                      // Fingers, too.

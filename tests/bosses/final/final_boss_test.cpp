@@ -5,6 +5,7 @@
 #include "bosses/final/boss_lava_ball.h"
 #include "bosses/final/boss_spawn_point.h"
 #include "bosses/final/boss_weak_point.h"
+#include "core/bus/messenger.h"
 #include "core/pool/simple_pool.h"
 #include "core/save/save_manager.h"
 #include "core/sound/sound_manager.h"
@@ -13,6 +14,9 @@
 #include "engine/input/input.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/text/text.h"
+#include "frontend/menus/menu.h"
+#include "frontend/menus/pause_menu.h"
 #include "player/bomb.h"
 #include "support/boss_room_test.h"
 
@@ -185,6 +189,35 @@ TEST_F(Hall, NeitherAPauseNorALitBombKeepsTheEndingFromPlaying) {
     Flow().ForcePause();
     ASSERT_TRUE(RunUntil([] { return Scenes::Active() == "Ending"; }, 4));
     EXPECT_EQ(Clock::Scale(), 1);
+}
+
+// Leaving, reloading or jumping would call off the ending that the win has been saved for.
+TEST_F(Hall, WhileItDiesThePausePanelOffersOnlyToResume) {
+    StunForTheLastTime();
+    Hero().m_IsTeleporting = false;
+    Blast(Head());
+    RunSeconds(1);
+    Flow().ForcePause();
+    RunFrames(2);
+    Menu& panel = *Scenes::Find<PauseMenu>()->Owner().GetAtOrAbove<Menu>();
+    for (const char* wayOut : {"rows/reload", "rows/quit"}) {
+        const auto item =
+            std::ranges::find_if(panel.m_Items, [&](const Object* row) { return row->Path().ends_with(wayOut); });
+        ASSERT_NE(item, panel.m_Items.end());
+        panel.m_CurrentSelectionIndex = static_cast<int>(item - panel.m_Items.begin());
+        panel.UpdateSelection(false);
+        EXPECT_EQ((*item)->GetAtOrBelow<Text>()->color, (Color{0.42f, 0.44f, 0.5f, 0.8f})) << wayOut;
+        panel.DoAction();
+        RunSeconds(1);
+        EXPECT_TRUE(panel.m_ControlActive && Flow().m_IsPaused) << wayOut;
+    }
+    for (const char* event : {"ReloadRoom", "GoToMainMenu"}) Messenger<>::Broadcast(event);
+    RunSeconds(1);
+    EXPECT_TRUE(Flow().m_IsPaused && Scenes::Active() == "InGame");
+    EXPECT_EQ(TheBoss().HitsTaken(), 3);
+
+    Flow().PausePressed();
+    ASSERT_TRUE(RunUntil([] { return Scenes::Active() == "Ending"; }, 12));
 }
 
 TEST_F(Hall, AHeroWhoDiesWithTheLastHitFightsAgain) {
