@@ -127,6 +127,16 @@ TEST_F(Hall, AGemNeedsASecondBlastAfterOpeningAndOtherwiseMoves) {
     EXPECT_FALSE(left.IsOpen() || broken.IsShown());
 }
 
+TEST_F(Hall, AGemHidesByTheBlastsItHasTakenAndStandsStillForACountItCannotHave) {
+    const std::pair<int, StateName> cases[]{{0, "Base Layer.Close1"},
+                                            {1, "Base Layer.Close2"},
+                                            {2, "Base Layer.WeakBreak"},
+                                            {3, "Base Layer.Idle"},
+                                            {-1, "Base Layer.Idle"}};
+    for (const auto& [hits, anim] : cases) EXPECT_EQ(BossWeakPoint::HidingAnimation(hits), anim) << hits;
+    EXPECT_EQ(CountLogged("which no way of hiding is drawn for"), 2);
+}
+
 TEST_F(Hall, AGemBrokenWhileTheWaveIsShowingDoesNotShortenIt) {
     TheBoss().VulernabiltyPattern1();
     RunFrames(2);
