@@ -9,6 +9,7 @@
 #include "core/pool/simple_pool.h"
 #include "core/save/save_manager.h"
 #include "core/sound/sound_manager.h"
+#include "core/spawning/debris_arc.h"
 #include "engine/anim/animator.h"
 #include "engine/base/clock.h"
 #include "engine/input/input.h"
@@ -19,6 +20,7 @@
 #include "frontend/menus/pause_menu.h"
 #include "player/bomb.h"
 #include "support/boss_room_test.h"
+#include "support/notebook.h"
 
 namespace skarvel {
 namespace {
@@ -27,7 +29,10 @@ using Phase = BossController::EPHASE;
 
 class Hall : public BossRoomTest<BossController> {
 protected:
-    Hall() : BossRoomTest("forge/furnace_hall.xml") { SpareHero(); }
+    Hall() : BossRoomTest("forge/furnace_hall.xml") {
+        SpareHero();
+        ComponentTypes::Add<Notebook>();
+    }
 
     static BossHead& Head() { return *TheBoss().Owner().GetAtOrBelow<BossHead>(); }
     static float Light() { return TheBoss().Owner().FindChild("hall")->Get<SpriteRenderer>()->color.r; }
@@ -186,6 +191,31 @@ TEST_F(Hall, AfterTheLastHitTheHeadKeepsToItsLastStage) {
     Blast(Head());
     Head().PlayAnimation(BossHead::STRAIGHT_ANIM);
     EXPECT_TRUE(Head().m_Anim->IsIn("Straight3"));
+}
+
+TEST_F(Hall, AShotGoesOffOnceAndItsBlastSetsOffABombButSparesTheBoss) {
+    const auto marker = [](std::string_view tag) {
+        return fmt::format(R"(Marker:
+          {}
+          components:
+            BoxCollider: {{size: [4, 4], trigger: true}}
+            ChainBreak: {{m_DoNotChain: true, m_ChainBeginEvent: [Notebook.Note struck]}}
+            Notebook: {{}})",
+                           tag);
+    };
+    const Vec2 place = Hero().Position() + Vec2{70, 30};
+    const Object& boss = Make(marker("tag: Boss"), place + Vec2{6, 0});
+    const Object& other = Make(marker(""), place + Vec2{-6, 0});
+    const Bomb& bomb = LayBombAt(place + Vec2{0, -12});
+    BossBomb& shot = *SimplePool::Spawn(Template::Named("CindermothSlag"), place).Get<BossBomb>();
+    const int effectsBefore = CountOf<DebrisArc>();
+    shot.Explode();
+    shot.Explode();
+    EXPECT_EQ(CountOf<DebrisArc>(), effectsBefore + 1);
+    EXPECT_FALSE(shot.IsRunning());
+    EXPECT_EQ(NotesOf(other), "struck");
+    EXPECT_EQ(NotesOf(boss), "");
+    EXPECT_TRUE(bomb.Triggered());
 }
 
 TEST_F(Hall, NeitherAPauseNorALitBombKeepsTheEndingFromPlaying) {
