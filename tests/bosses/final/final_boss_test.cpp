@@ -18,6 +18,7 @@
 #include "engine/text/text.h"
 #include "frontend/menus/menu.h"
 #include "frontend/menus/pause_menu.h"
+#include "objects/motion/sine_motion.h"
 #include "player/bomb.h"
 #include "support/boss_room_test.h"
 #include "support/notebook.h"
@@ -296,14 +297,19 @@ TEST_F(Hall, ItsMusicPlaysAloneAndEndsWithTheTry) {
     EXPECT_FALSE(added.Clip() == sounds.FetchMusic("BossLoop"));
 }
 
-TEST_F(Hall, TheHeadBobsAgainAfterAHit) {
+// The hit cuts the stun short before the head rises, and with it the start of the bobbing: only a laser sweep, which
+// holds the head still and then lets it go, starts it again.
+TEST_F(Hall, AfterAHitTheHeadHoldsStillUntilTheNextLaserSweep) {
+    const auto isBobbing = [] { return Head().Get<SineMovement>()->IsEnabled(); };
     Begin();
+    EXPECT_TRUE(isBobbing());
     Stun();
     Blast(Head());
-    RunSeconds(3);
-    const Vec2 before = Head().Position();
-    RunSeconds(0.3f);
-    EXPECT_NE(Head().Position(), before);
+    AwaitPhase(Phase::FIRING);
+    EXPECT_FALSE(isBobbing());
+    TheBoss().AttackPattern3();
+    RunSeconds(2);
+    EXPECT_TRUE(isBobbing());
 }
 
 TEST_F(Hall, AResetTakesTheBeamAndTheShotsAwayAndALateGemStartsNothing) {
@@ -322,6 +328,19 @@ TEST_F(Hall, AResetTakesTheBeamAndTheShotsAwayAndALateGemStartsNothing) {
 
     for (int gem = 0; gem < 3; ++gem) TheBoss().WeakPointHit(nullptr);
     EXPECT_EQ(TheBoss().Phase(), Phase::OFF);
+}
+
+TEST_F(Hall, TheBeamSwellsOutOfAHairlineAndShrinksToAFinerOne) {
+    TheBoss().AttackPattern3();
+    const auto sprites = Scenes::FindAll<SpriteRenderer>();
+    const auto found = std::ranges::find_if(sprites, [](const SpriteRenderer* sprite) {
+        return sprite->Owner().Path().find("CindermothBeam (") != std::string::npos;
+    });
+    ASSERT_NE(found, sprites.end());
+    const Ref<Object> beam = &(*found)->Owner();
+    EXPECT_FLOAT_EQ(beam->LocalScale().y, 0.001f);
+    ASSERT_TRUE(RunUntil([&] { return !beam->IsActive(); }, 3));
+    EXPECT_FLOAT_EQ(beam->LocalScale().y, 0.0001f);
 }
 
 TEST_F(Hall, AMinionPutBackWhileItHatchesStaysInItsEgg) {
