@@ -168,6 +168,16 @@ TEST_F(Hall, MinionsKeepToTheirAllowanceAndStopShortOfABomb) {
     EXPECT_GT(minion.Position().x - Hero().Position().x, 80);
 }
 
+TEST_F(Hall, AMinionTakesABarrelInItsWayForNoBomb) {
+    TheBoss().SpawnPattern1(1);
+    RunSeconds(2.2f);
+    BossEgg& minion = *Scenes::Find<BossEgg>();
+    minion.SetPosition(Hero().Position() + Vec2{90, 7});
+    Template::Named("Barrel").Instantiate(Hero().Position() + Vec2{32, 17});
+    RunSeconds(2.2f);
+    EXPECT_LT(minion.Position().x - Hero().Position().x, 70);
+}
+
 TEST_F(Hall, ADeathJustAfterAHitLeavesNothingOfThatFight) {
     Begin();
     Stun();
