@@ -296,13 +296,15 @@ TEST_F(Hall, ABoundLavaBallWarnsAfterItsWaitAndLeapsOnce) {
     EXPECT_NEAR(ball.Position().y, 0, 2);
 }
 
-TEST_F(Hall, ItsMusicPlaysAloneAndEndsWithTheTry) {
+TEST_F(Hall, ItsMusicJoinsTheThemeInStepAndEndsWithTheTry) {
     const SoundManager& sounds = *SoundManager::Instance();
+    const AudioSource& theme = *sounds.MusicTracks()[SoundManager::THEME_CHANNEL].m_Source;
     const AudioSource& added = *sounds.MusicTracks()[SoundManager::ADDED_CHANNEL].m_Source;
     RunSeconds(3);
     Begin();
     EXPECT_TRUE(added.Clip() == sounds.FetchMusic("BossLoop"));
-    EXPECT_EQ(sounds.MusicTracks()[SoundManager::THEME_CHANNEL].m_Source->volume, 0);
+    EXPECT_GT(theme.volume, 0.9f);
+    EXPECT_NEAR(added.PlayedSeconds(), std::fmod(theme.PlayedSeconds(), added.Clip().Seconds()), 0.001f);
     TheBoss().Reset();
     EXPECT_FALSE(added.Clip() == sounds.FetchMusic("BossLoop"));
 }
