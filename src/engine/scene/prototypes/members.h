@@ -33,6 +33,8 @@ public:
     virtual void Append(const DataNode& node, void* owner) const = 0;
     virtual void Copy(const void* fromOwner, void* toOwner) const = 0;
     virtual void Redirect(const Remap& remap, void* owner) const = 0;
+    virtual const std::type_info& Type() const = 0;
+    virtual const void* Address(const void* owner) const = 0;
 
     std::string_view name;
 };
@@ -59,6 +61,7 @@ struct Members {
     void Copy(const void* fromOwner, void* toOwner) const;
     void Redirect(const Remap& remap, void* owner) const;
 
+    const FieldInfo* FindField(std::string_view name) const;
     const MethodInfo* FindMethod(std::string_view name, bool withArgument) const;
     const MethodInfo* FindReceiver(std::string_view message, Argument argument) const;
 };
