@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/base/strings.h"
@@ -47,6 +48,13 @@ const void* FieldAddress(const Component& component, std::string_view name, cons
         throw DataError(fmt::format("the field '{}' of {} holds a {}, not a {}", name, owner.name,
                                     TypeName(field->Type()), TypeName(type)));
     return field->Address(dynamic_cast<const void*>(&component));
+}
+
+bool ComponentTypes::AnyReceives(std::string_view message) {
+    return std::ranges::any_of(KnownTypes(), [message](const auto& entry) {
+        const std::vector<MethodInfo>& methods = entry.second->members().methods;
+        return std::ranges::find(methods, message, &MethodInfo::name) != methods.end();
+    });
 }
 
 }  // namespace skarvel

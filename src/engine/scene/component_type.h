@@ -38,6 +38,8 @@ public:
     }
 
     static const ComponentType* Find(std::string_view name);
+    /// Whether some class answers a named message of this name, with an argument or without.
+    static bool AnyReceives(std::string_view message);
 
 private:
     static void Add(const ComponentType& type);

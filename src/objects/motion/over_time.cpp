@@ -42,7 +42,7 @@ void OverTime::Build(Tween change) {
 
 void OverTime::ReportCompletion() const {
     const auto& [target, message] = m_OnCompleteCallback;
-    if (target && !target->SendDown(message)) Log::Error("Nothing on {} answers '{}'", target->Path(), message);
+    if (target && !target->SendDown(message)) Log::Error("Nothing on {} answers '{}'", target->Path(), message.Text());
 }
 
 void ScaleOverTime::Describe(Schema<ScaleOverTime>& schema) {
