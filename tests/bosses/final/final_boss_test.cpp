@@ -263,6 +263,7 @@ TEST_F(Hall, WhileItDiesThePausePanelOffersOnlyToResume) {
         EXPECT_TRUE(panel.m_ControlActive && Flow().m_IsPaused) << wayOut;
     }
     for (const char* event : {"ReloadRoom", "GoToMainMenu"}) Messenger<>::Broadcast(event);
+    Flow().JumpToLevel("R1G1", "jungle");
     RunSeconds(1);
     EXPECT_TRUE(Flow().m_IsPaused && Scenes::Active() == "InGame");
     EXPECT_EQ(TheBoss().HitsTaken(), 3);
