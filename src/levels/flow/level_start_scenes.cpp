@@ -131,7 +131,7 @@ void LevelStart::LoadGameScene(float delaySeconds) {
 }
 
 void LevelStart::LoadMainMenuProxy() {
-    if (std::exchange(m_IsTransitioning, true)) return;
+    if (m_BoundForEnding || std::exchange(m_IsTransitioning, true)) return;
     AbandonFlow();
     QZSDKProxy::AdRequest(QZSDKProxy::RequestOrigin::TO_TITLE);
     SilenceEverything(LONG_FADE_SECONDS);
@@ -143,6 +143,7 @@ void LevelStart::LoadMainMenuProxy() {
 
 void LevelStart::LoadEndingProxy() {
     if (m_IsTransitioning) return;
+    m_BoundForEnding = false;
     AbandonFlow();
     EndPause();
     DespawnPool();
