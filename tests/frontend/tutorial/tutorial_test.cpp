@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "core/bus/messenger.h"
 #include "engine/anim/animator.h"
 #include "engine/render/camera.h"
@@ -38,6 +40,19 @@ TEST_F(Tutorial, TheOpeningPlaysOnceAndOnlyThenComesTheFirstHint) {
     Messenger<>::Broadcast("ReloadRoom");
     RunSeconds(3);
     EXPECT_EQ(CountPlaying("GameIntro"), 0);
+}
+
+// The lay is baked low for the rise in pitch that every lay is given, the hero's and the opening's alike.
+TEST_F(Tutorial, TheOpeningLaysItsBombAtARaisedPitch) {
+    LoadManagers();
+    Flow().LoadLevelData();
+    Flow().LoadGameScene(0);
+    ASSERT_TRUE(RunUntil([] { return CountPlaying("LayBomb") > 0; }, 20));
+    const auto& channels = SoundManager::Instance()->m_SoundSources;
+    const auto lay = std::ranges::find_if(channels, [](const AudioSource* channel) {
+        return channel->IsPlaying() && channel->Clip().Name().starts_with("LayBomb");
+    });
+    EXPECT_GT((*lay)->pitch, 1);
 }
 
 TEST_F(Tutorial, AHintEndsWhenTheHeroWalksOnAndAKickShowsNoFinger) {
