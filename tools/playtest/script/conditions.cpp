@@ -4,7 +4,10 @@
 #include <limits>
 
 #include "engine/base/clock.h"
+#include "engine/base/per_run.h"
 #include "engine/base/strings.h"
+#include "engine/physics/collision_rules.h"
+#include "engine/physics/physics.h"
 #include "engine/platform/application.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/scenes.h"
@@ -83,6 +86,19 @@ Condition ObjectIs(Words& words, const Session&) {
     return [name] { return GameView::Nearest(name) != nullptr; };
 }
 
+/// `COLUMN ROW`: whether the middle of that cell of the room holds something that stops the hero, such as a block that
+/// has not broken, a bough that has grown or a closed door.
+Condition CellSolid(Words& words, const Session&) {
+    const Vec2 cell = {words.Number(), words.Number()};
+    return [cell] {
+        if (!GameView::Room()) return false;
+        const Vec2 middle = GameView::Room()->Position() + Vec2{cell.x + 0.5f, -cell.y - 0.5f} * GameView::CELL_SIZE;
+        const LayerMask stopping = PerRun<CollisionRules>().LayersMeeting(Layer("Player"));
+        return std::ranges::any_of(Physics::OverlapPointAll(middle, stopping),
+                                   [](const Collider* collider) { return !collider->IsTrigger(); });
+    };
+}
+
 Condition Deaths(Words& words, const Session& session) {
     return Compare(words, [&session] { return session.journal.deaths; });
 }
@@ -157,6 +173,7 @@ constexpr ConditionKind CONDITIONS[] = {
     {"unvisited", RoomsUnvisited},
     {"seconds", SecondsPassed},
     {"object", ObjectIs},
+    {"solid", CellSolid},
     {"boss", Named<BossView::Doing>},
     {"hits", Counted<BossView::HitsTaken>},
     {"unlocked", Unlocked},
