@@ -86,15 +86,17 @@ Condition ObjectIs(Words& words, const Session&) {
     return [name] { return GameView::Nearest(name) != nullptr; };
 }
 
-/// `COLUMN ROW`: whether the middle of that cell of the room holds something that stops the hero, such as a block that
-/// has not broken, a bough that has grown or a closed door.
+/// `COLUMN ROW`: whether something that stops the hero lies in that cell of the room, such as a block that has not
+/// broken, a bough or a ledge, which fill only the top of their cells, or a closed door.
 Condition CellSolid(Words& words, const Session&) {
     const Vec2 cell = {words.Number(), words.Number()};
     return [cell] {
         if (!GameView::Room()) return false;
         const Vec2 middle = GameView::Room()->Position() + Vec2{cell.x + 0.5f, -cell.y - 0.5f} * GameView::CELL_SIZE;
         const LayerMask stopping = PerRun<CollisionRules>().LayersMeeting(Layer("Player"));
-        return std::ranges::any_of(Physics::OverlapPointAll(middle, stopping),
+        // A little short of the whole cell, so that what fills a neighbour does not count.
+        const Vec2 size = Vec2::ONE * (GameView::CELL_SIZE - 2);
+        return std::ranges::any_of(Physics::OverlapBoxAll(middle, size, stopping),
                                    [](const Collider* collider) { return !collider->IsTrigger(); });
     };
 }
