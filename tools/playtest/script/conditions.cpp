@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/anim/animator.h"
 #include "engine/base/clock.h"
 #include "engine/base/per_run.h"
 #include "engine/base/strings.h"
@@ -66,9 +67,23 @@ Condition HeroCell(Words& words, const Session&) {
                    [] { return GameView::Hero() ? GameView::CellAt(GameView::Hero()->Position()).*AXIS : NO_FIGURE; });
 }
 
-/// `NAME`, alone or followed by `column`, `row` or `distance` and a comparison.
+/// Whether the object, or the first of its parts that has an animator, is in that state: the way to see a creature
+/// crouch before it hops, for instance.
+bool IsInState(Object& object, const std::string& state) {
+    for (Object* part : object.Subtree())
+        if (const Animator* animator = part->Get<Animator>()) return animator->IsIn(StateName(state));
+    return false;
+}
+
+/// `NAME`, alone or followed by `column`, `row` or `distance` and a comparison, or by `in STATE`.
 Condition ObjectIs(Words& words, const Session&) {
     const std::string name = words.Next();
+    if (words.Take("in")) {
+        return [name, state = words.Next()] {
+            const Ref<Object> object = GameView::Nearest(name);
+            return object && IsInState(*object, state);
+        };
+    }
     const auto measured = [&](float (*measure)(Vec2 place)) {
         return Compare(words, [name, measure] {
             const Ref<Object> object = GameView::Nearest(name);
