@@ -1,6 +1,7 @@
 #include "frontend/tutorial/tutorial_trigger.h"
 
 #include "core/bus/messenger.h"
+#include "core/physics_layers.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/schema.h"
@@ -16,9 +17,9 @@ void TutorialTrigger::Describe(Schema<TutorialTrigger>& schema) {
 }
 
 void TutorialTrigger::OnEnable() {
-    Listen(this, "TriggerTutorial", &TutorialTrigger::Trigger);
-    Listen(this, "HasSeenTutorial", &TutorialTrigger::MarkSeen);
-    Listen(this, "ExitLevel", &TutorialTrigger::Forget);
+    Listen<"TriggerTutorial">(this, &TutorialTrigger::Trigger);
+    Listen<"HasSeenTutorial">(this, &TutorialTrigger::MarkSeen);
+    Listen<"ExitLevel">(this, &TutorialTrigger::Forget);
 }
 
 void TutorialTrigger::Trigger() {
@@ -32,7 +33,7 @@ bool TutorialTrigger::HoldsHero() const {
     const BoxCollider* zone = Get<BoxCollider>();
     if (!zone) return true;
     const Rect bounds = zone->Bounds();
-    return Physics::OverlapBox(bounds.Center(), bounds.Size(), {"Player"}) != nullptr;
+    return Physics::OverlapBox(bounds.Center(), bounds.Size(), {layers::PLAYER}) != nullptr;
 }
 
 void TutorialTrigger::MarkSeen() {

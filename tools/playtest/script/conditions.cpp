@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "core/physics_layers.h"
 #include "engine/anim/animator.h"
 #include "engine/base/clock.h"
 #include "engine/base/per_run.h"
@@ -13,6 +14,7 @@
 #include "engine/platform/preferences.h"
 #include "engine/scene/scenes.h"
 #include "fight/boss_view.h"
+#include "levels/flow/level_start.h"
 #include "levels/import/xml_group.h"
 #include "player/player.h"
 #include "watch/game_view.h"
@@ -108,7 +110,7 @@ Condition CellSolid(Words& words, const Session&) {
     return [cell] {
         if (!GameView::Room()) return false;
         const Vec2 middle = GameView::Room()->Position() + Vec2{cell.x + 0.5f, -cell.y - 0.5f} * GameView::CELL_SIZE;
-        const LayerMask stopping = PerRun<CollisionRules>().LayersMeeting(Layer("Player"));
+        const LayerMask stopping = PerRun<CollisionRules>().LayersMeeting(layers::PLAYER);
         // A little short of the whole cell, so that what fills a neighbour does not count.
         const Vec2 size = Vec2::ONE * (GameView::CELL_SIZE - 2);
         return std::ranges::any_of(Physics::OverlapBoxAll(middle, size, stopping),
@@ -125,7 +127,8 @@ Condition SecondsPassed(Words& words, const Session&) {
 }
 
 Condition GemsFound(Words& words, const Session& session) {
-    return Compare(words, [&session] { return GameView::ItemCount("Greengem") - session.journal.gemsAtCheckpoint; });
+    return Compare(words,
+                   [&session] { return GameView::ItemCount(LevelStart::GREENGEM) - session.journal.gemsAtCheckpoint; });
 }
 
 Condition RoomsUnvisited(Words& words, const Session& session) {
@@ -180,10 +183,10 @@ constexpr ConditionKind CONDITIONS[] = {
     {"group", Named<GameView::GroupName>},
     {"column", HeroCell<&Vec2::x>},
     {"row", HeroCell<&Vec2::y>},
-    {"gems", [](Words& words, const Session&) { return ItemsHeld(words, "Greengem"); }},
+    {"gems", [](Words& words, const Session&) { return ItemsHeld(words, LevelStart::GREENGEM); }},
     {"found", GemsFound},
-    {"keys", [](Words& words, const Session&) { return ItemsHeld(words, "KeyCard"); }},
-    {"hearts", [](Words& words, const Session&) { return ItemsHeld(words, "Elixir"); }},
+    {"keys", [](Words& words, const Session&) { return ItemsHeld(words, LevelStart::KEY_CARD); }},
+    {"hearts", [](Words& words, const Session&) { return ItemsHeld(words, LevelStart::ELIXIR); }},
     {"bottles", Counted<GameView::BottlesOwned>},
     {"bombs", Counted<GameView::BombsAlight>},
     {"deaths", Deaths},
