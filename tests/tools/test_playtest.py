@@ -38,6 +38,15 @@ class PlaytestTest(unittest.TestCase):
                 self.assertAlmostEqual(report["x"], 6.5 * 16, delta=2)
                 self.assertAlmostEqual(report["y"], -9 * 16, delta=2)
 
+    def test_conditions_see_the_cells_of_the_room_and_the_states_of_its_objects(self):
+        # The room's floor is rows 11 and 12, and a block stands on it at columns 18 to 23, from row 7.
+        route = ("start\n"
+                 "expect solid 20 8 and solid 5 11 and not solid 5 9 and not solid 17 10\n"
+                 "expect object Barrel in Idle and not object Barrel in Roll\n"
+                 "hold right until object Barrel in Roll within 3\n")
+        result, _ = self.play(route, "--room", ROOM)
+        self.assertEqual(result.returncode, 0, result.stderr)
+
     def test_a_failure_names_its_line_and_still_reports(self):
         (self.folder / "inner.steps").write_text("# Nothing was picked up.\nexpect gems >= 1\n")
         failures = {

@@ -21,6 +21,10 @@ protected:
     static bool Shows(const std::string& part) {
         return Hero().Owner().FindChild("hint/" + part)->Get<SpriteRenderer>()->IsEnabled();
     }
+
+    static bool Hints(const char* picture) {
+        return Shows("picture") && Hero().Owner().FindChild("hint")->Get<Animator>()->IsIn(picture);
+    }
 };
 
 TEST_F(Tutorial, TheOpeningPlaysOnceAndOnlyThenComesTheFirstHint) {
@@ -35,7 +39,7 @@ TEST_F(Tutorial, TheOpeningPlaysOnceAndOnlyThenComesTheFirstHint) {
 
     ASSERT_TRUE(RunUntil([] { return Flow().m_IntroPlayed; }));
     RunSeconds(1.5f);
-    EXPECT_TRUE(Shows("picture") && Shows("finger"));
+    EXPECT_TRUE(Hints("tutorial_mobile_move") && Shows("finger")) << "the laying hint is for the step further on";
 
     Messenger<>::Broadcast("ReloadRoom");
     RunSeconds(3);
@@ -58,7 +62,8 @@ TEST_F(Tutorial, TheOpeningLaysItsBombAtARaisedPitch) {
 TEST_F(Tutorial, AHintEndsWhenTheHeroWalksOnAndAKickShowsNoFinger) {
     StartGame();
     RunSeconds(2);
-    Hero().SetPosition(Hero().Position() + Vec2{130, 0});
+    // Out of the walking hint's zone, and short of the laying hint's at the step.
+    Hero().SetPosition(Hero().Position() + Vec2{100, 0});
     RunSeconds(0.1f);
     Messenger<>::Broadcast("TriggerTutorial");
     RunSeconds(2);
@@ -68,6 +73,16 @@ TEST_F(Tutorial, AHintEndsWhenTheHeroWalksOnAndAKickShowsNoFinger) {
     RunSeconds(2);
     EXPECT_TRUE(Shows("picture"));
     EXPECT_FALSE(Shows("finger"));
+}
+
+TEST_F(Tutorial, TheOrchardAsksForWalkingFirstAndForABombAtItsStep) {
+    StartGame();
+    RunSeconds(2);
+    EXPECT_TRUE(Hints("tutorial_mobile_move"));
+
+    Hero().SetPosition(Hero().Position() + Vec2{140, 0});
+    RunSeconds(2);
+    EXPECT_TRUE(Hints("tutorial_mobile_button"));
 }
 
 TEST_F(Tutorial, AChangeOfRoomsCallsOffAHintThatIsOnItsWay) {

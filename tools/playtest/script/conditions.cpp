@@ -5,8 +5,13 @@
 #include <utility>
 #include <vector>
 
+#include "core/physics_layers.h"
+#include "engine/anim/animator.h"
 #include "engine/base/clock.h"
+#include "engine/base/per_run.h"
 #include "engine/base/strings.h"
+#include "engine/physics/collision_rules.h"
+#include "engine/physics/physics.h"
 #include "engine/platform/application.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/scenes.h"
@@ -93,9 +98,24 @@ const Measure* TakeMeasure(Words& words) {
     return taken == std::end(MEASURES) ? nullptr : taken;
 }
 
-/// `NAME`, alone or followed by `column`, `row` or `distance` and a comparison: the nearest object so named.
+/// Whether the object, or the first of its parts that has an animator, is in that state: the way to see a creature
+/// crouch before it hops, for instance.
+bool IsInState(Object& object, const std::string& state) {
+    for (Object* part : object.Subtree())
+        if (const Animator* animator = part->Get<Animator>()) return animator->IsIn(StateName(state));
+    return false;
+}
+
+/// `NAME`, alone or followed by `column`, `row` or `distance` and a comparison, or by `in STATE`: the nearest object
+/// so named.
 Condition ObjectIs(Words& words, const Session&) {
     const std::string name = words.Next();
+    if (words.Take("in")) {
+        return [name, state = words.Next()] {
+            const Ref<Object> object = GameView::Nearest(name);
+            return object && IsInState(*object, state);
+        };
+    }
     const Measure* measure = TakeMeasure(words);
     if (!measure) return [name] { return GameView::Nearest(name) != nullptr; };
     return Compare(words, [name, of = measure->of] {
@@ -122,6 +142,21 @@ Condition AnyObjectIs(Words& words, const Session&) {
 Condition FloorAt(Words& words, const Session&) {
     const float column = words.Number();
     return [cell = Vec2{column, words.Number()}] { return GameView::HasFloor(cell); };
+}
+
+/// `COLUMN ROW`: whether something that stops the hero lies in that cell of the room, such as a block that has not
+/// broken, a bough or a ledge, which fill only the top of their cells, or a closed door.
+Condition CellSolid(Words& words, const Session&) {
+    const Vec2 cell = {words.Number(), words.Number()};
+    return [cell] {
+        if (!GameView::Room()) return false;
+        const Vec2 middle = GameView::Room()->Position() + Vec2{cell.x + 0.5f, -cell.y - 0.5f} * GameView::CELL_SIZE;
+        const LayerMask stopping = PerRun<CollisionRules>().LayersMeeting(layers::PLAYER);
+        // A little short of the whole cell, so that what fills a neighbour does not count.
+        const Vec2 size = Vec2::ONE * (GameView::CELL_SIZE - 2);
+        return std::ranges::any_of(Physics::OverlapBoxAll(middle, size, stopping),
+                                   [](const Collider* collider) { return !collider->IsTrigger(); });
+    };
 }
 
 Condition Deaths(Words& words, const Session& session) {
@@ -201,6 +236,7 @@ constexpr ConditionKind CONDITIONS[] = {
     {"seconds", SecondsPassed},
     {"object", ObjectIs},
     {"any", AnyObjectIs},
+    {"solid", CellSolid},
     {"boss", Named<BossView::Doing>},
     {"hits", Counted<BossView::HitsTaken>},
     {"unlocked", Unlocked},
