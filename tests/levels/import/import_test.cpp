@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include <tuple>
+
 #include "engine/physics/collider.h"
 #include "engine/physics/one_way_platform.h"
 #include "engine/render/sprite_renderer.h"
@@ -22,6 +24,11 @@ Wall2:
 Cloud1:
   base: Wall1
   components: {TileData: {m_Merge: CLOUD}, OneWayPlatform: }
+Bare:
+  components: {TileData: {m_Merge: WALL}}
+BareBelt:
+  base: Wall1
+  components: {TileData: {m_Merge: CONVEYOR_LEFT}}
 Resets:
   components:
     TileData:
@@ -90,6 +97,20 @@ TEST_F(Import, LikeTilesShareOneCollider) {
     for (const auto& [tokens, colliders] : cases)
         EXPECT_EQ(Colliders(Load(fmt::format("<t>{}</t>", tokens))), colliders) << tokens;
     EXPECT_EQ(Load("<t>Cloud1:4</t>").GetAllAtOrBelow<OneWayPlatform>().size(), 1);
+}
+
+TEST_F(Import, ATileThatMergesWithoutItsPartsIsNamedAndTheRoomIsStillBuilt) {
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"Wall1,Bare,Wall1:2", "16x16@0,0 32x16@32,0 ", "Bare at 1,0 of room room merges but has no box collider"},
+        {"Wall1,BareBelt,Wall1", "16x16@0,0 16x16@16,0 16x16@32,0 ",
+         "BareBelt at 1,0 of room room merges but has no conveyor"},
+    };
+    for (const auto& [tokens, colliders, error] : cases) {
+        const Object& room = Load(fmt::format("<t>{}</t><a>-:6,Mark</a>", tokens));
+        EXPECT_EQ(Colliders(room), colliders) << tokens;
+        EXPECT_EQ(Tiles(room.Child(1)), "1,1 ") << tokens;
+        EXPECT_TRUE(TakeError(error)) << tokens;
+    }
 }
 
 TEST_F(Import, AMalformedFileIsNamedAndGivesNoRoom) {
