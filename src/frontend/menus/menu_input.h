@@ -1,6 +1,6 @@
 #pragma once
 
-#include <optional>
+#include <map>
 #include <string>
 
 #include "engine/scene/component.h"
@@ -21,10 +21,11 @@ private:
     void OnFrame() override;
 
     void FollowPointer(Menu& menu);
+    void FollowFingers(Menu& menu);
     void FollowKeys(Menu& menu);
 
     std::string m_BackEvent;
-    std::optional<int> m_PressedItem;
+    std::map<int, int> m_PressedItems;  ///< The item that each finger came down on.
 };
 
 }  // namespace skarvel
