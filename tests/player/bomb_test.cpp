@@ -87,7 +87,15 @@ TEST_F(BombTest, ARollingBombSetsOffOneThatItMeets) {
     EXPECT_FALSE(resting.IsRunning() || rolling.IsRunning());
 }
 
-TEST_F(BombTest, TheHeroSetsOffOnlyABombThatRollsIntoIt) {
+TEST_F(BombTest, ARollingBombThatTheHeroFallsOntoGoesOff) {
+    Bomb& bomb = PlaceBomb({200, 1});
+    bomb.Kick(Vec2::LEFT);
+    RunFrames(2);
+    Hero().SetPosition(bomb.Position() + Vec2{-6, 16});
+    EXPECT_TRUE(Explodes(bomb, 0.2f));
+}
+
+TEST_F(BombTest, TheHeroSetsOffABombThatRollsIntoItButNotOneThatLies) {
     Bomb& bomb = PlaceBomb({18, 1});
     RunSeconds(0.5f);
     bomb.Kick(Vec2::RIGHT);
