@@ -3,7 +3,6 @@
 #include "core/bus/messenger.h"
 #include "core/sound/sound_manager.h"
 #include "engine/anim/animator.h"
-#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/schema.h"
 #include "player/camera/follow_cam.h"
@@ -44,15 +43,6 @@ void TutorialBubble::OnFrame() {
         HideHint();
         m_TutorialPhase = TUTORIAL_PHASE::NONE;
     }
-}
-
-// The hero enters a room at the screen's edge, where half of the bubble would be cut off.
-void TutorialBubble::OnLateFrame() {
-    const Camera* camera = Camera::Main();
-    if (!camera || !m_TutorialBubbleRend->IsEnabled()) return;
-    const float reach = (camera->ViewSize().x - m_TutorialBubbleRend->sprite.Size().x) / 2;
-    const float middle = camera->Position().x;
-    SetPosition({Clamp(Owner().Parent()->Position().x, middle - reach, middle + reach), Position().y});
 }
 
 void TutorialBubble::FadeIn(TYPE type) {

@@ -20,7 +20,6 @@ private:
     void OnEnable() override;
     void OnDisable() override { CancelAppearing(); }
     void OnFrame() override;
-    void OnLateFrame() override;
 
     void FadeIn(TYPE type);
     void FadeOut();

@@ -1,7 +1,10 @@
 #include "core/bus/messenger.h"
 #include "engine/anim/animator.h"
+#include "engine/math/rect.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/scenes.h"
+#include "frontend/tutorial/tutorial_bubble.h"
 #include "frontend/tutorial/tutorial_trigger.h"
 #include "levels/flow/level_start.h"
 #include "player/camera/follow_cam.h"
@@ -16,9 +19,15 @@ class Tutorial : public GameTest {
 protected:
     using TYPE = TutorialTrigger::TYPE;
 
-    static bool Shows(const std::string& part) {
-        return Hero().Owner().FindChild("hint/" + part)->Get<SpriteRenderer>()->IsEnabled();
+    /// The bubble of the room on screen: those of the other rooms are switched off.
+    static Object& Bubble() {
+        const Snapshot<TutorialBubble*> shown = Scenes::FindAll<TutorialBubble>();
+        EXPECT_EQ(shown.size(), 1);
+        if (shown.empty()) throw std::logic_error("no bubble is shown");
+        return shown[0]->Owner();
     }
+
+    static bool Shows(const std::string& part) { return Bubble().FindChild(part)->Get<SpriteRenderer>()->IsEnabled(); }
 };
 
 TEST_F(Tutorial, TheOpeningPlaysOnceAndOnlyThenComesTheFirstHint) {
@@ -65,18 +74,22 @@ TEST_F(Tutorial, AChangeOfRoomsCallsOffAHintThatIsOnItsWay) {
     EXPECT_FALSE(Shows("bubble") || Shows("picture"));
 }
 
-TEST_F(Tutorial, TheBubbleStaysInViewAndClosesOnlyIfItIsOpen) {
+TEST_F(Tutorial, TheBubbleStaysWhereItsRoomPutsItAndClosesOnlyIfItIsOpen) {
     StartGame();
-    const Object& bubble = *Hero().Owner().FindChild("hint/bubble");
+    const Object& bubble = *Bubble().FindChild("bubble");
     Messenger<>::Broadcast("FadeOutTutorial");
     EXPECT_FALSE(bubble.Get<Animator>()->IsIn("tutorial_bubble_close"));
 
-    const float leftEdge = Camera::Main()->Position().x - Camera::Main()->ViewSize().x / 2;
     Messenger<TYPE>::Broadcast("FadeInTutorial", TYPE::MOVE);
     RunSeconds(2);
-    Hero().SetPosition({leftEdge + 4, Hero().Position().y});
+    const Vec2 place = bubble.Position();
+    const Camera& camera = *Camera::Main();
+    const Rect view = Rect::Around(camera.Position(), camera.ViewSize());
+    const Rect drawn = bubble.Get<SpriteRenderer>()->Bounds();
+    EXPECT_TRUE(view.Contains(drawn.min) && view.Contains(drawn.max));
+    Hero().SetPosition({view.min.x + 4, Hero().Position().y});
     RunFrames();
-    EXPECT_GE(bubble.Position().x - bubble.Get<SpriteRenderer>()->sprite.Size().x / 2, leftEdge - 1);
+    EXPECT_EQ(bubble.Position(), place);
     Messenger<>::Broadcast("FadeOutTutorial");
     EXPECT_TRUE(bubble.Get<Animator>()->IsIn("tutorial_bubble_close"));
 }
