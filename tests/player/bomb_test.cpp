@@ -164,5 +164,18 @@ TEST_F(BombTest, ABarrelOutlastsABlastRollsIntoABombAndComesBackWithItsRoom) {
     EXPECT_FALSE(barrel->Exploded());
 }
 
+TEST_F(BombTest, ARestockedBarrelIsBackSoonAfterItBreaks) {
+    Object& tile = Template::Named("BarrelRestocked").Instantiate(m_Origin + Vec2{32, 16});
+    tile.Send("TileSetup");
+    const Ref<KickBarrel> barrel = tile.GetAtOrBelow<KickBarrel>();
+    PlaceBomb({140, 1});
+    Walk(Key::RIGHT, 20);
+    ASSERT_TRUE(RunUntil([&] { return barrel->Exploded(); }, 2));
+    RunSeconds(1);
+    EXPECT_TRUE(barrel->Exploded());
+    EXPECT_TRUE(RunUntil([&] { return !barrel->Exploded(); }, 1));
+    EXPECT_EQ(Place(*barrel), (Vec2{40, 0}));
+}
+
 }  // namespace
 }  // namespace skarvel
