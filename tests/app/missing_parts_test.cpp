@@ -1,8 +1,13 @@
+#include <fmt/core.h>
+
 #include <functional>
 
 #include "core/spawning/spawn_once.h"
 #include "enemies/spawner.h"
-#include "support/game_test.h"
+#include "levels/flow/level_start.h"
+#include "player/camera/shake.h"
+#include "player/rumble/rumble_sources.h"
+#include "support/hall_test.h"
 
 namespace skarvel {
 namespace {
@@ -32,6 +37,11 @@ TEST_F(MissingParts, AreNamedWhereTheyAreMissingAndTheStepIsSkipped) {
         {"Walker: {components: {Body: , PartolFollow: }}",
          {},
          "PartolFollow of Walker(Clone) is missing a main sprite (m_MainSprite)"},
+        {R"(Zone:
+              components: {BlockingMagic: {m_CastSize: [16, 16]}}
+              children: {stranger: {layer: Player, components: {BoxCollider: {size: [8, 8], trigger: true}}}})",
+         {},
+         "BlockingMagic of Zone(Clone) is missing the hero that it touches"},
     };
     for (const Case& missing : cases) {
         const Ref<Object> object = &Make(missing.yaml);
@@ -42,6 +52,25 @@ TEST_F(MissingParts, AreNamedWhereTheyAreMissingAndTheStepIsSkipped) {
         EXPECT_EQ(CountLogged(missing.logged), 1) << "once is enough: " << missing.yaml;
         if (object) object->Destroy();
     }
+}
+
+class MissingPartsInAHall : public HallTest {};
+
+TEST_F(MissingPartsInAHall, AShellWithoutItsRumbleAndShakeStillHopsAndLands) {
+    StartHall({{"Shell", 12}});
+    Object& shell = *Placed("Shell").at(0);
+    shell.Get<LocalVibrate>()->Remove();
+    shell.Get<LocalisedShake>()->Remove();
+    PutHeroAt(FloorOf(8));
+    EXPECT_TRUE(RunUntil([&] { return CountLogged("is missing a LocalisedShake") > 0; }, 5));
+    EXPECT_EQ(CountLogged("is missing a LocalVibrate"), 1);
+    EXPECT_TRUE(TakeError("JumpPatrol of Managers(Clone)/GameFlow/0/test/a/Shell(Clone) is missing a Local"));
+}
+
+TEST_F(MissingParts, TheFlowNamesTheRoomThatItLacksForAStart) {
+    LoadManagers();
+    EXPECT_FALSE(Flow().GetCurrentLevelSpawn());
+    EXPECT_TRUE(TakeError("is missing a current room"));
 }
 
 }  // namespace
