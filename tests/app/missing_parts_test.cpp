@@ -4,8 +4,11 @@
 
 #include "core/spawning/spawn_once.h"
 #include "enemies/spawner.h"
+#include "engine/render/sprite_renderer.h"
 #include "levels/flow/level_start.h"
+#include "player/camera/screen_effect.h"
 #include "player/camera/shake.h"
+#include "player/player.h"
 #include "player/rumble/rumble_sources.h"
 #include "support/hall_test.h"
 
@@ -65,6 +68,27 @@ TEST_F(MissingPartsInAHall, AShellWithoutItsRumbleAndShakeStillHopsAndLands) {
     EXPECT_TRUE(RunUntil([&] { return CountLogged("is missing a LocalisedShake") > 0; }, 5));
     EXPECT_EQ(CountLogged("is missing a LocalVibrate"), 1);
     EXPECT_TRUE(TakeError("JumpPatrol of Managers(Clone)/GameFlow/0/test/a/Shell(Clone) is missing a Local"));
+}
+
+TEST_F(MissingPartsInAHall, ACannonWithoutAPictureOfItsRailIsStillStunned) {
+    StartHall({{"Cannon", 12, 5}});
+    Object& cannon = *Placed("Cannon").at(0);
+    cannon.FindChild("base/rail")->Get<SpriteRenderer>()->Remove();
+    BlastAt(cannon.Position() + Vec2{16, -30});
+    const SpriteRenderer& base = *cannon.FindChild("base")->Get<SpriteRenderer>();
+    EXPECT_TRUE(RunUntil([&] { return base.color != Color::WHITE; }, 1)) << "its other parts flash";
+    EXPECT_TRUE(TakeError("is missing a sprite renderer on m_Rail"));
+}
+
+TEST_F(MissingPartsInAHall, ADeathWithoutTheCamerasEffectGoesOnWithoutTheFlash) {
+    StartHall({});
+    ScreenEffect::Main()->Remove();
+    Hero().Die();
+    RunFrames(2);
+    EXPECT_TRUE(TakeError("is missing a screen effect on the main camera to flash"));
+    EXPECT_TRUE(Flow().m_IsPlayerDead);
+    RunSeconds(1);
+    EXPECT_TRUE(TakeError("is missing a screen effect on the main camera to brighten")) << "nor the picture that clears";
 }
 
 TEST_F(MissingParts, TheFlowNamesTheRoomThatItLacksForAStart) {
