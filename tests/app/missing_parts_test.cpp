@@ -88,7 +88,8 @@ TEST_F(MissingPartsInAHall, ADeathWithoutTheCamerasEffectGoesOnWithoutTheFlash) 
     EXPECT_TRUE(TakeError("is missing a screen effect on the main camera to flash"));
     EXPECT_TRUE(Flow().m_IsPlayerDead);
     RunSeconds(1);
-    EXPECT_TRUE(TakeError("is missing a screen effect on the main camera to brighten")) << "nor the picture that clears";
+    EXPECT_TRUE(TakeError("is missing a screen effect on the main camera to brighten"))
+        << "nor the picture that clears";
 }
 
 TEST_F(MissingParts, TheFlowNamesTheRoomThatItLacksForAStart) {
