@@ -1,5 +1,6 @@
 #include "bosses/staging.h"
 
+#include "core/physics_layers.h"
 #include "core/pool/simple_pool.h"
 #include "core/sound/sound_manager.h"
 #include "core/sound/sound_request.h"
@@ -50,11 +51,11 @@ Vec2 RandomPointIn(Vec2 center, Vec2 size) {
 }
 
 bool TouchesScenery(const Object& probe, float radius) {
-    return Physics::OverlapCircle(probe.Position(), radius, {"InteractableScenery"}) != nullptr;
+    return Physics::OverlapCircle(probe.Position(), radius, {layers::INTERACTABLE_SCENERY}) != nullptr;
 }
 
 Bomb* BombOf(const Collider& collider) {
-    return collider.GetLayer() == "Kickable" ? collider.Get<Bomb>() : nullptr;
+    return collider.GetLayer() == layers::KICKABLE ? collider.Get<Bomb>() : nullptr;
 }
 
 }  // namespace skarvel::staging

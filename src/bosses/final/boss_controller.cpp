@@ -57,7 +57,7 @@ Object& BossController::SpawnPart(Template source) {
 
 void BossController::OnEnable() {
     m_InitialHead = m_Head->Owner().LocalPosition();
-    Listen(this, "PlayerDied", &BossController::PlayerDied);
+    Listen<"PlayerDied">(this, &BossController::PlayerDied);
 }
 
 void BossController::Reset() {

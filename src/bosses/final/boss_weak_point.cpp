@@ -1,6 +1,7 @@
 #include "bosses/final/boss_weak_point.h"
 
 #include "bosses/final/boss_controller.h"
+#include "core/physics_layers.h"
 #include "core/sound/sound_request.h"
 #include "core/spawning/debris_arc.h"
 #include "core/spawning/spawn_once.h"
@@ -91,7 +92,7 @@ void BossWeakPoint::OnFrame() {
 
 void BossWeakPoint::RunMainClock() {
     if (m_MainClock <= 0) return Activate(!m_Active);
-    if (!Physics::OverlapCircle(Position(), WAITS_FOR_BOMB_WITHIN, {"Kickable"})) m_MainClock -= Clock::Delta();
+    if (!Physics::OverlapCircle(Position(), WAITS_FOR_BOMB_WITHIN, {layers::KICKABLE})) m_MainClock -= Clock::Delta();
 }
 
 void BossWeakPoint::RunTransitionClock() {

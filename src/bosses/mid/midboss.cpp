@@ -75,7 +75,7 @@ void Midboss::OnCreate() {
 }
 
 void Midboss::OnEnable() {
-    Listen(this, "GetStomped", &Midboss::GetStomped);
+    Listen<"GetStomped">(this, &Midboss::GetStomped);
 }
 
 void Midboss::Reset() {

@@ -32,7 +32,7 @@ void RoomSoundTrigger::OnCreate() {
 }
 
 void RoomSoundTrigger::OnEnable() {
-    Listen(this, "LevelUpdated", &RoomSoundTrigger::OnLevelUpdated);
+    Listen<"LevelUpdated">(this, &RoomSoundTrigger::OnLevelUpdated);
 }
 
 void RoomSoundTrigger::OnDestroy() {

@@ -70,8 +70,8 @@ void BigSaw::OnCreate() {
 void BigSaw::OnEnable() {
     // Its group is built while the title is still shown, whose camera has no alarm to give.
     if (Scenes::Active() == "InGame") RefreshEffectReference();
-    Listen(this, "PausePressed", &BigSaw::TogglePause);
-    Listen(this, "ExitLevel", &BigSaw::ExitLevel);
+    Listen<"PausePressed">(this, &BigSaw::TogglePause);
+    Listen<"ExitLevel">(this, &BigSaw::ExitLevel);
 }
 
 // "ExitLevel" is not enough: the saw hums again at once for a hero who stands near while the picture closes.

@@ -1,5 +1,6 @@
 #include "enemies/hazards/blocking_magic.h"
 
+#include "core/physics_layers.h"
 #include "enemies/surroundings.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/missing.h"
@@ -20,7 +21,7 @@ void BlockingMagic::Describe(Schema<BlockingMagic>& schema) {
 void BlockingMagic::OnFrame() {
     // A cast does not see what it starts in, so the box is tested over its whole sweep at once.
     const Vec2 sweep{0, SWEEP_HEIGHT};
-    if (!Physics::OverlapBox(Position() + m_Offest + sweep / 2, m_CastSize + sweep, {"Player"})) return;
+    if (!Physics::OverlapBox(Position() + m_Offest + sweep / 2, m_CastSize + sweep, {layers::PLAYER})) return;
     const Ref<Object> found = FindHero();
     if (Player* hero = Found(found ? found->Get<Player>() : nullptr, *this, "the hero that it touches"))
         hero->m_CanLay = false;

@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/base/strings.h"
@@ -35,6 +36,19 @@ void ComponentTypes::Add(const ComponentType& type) {
 const ComponentType* ComponentTypes::Find(std::string_view name) {
     const auto entry = KnownTypes().find(name);
     return entry == KnownTypes().end() ? nullptr : entry->second;
+}
+
+std::vector<const ComponentType*> ComponentTypes::All() {
+    std::vector<const ComponentType*> types;
+    for (const auto& [name, type] : KnownTypes()) types.push_back(type);
+    return types;
+}
+
+bool ComponentTypes::AnyReceives(std::string_view message) {
+    return std::ranges::any_of(KnownTypes(), [message](const auto& entry) {
+        const std::vector<MethodInfo>& methods = entry.second->members().methods;
+        return std::ranges::find(methods, message, &MethodInfo::name) != methods.end();
+    });
 }
 
 }  // namespace skarvel

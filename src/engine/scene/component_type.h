@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/component.h"
 #include "engine/scene/schema.h"
@@ -38,6 +39,10 @@ public:
     }
 
     static const ComponentType* Find(std::string_view name);
+    /// Sorted by name.
+    static std::vector<const ComponentType*> All();
+    /// Whether some class answers a named message of this name, with an argument or without.
+    static bool AnyReceives(std::string_view message);
 
 private:
     static void Add(const ComponentType& type);

@@ -18,6 +18,7 @@ public:
     Schema& Field(std::string_view name, T Base::*member) {
         m_Members.fields.push_back(std::make_unique<TypedField<T>>(member));
         m_Members.fields.back()->name = name;
+        m_Members.fields.back()->valueType = &typeid(T);
         return *this;
     }
 
@@ -52,6 +53,15 @@ public:
     Schema& Accepting(bool (Base::*test)(Parameter) const) {
         m_Members.methods.back().accepts = [test](const void* owner, const void* argument) {
             return (static_cast<const Owner*>(owner)->*test)(*static_cast<const Stored<Parameter>*>(argument));
+        };
+        return *this;
+    }
+
+    /// Has a record looked at once data has given it its fields: `test` throws through `DataNode::Fail`.
+    template <class Base>
+    Schema& Checked(void (Base::*test)(const DataNode& map) const) {
+        m_Members.check = [test](const DataNode& map, const void* owner) {
+            (static_cast<const Owner*>(owner)->*test)(map);
         };
         return *this;
     }

@@ -19,11 +19,11 @@ void ButtonMenuOption::Describe(Schema<ButtonMenuOption>& schema) {
 void ButtonMenuOption::UpdateSelection(bool isSelected) {
     if (m_ThisText) ShowSelection(*m_ThisText, isSelected);
     if (m_ThisText && m_ForcedColor) m_ThisText->color = m_Color;
-    if (isSelected && !m_OnEnterEvent.empty()) Messenger<>::Announce(m_OnEnterEvent);
+    if (isSelected && !m_OnEnterEvent.IsEmpty()) Messenger<>::Announce(m_OnEnterEvent);
 }
 
 void ButtonMenuOption::DoAction() {
-    if (m_OnActionEvent.empty()) return;
+    if (m_OnActionEvent.IsEmpty()) return;
     RequestSound(m_Sound);
     Messenger<>::Announce(m_OnActionEvent);
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/bus/data_events.h"
 #include "engine/math/color.h"
 #include "frontend/menus/menu_option.h"
 
@@ -16,8 +17,8 @@ public:
     void DoAction() override;
 
 private:
-    std::string m_OnEnterEvent;  ///< On being selected.
-    std::string m_OnActionEvent;
+    SentEvent m_OnEnterEvent;  ///< On being selected.
+    SentEvent m_OnActionEvent;
     Ref<Text> m_ThisText;
     bool m_ForcedColor = false;
     Color m_Color;

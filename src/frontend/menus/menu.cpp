@@ -45,11 +45,11 @@ void Menu::OnCreate() {
 }
 
 void Menu::OnEnable() {
-    Listen(this, "DisableMenus", &Menu::Exit);
-    Listen(this, "ReenableMenus", &Menu::ReenableMenus);
+    Listen<"DisableMenus">(this, &Menu::Exit);
+    Listen<"ReenableMenus">(this, &Menu::ReenableMenus);
     Listen(this, m_EnterTag, &Menu::Enter);
-    for (const std::string& tag : m_ExitTags) Listen(this, tag, &Menu::Exit);
-    Listen(this, "ExitFromLevelSelect", &Menu::ExitFromLevelSelect);
+    for (const HeardEvent& tag : m_ExitTags) Listen(this, tag, &Menu::Exit);
+    Listen<"ExitFromLevelSelect">(this, &Menu::ExitFromLevelSelect);
 }
 
 void Menu::Enter() {

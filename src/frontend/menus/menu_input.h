@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "core/bus/data_events.h"
 #include "engine/scene/component.h"
 
 namespace skarvel {
@@ -24,7 +25,7 @@ private:
     void FollowFingers(Menu& menu);
     void FollowKeys(Menu& menu);
 
-    std::string m_BackEvent;
+    SentEvent m_BackEvent;
     std::map<int, int> m_PressedItems;  ///< The item that each finger came down on.
 };
 

@@ -26,13 +26,13 @@ void Inventory::OnCreate() {
 
 void Inventory::OnEnable() {
     using StoreOne = void (Inventory::*)(const std::string&);
-    Listen(this, "StoreTemp", static_cast<StoreOne>(&Inventory::StoreTemp));
-    Listen(this, "StoreSession", static_cast<StoreOne>(&Inventory::StoreSession));
-    Listen(this, "StorePerm", &Inventory::StorePerm);
-    Listen(this, "SessionBank", &Inventory::SessionBankItems);
-    Listen(this, "PermBank", &Inventory::PermBankMsg);
-    Listen(this, "ClearTemp", &Inventory::ClearTempItems);
-    Listen(this, "ClearItem", &Inventory::ClearItem);
+    Listen<"StoreTemp">(this, static_cast<StoreOne>(&Inventory::StoreTemp));
+    Listen<"StoreSession">(this, static_cast<StoreOne>(&Inventory::StoreSession));
+    Listen<"StorePerm">(this, &Inventory::StorePerm);
+    Listen<"SessionBank">(this, &Inventory::SessionBankItems);
+    Listen<"PermBank">(this, &Inventory::PermBankMsg);
+    Listen<"ClearTemp">(this, &Inventory::ClearTempItems);
+    Listen<"ClearItem">(this, &Inventory::ClearItem);
 }
 
 InventoryItem& Inventory::RecordOf(std::string_view name, ItemBank& bank) {

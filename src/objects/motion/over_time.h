@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/component.h"
+#include "engine/scene/message_name.h"
 
 namespace skarvel {
 
@@ -23,7 +24,7 @@ public:
         static void Describe(Schema<OnCompleteCallback>& schema);
 
         Ref<Object> m_Target;
-        std::string m_Function;
+        MessageName m_Function;
     };
 
     /// Plays or pauses.

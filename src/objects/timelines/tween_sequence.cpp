@@ -64,7 +64,7 @@ std::string TweenSequence::GetId(const std::string& name) const {
 }
 
 void TweenSequence::OnEnable() {
-    Listen(this, "PlaySequence", &TweenSequence::OnPlayRequest);
+    Listen<"PlaySequence">(this, &TweenSequence::OnPlayRequest);
 }
 
 void TweenSequence::OnFrame() {

@@ -56,6 +56,7 @@ TEST_F(Templates, MistakesNameTheFileAndLine) {
         {"components: {Probe: {other: nope}}", "leads nowhere"},
         {"components: {Probe: {event: [Probe.Nope]}}", "no method 'Nope'"},
         {"components: {Probe: {event: [Probe.Set x]}}", "expected a whole number"},
+        {"components: {Probe: {message: Pong}}", "no component answers the message 'Pong'"},
         {"components: {Probe: }}", ""},
         {"layer: Nope", "unknown layer"},
         {"tag: Nope", "unknown tag"},

@@ -18,6 +18,7 @@ Tracked* Remap::operator()(Tracked* original) const {
 
 void Members::Read(const DataNode& map, void* owner) const {
     for (const DataNode& entry : map.Entries()) ReadEntry(entry, owner);
+    if (check) check(map, owner);
 }
 
 void Members::ReadEntry(const DataNode& entry, void* owner) const {

@@ -35,6 +35,7 @@ public:
     virtual void Redirect(const Remap& remap, void* owner) const = 0;
 
     std::string_view name;
+    const std::type_info* valueType = nullptr;  ///< The member's own type.
 };
 
 /// A method that bound events, clip events and named messages may call.
@@ -52,6 +53,8 @@ struct MethodInfo {
 struct Members {
     std::vector<std::unique_ptr<FieldInfo>> fields;
     std::vector<MethodInfo> methods;
+    /// When set, looks at a record once all the fields that a map gives it are read, for what no one field can tell.
+    std::function<void(const DataNode& map, const void* owner)> check;
 
     /// Sets the fields that a map names. A key that ends in "+" adds to a list or an event.
     void Read(const DataNode& map, void* owner) const;
