@@ -14,6 +14,15 @@ namespace {
 
 constexpr float TRAVEL_SECONDS = 0.5f;
 
+/// The journey is called off: the hero shows again where it stood, with the picture back.
+void StayBehind(Player& hero) {
+    LevelStart::ShowLoadingMessage() = false;
+    Messenger<>::Broadcast("TransitionOUT");
+    hero.SetInput(true);
+    Messenger<bool>::Broadcast("PlayerVisibility", true);
+    hero.m_IsTeleporting = false;
+}
+
 void HideCheckpointRoom(CheckpointRoom& room) {
     if (room.m_CheckpointIdol && Found(room.m_CheckpointIdol->m_EnvironmentObj, room, "its idol's surroundings"))
         room.m_CheckpointIdol->m_EnvironmentObj->SetActive(false);
@@ -60,8 +69,7 @@ Routine Teleporter::Travel(Ref<Teleporter> pad, Ref<Player> hero, Arrival arriva
     co_await Seconds(TRAVEL_SECONDS);
     if (!pad) {
         Log::Error("The teleporter that {} stepped on was taken away before it could send it", hero->Owner().Path());
-        hero->SetInput(true);
-        co_return;
+        co_return StayBehind(*hero);
     }
     pad->m_Teleporting = true;
     (pad.Get()->*arrival)(*hero);
