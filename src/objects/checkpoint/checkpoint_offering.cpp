@@ -97,7 +97,7 @@ void Checkpoint::UpgradeSuccessful() {
     RequestSound("idol_happy");
     Messenger<float, float, float>::Broadcast("VibrateParams", Position().x, RUMBLE_AMPLITUDE, RUMBLE_SECONDS);
 
-    m_TrailSpawner->m_Prefab = m_GemTrailPrefab;
+    if (m_TrailSpawner) m_TrailSpawner->m_Prefab = m_GemTrailPrefab;
     IdolSequence().Call([this] { DrawGemIn(); }).Wait(BETWEEN_GEMS_SECONDS).Loops(GEMS_SHOWN);
     IdolSequence()
         .Wait(BEFORE_AWAKENING_SECONDS)
@@ -128,7 +128,7 @@ void Checkpoint::Awaken() {
 }
 
 void Checkpoint::GiveHeart() {
-    if (!m_TrailSpawner) return;
+    if (!Found(m_TrailSpawner, *this, "a trail spawner")) return;
     m_TrailSpawner->m_Prefab = m_HeartTrailPrefab;
     if (Object* heart = SpawnTrail()) heart->SetPosition(Position() + m_HeartBreakOffset);
 }

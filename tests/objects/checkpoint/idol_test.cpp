@@ -1,4 +1,6 @@
 #include "core/bus/messenger.h"
+#include "core/spawning/spawn_once.h"
+#include "objects/checkpoint/checkpoint.h"
 #include "objects/inventory/inventory.h"
 #include "player/bomb.h"
 #include "support/small_world_test.h"
@@ -29,6 +31,17 @@ TEST_F(IdolTest, SellsOneBottleAVisit) {
     }
     EXPECT_EQ(Flow().m_ElixirBottles, 2);
     EXPECT_EQ(Gems(), 500 - price);
+}
+
+TEST_F(IdolTest, SellsABottleEvenWithoutTheTrailsThatShowThePayment) {
+    Scenes::Find<Checkpoint>()->Get<SpawnOnce>()->Remove();
+    WalkTo(IDOL_COLUMN);
+    Press();
+    WalkTo(IDOL_COLUMN + 4);
+    RunSeconds(4);
+    EXPECT_TRUE(TakeError("Checkpoint of"));
+    EXPECT_EQ(CountLogged("is missing a trail spawner"), 1);
+    EXPECT_EQ(Flow().m_ElixirBottles, 2);
 }
 
 TEST_F(IdolTest, LetsAKickedBombRollBy) {
