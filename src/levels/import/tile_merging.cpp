@@ -86,8 +86,9 @@ void KeepMergeWhole(TileData& tile) {
     if (!missing) return;
     std::string_view name = tile.Owner().Name();
     if (name.ends_with(Template::INSTANCE_SUFFIX)) name.remove_suffix(Template::INSTANCE_SUFFIX.size());
-    Log::Error("The tile {} at {},{} of room {} merges but has no {}, so it stands alone", name, tile.m_TileX,
-               tile.m_TileY, tile.RoomName(), missing);
+    const std::string place = Template::PlaceOf(name);
+    Log::Error("The tile {} ({}) at {},{} of room {} merges but has no {}, so it stands alone", name,
+               place.empty() ? "made by the importer" : place, tile.m_TileX, tile.m_TileY, tile.RoomName(), missing);
     tile.m_Merge = Merge::NONE;
 }
 

@@ -101,9 +101,10 @@ TEST_F(Import, LikeTilesShareOneCollider) {
 
 TEST_F(Import, ATileThatMergesWithoutItsPartsIsNamedAndTheRoomIsStillBuilt) {
     const std::tuple<const char*, const char*, const char*> cases[] = {
-        {"Wall1,Bare,Wall1:2", "16x16@0,0 32x16@32,0 ", "Bare at 1,0 of room room merges but has no box collider"},
+        {"Wall1,Bare,Wall1:2", "16x16@0,0 32x16@32,0 ",
+         "Bare (data/templates/tiles/fixture.yaml:10) at 1,0 of room room merges but has no box collider"},
         {"Wall1,BareBelt,Wall1", "16x16@0,0 16x16@16,0 16x16@32,0 ",
-         "BareBelt at 1,0 of room room merges but has no conveyor"},
+         "BareBelt (data/templates/tiles/fixture.yaml:12) at 1,0 of room room merges but has no conveyor"},
     };
     for (const auto& [tokens, colliders, error] : cases) {
         const Object& room = Load(fmt::format("<t>{}</t><a>-:6,Mark</a>", tokens));
