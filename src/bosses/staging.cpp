@@ -1,10 +1,13 @@
 #include "bosses/staging.h"
 
+#include <cmath>
+
 #include "core/physics_layers.h"
 #include "core/pool/simple_pool.h"
 #include "core/sound/sound_manager.h"
 #include "core/sound/sound_request.h"
 #include "core/spawning/debris_arc.h"
+#include "engine/audio/audio_source.h"
 #include "engine/base/random.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/physics.h"
@@ -25,6 +28,14 @@ void SplitColors(const Fringe& fringe) {
 
 void SoundAtVolume(const std::string& tag, float volume) {
     SoundManager::Instance()->PlaySound(tag, volume);
+}
+
+void LayBossMusicOverTheme(float volume) {
+    SoundManager& sounds = *SoundManager::Instance();
+    const AudioSource& theme = *sounds.MusicTracks()[SoundManager::THEME_CHANNEL].m_Source;
+    const AudioClip music = sounds.FetchMusic(BOSS_MUSIC);
+    const float inStep = music && theme.IsPlaying() ? std::fmod(theme.PlayedSeconds(), music.Seconds()) : 0;
+    sounds.PlayMusic(music, SoundManager::ADDED_CHANNEL, volume, inStep, true);
 }
 
 void EndBossMusic() {

@@ -69,6 +69,7 @@ void BossController::Reset() {
     Tweens::Kill(m_Head->Owner());
     // The last hit took the controls away, and the ending that would give them back has just been called off.
     if (IsBeaten()) Messenger<bool>::Announce("ToggleAllInput", true);
+    LevelStart::Instance()->m_BoundForEnding = false;
 
     ChangePhase(EPHASE::OFF);
     ResetCounters();

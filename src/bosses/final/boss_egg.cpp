@@ -108,11 +108,17 @@ void BossEgg::Glide() {
 }
 
 void BossEgg::Chase() {
-    if (Physics::CastRay(Position(), ToTarget(), BOMB_FEAR_DISTANCE, {layers::KICKABLE})) return StartPause();
+    if (IsBombInTheWay()) return StartPause();
     m_MutableSpeed = std::min(m_MutableSpeed + m_Acceleration * Clock::STEP_SECONDS, m_MaxSpeed);
     m_RigidBody->SetVelocity(staging::RandomPointIn(ToTarget(), HEADING_JITTER).Normalized() * m_MutableSpeed);
     m_Clock -= Clock::STEP_SECONDS;
     if (m_Clock <= 0) StartPause();
+}
+
+// A barrel is on the same layer, and does not frighten it.
+bool BossEgg::IsBombInTheWay() const {
+    const Hit seen = Physics::CastRay(Position(), ToTarget(), BOMB_FEAR_DISTANCE, {layers::KICKABLE});
+    return seen && staging::BombOf(*seen.collider);
 }
 
 void BossEgg::StartPause() {

@@ -15,7 +15,7 @@ namespace skarvel {
 namespace {
 
 bool HoldsHeardEvents(const FieldInfo& field) {
-    return *field.valueType == typeid(HeardEvent) || *field.valueType == typeid(std::vector<HeardEvent>);
+    return field.Type() == typeid(HeardEvent) || field.Type() == typeid(std::vector<HeardEvent>);
 }
 
 /// Every event that some data listens for, gathered from all the data on the first check of a run, since the data

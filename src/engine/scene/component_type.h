@@ -48,6 +48,14 @@ private:
     static void Add(const ComponentType& type);
 };
 
+/// A field of a component as data sets it, read by the name that data gives it: for the tools that must follow a
+/// template's tuning. Throws a `DataError` for a field that the component lacks or that holds another type.
+const void* FieldAddress(const Component& component, std::string_view name, const std::type_info& type);
+template <class T>
+const T& FieldValue(const Component& component, std::string_view name) {
+    return *static_cast<const T*>(FieldAddress(component, name, typeid(T)));
+}
+
 template <class T>
 T& Object::Add() {
     return static_cast<T&>(Add(TypeOf<T>()));

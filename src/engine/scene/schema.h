@@ -18,7 +18,6 @@ public:
     Schema& Field(std::string_view name, T Base::*member) {
         m_Members.fields.push_back(std::make_unique<TypedField<T>>(member));
         m_Members.fields.back()->name = name;
-        m_Members.fields.back()->valueType = &typeid(T);
         return *this;
     }
 
@@ -81,6 +80,8 @@ private:
         void Append(const DataNode& node, void* owner) const override { AppendValue(node, In(owner)); }
         void Copy(const void* from, void* to) const override { In(to) = static_cast<const Owner*>(from)->*m_Member; }
         void Redirect(const Remap& remap, void* owner) const override { RemapValue(remap, In(owner)); }
+        const std::type_info& Type() const override { return typeid(T); }
+        const void* Address(const void* owner) const override { return &(static_cast<const Owner*>(owner)->*m_Member); }
 
     private:
         T& In(void* owner) const { return static_cast<Owner*>(owner)->*m_Member; }

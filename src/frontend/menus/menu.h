@@ -50,6 +50,7 @@ private:
     Ref<Object> m_Cursor;
     float m_CursorDistance = 0;
     bool m_DeltaControl = false;
+    Tween m_CameraMove;
 };
 
 }  // namespace skarvel

@@ -60,7 +60,7 @@ private:
     void OnEnable() override;
     void OnFirstFrame() override;
 
-    float m_FinalScale = 1;
+    float m_FinalScale = 0;
     ScaleAxes m_ScaleAxes;
 };
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "engine/base/clock.h"
 #include "engine/base/strings.h"
@@ -30,13 +32,19 @@ constexpr Comparison COMPARISONS[] = {{"<", [](float figure, float wanted) { ret
                                       {">", [](float figure, float wanted) { return figure > wanted; }},
                                       {">=", [](float figure, float wanted) { return figure >= wanted; }}};
 
+using FigureTest = std::function<bool(float figure)>;
+
 /// Reads `N`, which the figure must round to, or a comparison such as `>= N`.
-Condition Compare(Words& words, std::function<float()> figure) {
+FigureTest ReadComparison(Words& words) {
     for (const Comparison& comparison : COMPARISONS) {
         if (!words.Take(comparison.name)) continue;
-        return [figure, comparison, wanted = words.Number()] { return comparison.holds(figure(), wanted); };
+        return [comparison, wanted = words.Number()](float figure) { return comparison.holds(figure, wanted); };
     }
-    return [figure, wanted = words.Number()] { return std::abs(figure() - wanted) < 0.5f; };
+    return [wanted = words.Number()](float figure) { return std::abs(figure - wanted) < 0.5f; };
+}
+
+Condition Compare(Words& words, std::function<float()> figure) {
+    return [figure, holds = ReadComparison(words)] { return holds(figure()); };
 }
 
 template <bool (*IS_SO)()>
@@ -64,24 +72,56 @@ Condition HeroCell(Words& words, const Session&) {
                    [] { return GameView::Hero() ? GameView::CellAt(GameView::Hero()->Position()).*AXIS : NO_FIGURE; });
 }
 
-/// `NAME`, alone or followed by `column`, `row` or `distance` and a comparison.
+// A tile's origin is its cell's top-left corner.
+constexpr Vec2 TILE_TO_FEET = Vec2{0.5f, -1} * GameView::CELL_SIZE;
+
+struct Measure {
+    std::string_view name;
+    float (*of)(Vec2 place);
+};
+
+constexpr Measure MEASURES[] = {
+    {"column", [](Vec2 place) { return GameView::CellAt(place + TILE_TO_FEET).x; }},
+    {"row", [](Vec2 place) { return GameView::CellAt(place + TILE_TO_FEET).y; }},
+    {"distance",
+     [](Vec2 place) { return Distance(place + TILE_TO_FEET, Player::LastPosition()) / GameView::CELL_SIZE; }},
+};
+
+const Measure* TakeMeasure(Words& words) {
+    const auto taken =
+        std::ranges::find_if(MEASURES, [&words](const Measure& measure) { return words.Take(measure.name); });
+    return taken == std::end(MEASURES) ? nullptr : taken;
+}
+
+/// `NAME`, alone or followed by `column`, `row` or `distance` and a comparison: the nearest object so named.
 Condition ObjectIs(Words& words, const Session&) {
     const std::string name = words.Next();
-    const auto measured = [&](float (*measure)(Vec2 place)) {
-        return Compare(words, [name, measure] {
-            const Ref<Object> object = GameView::Nearest(name);
-            return object ? measure(object->Position()) : NO_FIGURE;
+    const Measure* measure = TakeMeasure(words);
+    if (!measure) return [name] { return GameView::Nearest(name) != nullptr; };
+    return Compare(words, [name, of = measure->of] {
+        const Ref<Object> object = GameView::Nearest(name);
+        return object ? of(object->Position()) : NO_FIGURE;
+    });
+}
+
+/// `NAME` and any number of measures, each with its comparison: one object so named meets them all. Where several
+/// darts fly at once, the nearest is not always the one that a route watches.
+Condition AnyObjectIs(Words& words, const Session&) {
+    const std::string name = words.Next();
+    std::vector<std::pair<float (*)(Vec2), FigureTest>> tests;
+    while (const Measure* measure = TakeMeasure(words)) tests.emplace_back(measure->of, ReadComparison(words));
+    return [name, tests] {
+        return GameView::AnyNamed(name, [&tests](Object& object) {
+            return std::ranges::all_of(
+                tests, [place = object.Position()](const auto& test) { return test.second(test.first(place)); });
         });
     };
-    // A tile's origin is its cell's top-left corner.
-    static constexpr Vec2 TO_FEET = Vec2{0.5f, -1} * GameView::CELL_SIZE;
-    if (words.Take("column")) return measured([](Vec2 place) { return GameView::CellAt(place + TO_FEET).x; });
-    if (words.Take("row")) return measured([](Vec2 place) { return GameView::CellAt(place + TO_FEET).y; });
-    if (words.Take("distance")) {
-        return measured(
-            [](Vec2 place) { return Distance(place + TO_FEET, Player::LastPosition()) / GameView::CELL_SIZE; });
-    }
-    return [name] { return GameView::Nearest(name) != nullptr; };
+}
+
+/// `COLUMN ROW`: a hero standing there would have ground under it, such as a ledge that has formed again.
+Condition FloorAt(Words& words, const Session&) {
+    const float column = words.Number();
+    return [cell = Vec2{column, words.Number()}] { return GameView::HasFloor(cell); };
 }
 
 Condition Deaths(Words& words, const Session& session) {
@@ -149,6 +189,7 @@ constexpr ConditionKind CONDITIONS[] = {
     {"group", Named<GameView::GroupName>},
     {"column", HeroCell<&Vec2::x>},
     {"row", HeroCell<&Vec2::y>},
+    {"floor", FloorAt},
     {"gems", [](Words& words, const Session&) { return ItemsHeld(words, LevelStart::GREENGEM); }},
     {"found", GemsFound},
     {"keys", [](Words& words, const Session&) { return ItemsHeld(words, LevelStart::KEY_CARD); }},
@@ -159,6 +200,7 @@ constexpr ConditionKind CONDITIONS[] = {
     {"unvisited", RoomsUnvisited},
     {"seconds", SecondsPassed},
     {"object", ObjectIs},
+    {"any", AnyObjectIs},
     {"boss", Named<BossView::Doing>},
     {"hits", Counted<BossView::HitsTaken>},
     {"unlocked", Unlocked},

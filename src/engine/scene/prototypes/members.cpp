@@ -41,6 +41,12 @@ void Members::Redirect(const Remap& remap, void* owner) const {
     for (const auto& field : fields) field->Redirect(remap, owner);
 }
 
+const FieldInfo* Members::FindField(std::string_view name) const {
+    for (const std::unique_ptr<FieldInfo>& field : fields)
+        if (field->name == name) return field.get();
+    return nullptr;
+}
+
 const MethodInfo* Members::FindMethod(std::string_view name, bool withArgument) const {
     for (const MethodInfo& method : methods)
         if (method.name == name && (method.argumentType != nullptr) == withArgument) return &method;

@@ -33,9 +33,10 @@ public:
     virtual void Append(const DataNode& node, void* owner) const = 0;
     virtual void Copy(const void* fromOwner, void* toOwner) const = 0;
     virtual void Redirect(const Remap& remap, void* owner) const = 0;
+    virtual const std::type_info& Type() const = 0;
+    virtual const void* Address(const void* owner) const = 0;
 
     std::string_view name;
-    const std::type_info* valueType = nullptr;  ///< The member's own type.
 };
 
 /// A method that bound events, clip events and named messages may call.
@@ -62,6 +63,7 @@ struct Members {
     void Copy(const void* fromOwner, void* toOwner) const;
     void Redirect(const Remap& remap, void* owner) const;
 
+    const FieldInfo* FindField(std::string_view name) const;
     const MethodInfo* FindMethod(std::string_view name, bool withArgument) const;
     const MethodInfo* FindReceiver(std::string_view message, Argument argument) const;
 };
