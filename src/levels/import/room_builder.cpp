@@ -94,7 +94,7 @@ Object* RoomBuilder::PlaceTile(const std::string& symbol, Cell cell, Object& par
 void RoomBuilder::EnterInTable(Object& tile, LayerInProgress& layer) {
     TileData* record = tile.Get<TileData>();
     if (!record) return;
-    KeepMergeWhole(*record);
+    RefuseMergeWithoutParts(*record);
     const Cell cell{record->m_TileX, record->m_TileY};
     layer.tiles[cell] = record;
     layer.min = {std::min(layer.min.column, cell.column), std::min(layer.min.row, cell.row)};

@@ -78,7 +78,7 @@ void MergeLine(const CellTable& tiles, Cell first, int cellCount, Along along) {
 
 }  // namespace
 
-void KeepMergeWhole(TileData& tile) {
+void RefuseMergeWithoutParts(TileData& tile) {
     if (tile.m_Merge == Merge::NONE) return;
     const char* missing = !tile.Get<BoxCollider>()                            ? "box collider"
                           : IsConveyor(tile.m_Merge) && !tile.Get<Conveyor>() ? "conveyor"

@@ -11,7 +11,7 @@ namespace skarvel {
 using CellTable = std::map<Cell, Ref<TileData>>;
 
 /// A tile that merges without the parts that merging grows is logged and left to stand alone, unmerged.
-void KeepMergeWhole(TileData& tile);
+void RefuseMergeWithoutParts(TileData& tile);
 
 /// Joins runs of like tiles into one collider each, along rows first and then along columns. `min` and `max` bound
 /// the table's cells.
