@@ -35,6 +35,10 @@ TEST_F(MissingParts, AreNamedWhereTheyAreMissingAndTheStepIsSkipped) {
         {"Puff: {components: {SpawnOnce: {m_Prefab: GemTrail, m_Pooled: true, m_PoolTag: Nowhere}}}",
          [](Object& puff) { EXPECT_FALSE(puff.Get<SpawnOnce>()->BasicSpawnWithReturn()); },
          "SpawnOnce of Puff(Clone) is missing a pool tagged Nowhere"},
+        {"Lookout: {components: {SpawnOnce: {m_Prefab: GemTrail, m_Pooled: true, m_SelfPool: true, m_OnlyOnScreen: "
+         "true}}}",
+         [](Object& lookout) { EXPECT_FALSE(lookout.Get<SpawnOnce>()->BasicSpawnWithReturn()); },
+         "SpawnOnce of Lookout(Clone) is missing a main camera to tell what is on screen"},
         {"Nest: {components: {Spawner: }}", [](Object& nest) { EXPECT_FALSE(nest.Get<Spawner>()->Spawn()); },
          "Spawner of Nest(Clone) is missing a template to spawn (m_Prefab)"},
         {"Walker: {components: {Body: , PartolFollow: }}",
