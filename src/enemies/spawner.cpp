@@ -10,6 +10,7 @@
 #include "engine/base/random.h"
 #include "engine/physics/body.h"
 #include "engine/render/camera.h"
+#include "engine/scene/missing.h"
 #include "engine/scene/schema.h"
 #include "levels/flow/level_start.h"
 #include "player/rumble/rumble_sources.h"
@@ -53,7 +54,7 @@ void Spawner::OnEnable() {
 
 void Spawner::OnFirstFrame() {
     m_SpawnScale = Vec2::ONE;
-    SimplePool::Preload(m_Prefab, std::max(1, m_SpawnMax));
+    if (m_Prefab) SimplePool::Preload(m_Prefab, std::max(1, m_SpawnMax));
     DrawInterval();
 }
 
@@ -67,17 +68,21 @@ void Spawner::OnFrame() {
     if (!isSpent && !IsTooFarFromCamera()) Spawn(m_UseScale ? m_SpawnScale : Vec2::ONE);
 }
 
-Object& Spawner::Spawn(float rotation, Vec2 scale) {
+Object* Spawner::Spawn(float rotation, Vec2 scale) {
+    if (!m_Prefab) {
+        LogMissing(*this, "a template to spawn (m_Prefab)");
+        return nullptr;
+    }
     ++m_SpawnCount;
     AnnounceSpawn();
 
     Object& instance = SimplePool::Spawn(m_Prefab, Position() + m_Offset, rotation);
-    if (!m_Pool) m_Pool = LevelStart::Instance()->m_Pool;
+    if (const Ref<LevelStart> flow = m_Pool ? nullptr : LevelStart::Instance()) m_Pool = flow->m_Pool;
     if (m_Pool) instance.SetParent(m_Pool);
     if (const Ref<Body> body = instance.Get<Body>()) body->SetVelocity(DrawLaunchVelocity());
     DrawInterval();
     instance.SetLocalScale(scale);
-    return instance;
+    return &instance;
 }
 
 void Spawner::Burst(int count, bool) {

@@ -15,10 +15,11 @@ class Spawner : public Component {
 public:
     static void Describe(Schema<Spawner>& schema);
 
-    Object& Spawn(float rotation, Vec2 scale = Vec2::ONE);
-    Object& Spawn() { return Spawn(0.0f); }
-    Object& Spawn(Vec2 scale) { return Spawn(0.0f, scale); }
-    Object& Spawn(bool use_parent_rot) { return Spawn(use_parent_rot ? Owner().Rotation() : 0.0f); }
+    /// Null, logged, without a template to spawn.
+    Object* Spawn(float rotation, Vec2 scale = Vec2::ONE);
+    Object* Spawn() { return Spawn(0.0f); }
+    Object* Spawn(Vec2 scale) { return Spawn(0.0f, scale); }
+    Object* Spawn(bool use_parent_rot) { return Spawn(use_parent_rot ? Owner().Rotation() : 0.0f); }
     // Every launch is drawn at random, so `scatter` has nothing to add.
     void Burst() { Burst(false); }
     void Burst(bool scatter) { Burst(m_SpawnMax, scatter); }

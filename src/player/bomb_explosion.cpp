@@ -30,8 +30,6 @@ constexpr float SHAKE_SECONDS = 0.3f;
 constexpr float SHAKE_STRENGTH = 15;
 constexpr float RUMBLE_AMPLITUDE = 0.7f;
 constexpr float RUMBLE_SECONDS = 0.1f;
-/// How squarely a rolling bomb must meet the hero to run into it, and not just carry it or brush past.
-constexpr float MIN_HEAD_ON = 0.5f;
 
 struct ExplosionRecord {
     Ref<Bomb> m_CurrentBombExploding;
@@ -116,8 +114,7 @@ Routine Bomb::AwaitReaction() {
 
 // The solid body keeps whatever is dynamic away from the sensor inside it, so such a contact is a touch too.
 void Bomb::OnContactBegin(const Contact& contact) {
-    if (contact.other.GetLayer() != layers::PLAYER || Dot(contact.normal, m_KickDir) < -MIN_HEAD_ON)
-        Touch(contact.other);
+    Touch(contact.other);
 }
 
 void Bomb::Touch(Collider& other) {

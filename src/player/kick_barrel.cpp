@@ -28,7 +28,6 @@ void KickBarrel::Describe(Schema<KickBarrel>& schema) {
         .Field("m_Colliders", &KickBarrel::m_Colliders)
         .Field("m_Renderer", &KickBarrel::m_Renderer)
         .Field("m_Debris", &KickBarrel::m_Debris)
-        .Field("m_BreakEvent", &KickBarrel::m_BreakEvent)
         .Method("Reset", &KickBarrel::Reset)
         .MethodWith("DeflectResponse", &KickBarrel::Kick);
 }
@@ -57,7 +56,6 @@ void KickBarrel::Break() {
     RequestSound("Barrel_Break");
     Shake::Main()->ShakePosition(SHAKE_SECONDS, SHAKE_STRENGTH, SHAKE_VIBRATO, true, true);
     m_Debris->Explode();
-    m_BreakEvent.Invoke();
 }
 
 }  // namespace skarvel

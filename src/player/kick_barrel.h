@@ -4,7 +4,6 @@
 
 #include "engine/physics/body.h"
 #include "engine/physics/contact.h"
-#include "engine/scene/event.h"
 
 namespace skarvel {
 
@@ -34,7 +33,6 @@ private:
     std::vector<Ref<BoxCollider>> m_Colliders;
     Ref<SpriteRenderer> m_Renderer;
     Ref<DebrisArc> m_Debris;
-    Event m_BreakEvent;
 
     Ref<Body> m_RigidBody;
     bool m_Kicked = false;

@@ -7,6 +7,7 @@
 #include "engine/anim/animator.h"
 #include "engine/base/log.h"
 #include "engine/physics/physics.h"
+#include "engine/scene/missing.h"
 #include "engine/tween/tweens.h"
 #include "levels/flow/level_start.h"
 #include "objects/timelines/tween_sequence.h"
@@ -117,7 +118,10 @@ void Player::Respawn() {
 
 void Player::SendElixirTrail() {
     RequestSound("Respawn_Trail");
-    const Ref<MoveToCamPos> trail = m_ElixirTrail->BasicSpawnWithReturn()->Get<MoveToCamPos>();
+    if (!Found(m_ElixirTrail, *this, "an elixir trail spawner")) return;
+    Object* spawned = m_ElixirTrail->BasicSpawnWithReturn();
+    MoveToCamPos* trail = spawned ? Found(spawned->Get<MoveToCamPos>(), *this, "an elixir trail that flies") : nullptr;
+    if (!trail) return;
     trail->m_WorldPos = Position() + TRAIL_TARGET_OFFSET;
     trail->Play();
 }

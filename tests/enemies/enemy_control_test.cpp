@@ -120,7 +120,7 @@ TEST_F(SpawnerTest, ATimedRunIsNeitherExtendedNorCutShortByAnEarlierOne) {
 TEST_F(SpawnerTest, ItCanLaunchTheWayThatItMovesItself) {
     Spawner& spawner = MakeSpawner("m_UseParentX: true, m_Direction: [3, 4], m_Force: 10");
     spawner.Get<Body>()->SetVelocity(Vec2::LEFT);
-    EXPECT_LT(Distance(spawner.Spawn().Get<Body>()->Velocity(), {-6, 8}), 0.001f);
+    EXPECT_LT(Distance(spawner.Spawn()->Get<Body>()->Velocity(), {-6, 8}), 0.001f);
 }
 
 TEST_F(SpawnerTest, ItHoldsItsFireFarFromTheCamera) {

@@ -88,7 +88,15 @@ TEST_F(BombTest, ARollingBombSetsOffOneThatItMeets) {
     EXPECT_FALSE(resting.IsRunning() || rolling.IsRunning());
 }
 
-TEST_F(BombTest, TheHeroSetsOffOnlyABombThatRollsIntoIt) {
+TEST_F(BombTest, ARollingBombThatTheHeroFallsOntoGoesOff) {
+    Bomb& bomb = PlaceBomb({200, 1});
+    bomb.Kick(Vec2::LEFT);
+    RunFrames(2);
+    Hero().SetPosition(bomb.Position() + Vec2{-6, 16});
+    EXPECT_TRUE(Explodes(bomb, 0.2f));
+}
+
+TEST_F(BombTest, TheHeroSetsOffABombThatRollsIntoItButNotOneThatLies) {
     Bomb& bomb = PlaceBomb({18, 1});
     RunSeconds(0.5f);
     bomb.Kick(Vec2::RIGHT);
@@ -155,6 +163,19 @@ TEST_F(BombTest, ABarrelOutlastsABlastRollsIntoABombAndComesBackWithItsRoom) {
     EXPECT_EQ(Place(*barrel), (Vec2{40, 0}));
     Walk(Key::RIGHT, 2);
     EXPECT_FALSE(barrel->Exploded());
+}
+
+TEST_F(BombTest, ARestockedBarrelIsBackSoonAfterItBreaks) {
+    Object& tile = Template::Named("BarrelRestocked").Instantiate(m_Origin + Vec2{32, 16});
+    tile.Send("TileSetup");
+    const Ref<KickBarrel> barrel = tile.GetAtOrBelow<KickBarrel>();
+    PlaceBomb({140, 1});
+    Walk(Key::RIGHT, 20);
+    ASSERT_TRUE(RunUntil([&] { return barrel->Exploded(); }, 2));
+    RunSeconds(1);
+    EXPECT_TRUE(barrel->Exploded());
+    EXPECT_TRUE(RunUntil([&] { return !barrel->Exploded(); }, 1));
+    EXPECT_EQ(Place(*barrel), (Vec2{40, 0}));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "core/bus/messenger.h"
 #include "core/physics_layers.h"
+#include "core/spawning/spawn_once.h"
 #include "engine/base/clock.h"
 #include "levels/flow/level_start.h"
 #include "support/arena_test.h"
@@ -161,6 +162,14 @@ TEST_F(HeroTest, ARespawnTakesNoInputUntilItEnds) {
     RunSeconds(0.3f);
     EXPECT_GT(Feet().x, 5);
     EXPECT_TRUE(Bombs().empty());
+}
+
+TEST_F(HeroTest, ARespawnWithoutItsElixirTrailStillHatches) {
+    for (SpawnOnce* spawner : Hero().Owner().GetAll<SpawnOnce>())
+        if (spawner->m_Prefab.Name() == "ElixirTrail") spawner->Remove();
+    Hero().Respawn();
+    EXPECT_TRUE(RunUntil([] { return !Hero().IsRespawning(); }, 4));
+    EXPECT_TRUE(TakeError("is missing an elixir trail spawner"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/base/clock.h"
 #include "engine/base/random.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/missing.h"
 #include "engine/scene/schema.h"
 #include "engine/tween/tweens.h"
 
@@ -76,7 +77,8 @@ void DespawnAfterTime::BeginEnding() {
 }
 
 void DespawnAfterTime::SetFlickering(bool flickering) {
-    Owner().GetAtOrBelow<SpriteRenderer>()->OwnMaterial().SetFloat("_IsFlickering", flickering ? 1 : 0);
+    SpriteRenderer* sprite = Found(Owner().GetAtOrBelow<SpriteRenderer>(), *this, "a sprite renderer to flicker");
+    if (sprite) sprite->OwnMaterial().SetFloat("_IsFlickering", flickering ? 1 : 0);
 }
 
 }  // namespace skarvel

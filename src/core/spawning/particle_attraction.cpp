@@ -2,6 +2,7 @@
 
 #include "core/utils/utils.h"
 #include "engine/particles/particle_system.h"
+#include "engine/scene/missing.h"
 #include "engine/scene/schema.h"
 
 namespace skarvel {
@@ -22,6 +23,9 @@ void ParticleAttraction::OnCreate() {
 }
 
 void ParticleAttraction::OnFrame() {
+    // Once is enough to hear of it: the pull stays off rather than logging every frame.
+    if (!Found(m_System, *this, "a particle system") || !Found(m_Target, *this, "a target (m_Target)"))
+        return SetEnabled(false);
     const Vec2 target = m_Target->Position() - m_System->Origin();
     for (Particle& particle : m_System->Particles()) {
         const Vec2 way = target - particle.position;

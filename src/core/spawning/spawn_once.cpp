@@ -4,6 +4,7 @@
 #include "core/pool/simple_pool.h"
 #include "core/utils/utils.h"
 #include "engine/render/camera.h"
+#include "engine/scene/missing.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/schema.h"
 #include "levels/flow/level_start.h"
@@ -33,7 +34,7 @@ void SpawnOnce::OnFrame() {
 void SpawnOnce::GetPool() {
     if (!m_Pooled) return;
     if (!m_PoolTag.empty()) {
-        m_Pool = Scenes::FindByTag(m_PoolTag);
+        m_Pool = Found(Scenes::FindByTag(m_PoolTag), *this, "a pool tagged " + m_PoolTag);
     } else if (m_SelfPool) {
         m_Pool = &Owner();
     } else {
@@ -43,7 +44,11 @@ void SpawnOnce::GetPool() {
 
 Object* SpawnOnce::BasicSpawnWithReturn() {
     GetPool();
-    if (!m_Pool || (m_OnlyOnScreen && !Utils::CanSeePoint(*Camera::Main(), Position()))) return nullptr;
+    if (!m_Pool) return nullptr;
+    if (m_OnlyOnScreen) {
+        const Camera* camera = Found(Camera::Main(), *this, "a main camera to tell what is on screen");
+        if (!camera || !Utils::CanSeePoint(*camera, Position())) return nullptr;
+    }
     return &Spawn(m_Pool, false);
 }
 

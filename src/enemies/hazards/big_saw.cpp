@@ -7,6 +7,7 @@
 #include "enemies/surroundings.h"
 #include "engine/anim/animator.h"
 #include "engine/particles/particle_system.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/schema.h"
 #include "engine/tween/tweens.h"
 #include "levels/flow/level_start.h"
@@ -67,7 +68,8 @@ void BigSaw::OnCreate() {
 }
 
 void BigSaw::OnEnable() {
-    RefreshEffectReference();
+    // Its group is built while the title is still shown, whose camera has no alarm to give.
+    if (Scenes::Active() == "InGame") RefreshEffectReference();
     Listen<"PausePressed">(this, &BigSaw::TogglePause);
     Listen<"ExitLevel">(this, &BigSaw::ExitLevel);
 }

@@ -21,9 +21,11 @@ constexpr float SLIDE_SECONDS = 0.5f;
 
 void BigSaw::RefreshEffectReference() {
     const Ref<Camera> camera = Camera::Main();
-    m_ScreenEffect = camera ? camera->Get<ScreenEffect>() : nullptr;
-    if (!m_ScreenEffect) return;
-    if (!camera->Owner().Parent()) Log::Warning("BIG SAW: REFRESH EFFECT REFERENCE FAILED");
+    const Ref<ScreenEffect> effect = camera ? camera->Get<ScreenEffect>() : nullptr;
+    if (!effect) return;
+    // Only the camera of play hangs from the rig; another one would leave the alarm on a picture nobody sees.
+    if (!effect->Owner().Parent()) return Log::Warning("BIG SAW: REFRESH EFFECT REFERENCE FAILED");
+    m_ScreenEffect = effect;
     // The saw outlives the play scene, and each new camera brings a material of its own.
     if (!IsOverlayShown()) m_DarkenMat = m_ScreenEffect->m_EffectMaterial;
 }

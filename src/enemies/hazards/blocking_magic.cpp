@@ -3,6 +3,7 @@
 #include "core/physics_layers.h"
 #include "enemies/surroundings.h"
 #include "engine/physics/physics.h"
+#include "engine/scene/missing.h"
 #include "engine/scene/schema.h"
 #include "player/player.h"
 
@@ -20,8 +21,10 @@ void BlockingMagic::Describe(Schema<BlockingMagic>& schema) {
 void BlockingMagic::OnFrame() {
     // A cast does not see what it starts in, so the box is tested over its whole sweep at once.
     const Vec2 sweep{0, SWEEP_HEIGHT};
-    if (Physics::OverlapBox(Position() + m_Offest + sweep / 2, m_CastSize + sweep, {layers::PLAYER}))
-        FindHero()->Get<Player>()->m_CanLay = false;
+    if (!Physics::OverlapBox(Position() + m_Offest + sweep / 2, m_CastSize + sweep, {layers::PLAYER})) return;
+    const Ref<Object> found = FindHero();
+    if (Player* hero = Found(found ? found->Get<Player>() : nullptr, *this, "the hero that it touches"))
+        hero->m_CanLay = false;
 }
 
 }  // namespace skarvel

@@ -4,6 +4,7 @@
 #include "enemies/turrets/cannon.h"
 #include "engine/base/random.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/missing.h"
 #include "player/bomb.h"
 #include "player/player.h"
 
@@ -99,7 +100,10 @@ void Cannon::SyncedShooting() {
 }
 
 void Cannon::Tint(Color color) {
-    for (const Ref<Object>& part : {m_Sprite, m_Barrel, m_Rail}) part->Get<SpriteRenderer>()->color = color;
+    for (const auto& [part, name] : {std::pair{m_Sprite, "m_Sprite"}, {m_Barrel, "m_Barrel"}, {m_Rail, "m_Rail"}}) {
+        const Ref<SpriteRenderer> sprite = part ? part->Get<SpriteRenderer>() : nullptr;
+        if (Found(sprite, *this, fmt::format("a sprite renderer on {}", name))) sprite->color = color;
+    }
 }
 
 }  // namespace skarvel

@@ -9,6 +9,7 @@
 #include "engine/anim/animator.h"
 #include "engine/base/clock.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/missing.h"
 #include "engine/scene/schema.h"
 #include "player/bomb.h"
 #include "player/camera/shake.h"
@@ -98,12 +99,12 @@ Collider* JumpPatrol::FindFloor() const {
 }
 
 void JumpPatrol::Land(const Collider& floor) {
-    landingSensor->SetEnabled(false);
+    if (Found(landingSensor, *this, "a landing sensor")) landingSensor->SetEnabled(false);
     RequestSound("ShellLand");
-    m_Anim->Play(LAND);
-    m_Dust->BasicSpawn();
-    Get<LocalVibrate>()->PlayVibrate();
-    Get<LocalisedShake>()->LocalShake();
+    if (Found(m_Anim, *this, "an animator (m_Anim)")) m_Anim->Play(LAND);
+    if (Found(m_Dust, *this, "a dust spawner (m_Dust)")) m_Dust->BasicSpawn();
+    if (LocalVibrate* rumble = Found(Get<LocalVibrate>(), *this, "a LocalVibrate")) rumble->PlayVibrate();
+    if (LocalisedShake* shake = Found(Get<LocalisedShake>(), *this, "a LocalisedShake")) shake->LocalShake();
     if (floor.Material() == m_WallSlideMaterial) m_RigidBody->SetVelocity(Vec2::ZERO);
     if (m_JumpClock < m_JumpInterval) StaggerStack();
 }

@@ -5,6 +5,7 @@
 #include "engine/anim/animator.h"
 #include "engine/base/clock.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/missing.h"
 #include "engine/scene/schema.h"
 
 namespace skarvel {
@@ -30,8 +31,9 @@ void PartolFollow::Describe(Schema<PartolFollow>& schema) {
 }
 
 void PartolFollow::OnCreate() {
-    m_RigidBody = Get<Body>();
-    m_Anim = m_MainSprite->Get<Animator>();
+    m_RigidBody = Found(Get<Body>(), *this, "a body");
+    if (Found(m_MainSprite, *this, "a main sprite (m_MainSprite)"))
+        m_Anim = Found(m_MainSprite->Get<Animator>(), *this, "an animator on its main sprite");
 }
 
 void PartolFollow::OnDisable() {
@@ -42,7 +44,7 @@ void PartolFollow::OnDisable() {
 
 void PartolFollow::OnFrame() {
     // It turns once a frame when it is hemmed in, which must not go on behind the pause menu.
-    if (Clock::Delta() == 0) return;
+    if (Clock::Delta() == 0 || !m_RigidBody || !m_Anim) return;
 
     const float heading = DecideHeading();
     WalkAt(*m_RigidBody, m_Speed * heading);

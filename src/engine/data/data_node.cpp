@@ -107,8 +107,12 @@ void DataNode::AllowOnlyKeys(std::initializer_list<std::string_view> keys) const
             entry.Fail(fmt::format("unknown key '{}'", entry.m_Key));
 }
 
+std::string DataNode::Place() const {
+    return fmt::format("{}:{}", m_File ? *m_File : "data", m_Line);
+}
+
 void DataNode::Fail(std::string_view problem) const {
-    throw DataError(fmt::format("{}:{}: {}", m_File ? *m_File : "data", m_Line, problem));
+    throw DataError(fmt::format("{}: {}", Place(), problem));
 }
 
 }  // namespace skarvel

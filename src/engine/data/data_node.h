@@ -49,7 +49,9 @@ public:
     DataNode Inner(std::string_view text) const;
 
     void AllowOnlyKeys(std::initializer_list<std::string_view> keys) const;
-    /// Throws a `DataError` that begins with the file and line.
+    /// The file and line that it was written on.
+    std::string Place() const;
+    /// Throws a `DataError` that begins with its place.
     [[noreturn]] void Fail(std::string_view problem) const;
 
 private:

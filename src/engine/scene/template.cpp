@@ -41,6 +41,11 @@ Template Template::FromText(const std::string& yaml) {
     return Template(PerRun<Entries>().madeInCode.emplace_back(prototype.Name(), &prototype));
 }
 
+std::string Template::PlaceOf(std::string_view name) {
+    const DataNode* definition = PrototypeBuilder::Definitions().Find(name);
+    return definition ? definition->Place() : "";
+}
+
 const std::string& Template::Name() const {
     return GetEntry().name;
 }

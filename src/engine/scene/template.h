@@ -20,6 +20,8 @@ public:
 
     /// Throws a `DataError` for an unknown name.
     static Template Named(std::string_view name);
+    /// The file and line of the definition of a template in `data/templates/`; empty for another name.
+    static std::string PlaceOf(std::string_view name);
     /// The sorted names of all templates, or of those in one file or folder inside `data/templates/`.
     static std::vector<std::string> Names(std::string_view place = {});
     /// From one definition, name included, written as it would be in a file.

@@ -13,7 +13,9 @@ public:
 
     /// As if it had been clicked.
     void Click();
+    /// Under the mouse, or under that point in viewport units.
     bool IsPointedAt() const;
+    bool IsPointedAt(Vec2 viewportPoint) const { return Covers(viewportPoint); }
     bool IsPressed() const { return m_Finger.has_value(); }
 
     Ref<SpriteRenderer> image;  ///< What changes with its state; the one on its own object when unset.

@@ -102,7 +102,7 @@ void CheckpointText::OnFrame() {
 void CheckpointText::RunWait() {
     if (m_Clock <= m_GradientClock) {
         m_GradientClock = std::max(m_GradientClock - Clock::Delta(), 0.0f);
-        ShowGradient(1 - m_GradientClock / m_GradientDelay);
+        ShowGradient(1 - FadeLeft());
     }
     if (m_Clock <= 0) m_State = State::TICKER;
 }
@@ -134,10 +134,14 @@ void CheckpointText::RunFadeOut() {
         m_GradientClock = 0;
         m_State = State::NONE;
     }
-    const float share = m_GradientClock / m_GradientDelay;
+    const float share = FadeLeft();
     ShowGradient(share);
     m_MidSlider->Update();
     m_MidSlider->SetColor(Color::WHITE.WithAlpha(share), m_MidSlider->m_ActiveChars);
+}
+
+float CheckpointText::FadeLeft() const {
+    return m_GradientDelay > 0 ? m_GradientClock / m_GradientDelay : 0;
 }
 
 void CheckpointText::ShowGradient(float share) {

@@ -36,6 +36,8 @@ private:
     void RunFadeOut();
     void BeginFadeOut();
     void ShowGradient(float share);
+    /// The share of the backdrop's fade still to run; a fade of no length is over at once.
+    float FadeLeft() const;
     std::array<Text*, 3> Copies() const { return {m_Text, m_TextUp, m_TextDown}; }
 
     Ref<Text> m_Text;

@@ -12,9 +12,10 @@
 namespace skarvel {
 namespace {
 
-std::optional<int> PointedItem(const Menu& menu) {
+std::optional<int> ItemAt(const Menu& menu, Vec2 viewportPoint) {
+    const auto covers = [viewportPoint](const Button* button) { return button->IsPointedAt(viewportPoint); };
     for (int index = 0; index < std::ssize(menu.m_Items); ++index)
-        if (std::ranges::any_of(menu.m_Items[index]->GetAllAtOrBelow<Button>(), &Button::IsPointedAt)) return index;
+        if (std::ranges::any_of(menu.m_Items[index]->GetAllAtOrBelow<Button>(), covers)) return index;
     return std::nullopt;
 }
 
@@ -42,15 +43,32 @@ void MenuInput::OnFrame() {
     if (menu.m_ControlActive)
         FollowKeys(menu);
     else
-        m_PressedItem.reset();
+        m_PressedItems.clear();
 }
 
 void MenuInput::FollowPointer(Menu& menu) {
-    if (!Input::MouseMoved() && !Input::MousePressed() && !Input::MouseReleased()) return;
-    const std::optional<int> pointed = PointedItem(menu);
-    if (pointed) Select(menu, *pointed);
-    if (Input::MousePressed()) m_PressedItem = pointed;
-    if (Input::MouseReleased() && std::exchange(m_PressedItem, std::nullopt) == pointed && pointed) menu.DoAction();
+    if (Input::MouseMoved())
+        if (const std::optional<int> hovered = ItemAt(menu, Input::MousePosition())) Select(menu, *hovered);
+    FollowFingers(menu);
+}
+
+// Any finger presses an item, since another may be resting on the screen; the mouse counts as one of them.
+void MenuInput::FollowFingers(Menu& menu) {
+    for (const Touch& touch : Input::Touches()) {
+        if (touch.phase != TouchPhase::BEGAN && !touch.IsLifted()) continue;
+        const std::optional<int> pointed = ItemAt(menu, touch.position);
+        if (pointed) Select(menu, *pointed);
+        if (touch.phase == TouchPhase::BEGAN) {
+            if (pointed) m_PressedItems[touch.finger] = *pointed;
+            continue;
+        }
+        const auto pressed = m_PressedItems.find(touch.finger);
+        if (pressed == m_PressedItems.end()) continue;
+        const int item = pressed->second;
+        m_PressedItems.erase(pressed);
+        if (touch.phase == TouchPhase::ENDED && pointed == item) menu.DoAction();
+        if (!menu.m_ControlActive) return;  // The action may have left the page.
+    }
 }
 
 void MenuInput::FollowKeys(Menu& menu) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <optional>
+#include <map>
 #include <string>
 
 #include "core/bus/data_events.h"
@@ -22,10 +22,11 @@ private:
     void OnFrame() override;
 
     void FollowPointer(Menu& menu);
+    void FollowFingers(Menu& menu);
     void FollowKeys(Menu& menu);
 
     SentEvent m_BackEvent;
-    std::optional<int> m_PressedItem;
+    std::map<int, int> m_PressedItems;  ///< The item that each finger came down on.
 };
 
 }  // namespace skarvel

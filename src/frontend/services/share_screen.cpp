@@ -8,13 +8,11 @@
 #include "engine/render/camera.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/button.h"
-#include "player/player.h"
 
 namespace skarvel {
 namespace {
 
 constexpr float PICTURE_HALF_WIDTH_UNITS = 160 / 1.5f;
-constexpr Vec2 ABOVE_FEET{0, 20};
 
 struct Newest {
     Ref<ShareScreen> instance;
@@ -33,7 +31,6 @@ void ShareScreen::Describe(Schema<ShareScreen>& schema) {
         .Field("targetRatio", &ShareScreen::targetRatio)
         .Field("m_OnSaved", &ShareScreen::m_OnSaved)
         .Field("m_OnFailed", &ShareScreen::m_OnFailed)
-        .Method("AimAtHero", &ShareScreen::AimAtHero)
         .MethodWith("EnableOverlay", &ShareScreen::EnableOverlay)
         .Method("EnableButton", &ShareScreen::EnableButton)
         .Method("RenderLast", &ShareScreen::RenderLast)
@@ -53,14 +50,6 @@ void ShareScreen::OnCreate() {
 
 void ShareScreen::EnableButton() {
     Get<Button>()->SetEnabled(true);
-}
-
-void ShareScreen::AimAtHero() {
-    const Camera& screen = *Camera::Main();
-    const Vec2 margin = screen.ViewSize() / 2 - Vec2{PICTURE_HALF_WIDTH_UNITS, GetTargetSize()};
-    const Vec2 reach{std::max(margin.x, 0.0f), std::max(margin.y, 0.0f)};
-    const Vec2 toHero = Player::LastPosition() + ABOVE_FEET - screen.Position();
-    SetPosition(screen.Position() + Vec2{Clamp(toHero.x, -reach.x, reach.x), Clamp(toHero.y, -reach.y, reach.y)});
 }
 
 void ShareScreen::RenderLast() {

@@ -19,8 +19,6 @@ public:
 
     void EnableOverlay(bool shown) { compositionOverlay->SetActive(shown); }
     void EnableButton();
-    /// The picture shows only a part of the screen: this picks the part around the hero.
-    void AimAtHero();
     /// Renders the preview once this frame has been drawn.
     void RenderLast();
 

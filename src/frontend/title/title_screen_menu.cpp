@@ -4,6 +4,7 @@
 #include "core/sound/sound_request.h"
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
+#include "engine/scene/missing.h"
 #include "engine/ui/button.h"
 #include "frontend/menus/selection_blink.h"
 #include "frontend/services/qzsdk_proxy.h"
@@ -67,9 +68,11 @@ void TitleScreen::UpdateSelection(bool play_sound) {
     const Ref<Object> selected = m_Buttons[m_CurrentSelectionIndex];
     m_Cursor->SetLocalPosition(selected->LocalPosition() - Vec2{m_CursorDist, 0});
     for (const Ref<Object>& button : m_Buttons) {
-        Text& label = *button->GetAtOrBelow<Text>();
-        label.color = button == selected ? m_ActiveColor : m_InactiveColor;
-        if (button == selected) BlinkSelection(*this, label.Owner());
+        Text* label =
+            Found(button->GetAtOrBelow<Text>(), *this, fmt::format("a label on the button {}", button->Name()));
+        if (!label) continue;
+        label->color = button == selected ? m_ActiveColor : m_InactiveColor;
+        if (button == selected) BlinkSelection(*this, label->Owner());
     }
 }
 

@@ -1,12 +1,15 @@
 #include "frontend/tutorial/tutorial_bubble.h"
 
+#include <algorithm>
+
 #include "core/bus/messenger.h"
 #include "core/sound/sound_manager.h"
 #include "engine/anim/animator.h"
-#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/schema.h"
 #include "player/camera/follow_cam.h"
+#include "player/player.h"
 
 namespace skarvel {
 namespace {
@@ -46,20 +49,21 @@ void TutorialBubble::OnFrame() {
     }
 }
 
-// The hero enters a room at the screen's edge, where half of the bubble would be cut off.
-void TutorialBubble::OnLateFrame() {
-    const Camera* camera = Camera::Main();
-    if (!camera || !m_TutorialBubbleRend->IsEnabled()) return;
-    const float reach = (camera->ViewSize().x - m_TutorialBubbleRend->sprite.Size().x) / 2;
-    const float middle = camera->Position().x;
-    SetPosition({Clamp(Owner().Parent()->Position().x, middle - reach, middle + reach), Position().y});
-}
-
 void TutorialBubble::FadeIn(TYPE type) {
+    if (!IsNearestToHero()) return;
     // A hint that was asked for twice could otherwise no longer be called off.
     CancelAppearing();
     m_AppearSequence1 = NewSequence().Wait(BUBBLE_DELAY_SECONDS).Call([this, type] { OpenBubble(type); });
     m_AppearSequence2 = NewSequence().Wait(HINT_DELAY_SECONDS).Call([this, type] { ShowHint(type); });
+}
+
+// A room whose hints lie far apart has a bubble by each, and the one by the hero speaks.
+bool TutorialBubble::IsNearestToHero() const {
+    const Vec2 hero = Player::LastPosition();
+    const float distance = Distance(Position(), hero);
+    return std::ranges::none_of(Scenes::FindAll<TutorialBubble>(), [&](const TutorialBubble* other) {
+        return Distance(other->Position(), hero) < distance;
+    });
 }
 
 void TutorialBubble::FadeOut() {

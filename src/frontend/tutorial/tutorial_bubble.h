@@ -20,9 +20,9 @@ private:
     void OnEnable() override;
     void OnDisable() override { CancelAppearing(); }
     void OnFrame() override;
-    void OnLateFrame() override;
 
     void FadeIn(TYPE type);
+    bool IsNearestToHero() const;
     void FadeOut();
     void OpenBubble(TYPE type);
     void PlayHint(TYPE type);

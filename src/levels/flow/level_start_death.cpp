@@ -1,6 +1,7 @@
 #include "core/bus/messenger.h"
 #include "core/pool/simple_pool.h"
 #include "core/sound/sound_manager.h"
+#include "engine/scene/missing.h"
 #include "engine/tween/tweens.h"
 #include "frontend/services/qzsdk_proxy.h"
 #include "levels/flow/level_start.h"
@@ -47,6 +48,7 @@ void LevelStart::PlayerDied() {
 
 Routine LevelStart::ScreenFlash() {
     const Ref<ScreenEffect> effect = ScreenEffect::Main();
+    if (!Found(effect, *this, "a screen effect on the main camera to flash")) co_return;
     const Material usual = std::exchange(effect->m_EffectMaterial, m_DeathShockMat);
     co_await Seconds(FLASH_SECONDS);
     if (effect) effect->m_EffectMaterial = usual;

@@ -2,6 +2,7 @@
 #include "core/physics_layers.h"
 #include "engine/base/log.h"
 #include "engine/physics/physics.h"
+#include "engine/scene/missing.h"
 #include "levels/flow/level_start.h"
 #include "levels/import/map_importer.h"
 #include "levels/rooms/level.h"
@@ -87,7 +88,9 @@ std::string LevelStart::GetCurrentWorld() const {
 }
 
 Ref<Object> LevelStart::GetCurrentLevelSpawn() const {
-    return (m_InCheckpoint ? m_CheckpointRoom->Get<Level>() : CurrentRoom())->m_PlayerStart;
+    const Level* room = m_InCheckpoint ? (m_CheckpointRoom ? m_CheckpointRoom->Get<Level>() : nullptr) : CurrentRoom();
+    return Found(room, *this, m_InCheckpoint ? "the checkpoint room" : "a current room") ? room->m_PlayerStart
+                                                                                         : nullptr;
 }
 
 void LevelStart::UpdatePlayerSpawn() {

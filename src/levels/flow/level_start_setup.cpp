@@ -4,6 +4,7 @@
 #include "core/sound/sound_manager.h"
 #include "engine/base/log.h"
 #include "engine/render/camera.h"
+#include "engine/scene/missing.h"
 #include "levels/flow/level_start.h"
 #include "levels/import/map_importer.h"
 #include "levels/rooms/level.h"
@@ -70,8 +71,9 @@ void LevelStart::ActivateStartGroups() {
 }
 
 void LevelStart::FadeSceneIn() {
-    FlowSequence().Unscaled().Wait(REVEAL_DELAY_SECONDS).Call([] {
-        ScreenEffect::Main()->SlideAttribute("_Alpha", 0, 1, BRIGHTEN_SECONDS, true);
+    FlowSequence().Unscaled().Wait(REVEAL_DELAY_SECONDS).Call([this] {
+        if (Found(ScreenEffect::Main(), *this, "a screen effect on the main camera to brighten"))
+            ScreenEffect::Main()->SlideAttribute("_Alpha", 0, 1, BRIGHTEN_SECONDS, true);
         Messenger<>::Broadcast("TransitionOUT");
     });
 }

@@ -6,8 +6,10 @@
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/component_type.h"
+#include "engine/scene/missing.h"
 #include "levels/flow/level_start.h"
 #include "levels/import/map_importer.h"
+#include "levels/import/tile_merging.h"
 #include "levels/rooms/level.h"
 #include "levels/rooms/level_group.h"
 
@@ -92,11 +94,14 @@ Object* RoomBuilder::PlaceTile(const std::string& symbol, Cell cell, Object& par
 void RoomBuilder::EnterInTable(Object& tile, LayerInProgress& layer) {
     TileData* record = tile.Get<TileData>();
     if (!record) return;
+    RefuseMergeWithoutParts(*record);
     const Cell cell{record->m_TileX, record->m_TileY};
     layer.tiles[cell] = record;
     layer.min = {std::min(layer.min.column, cell.column), std::min(layer.min.row, cell.row)};
     layer.max = {std::max(layer.max.column, cell.column), std::max(layer.max.row, cell.row)};
-    if (record->m_NameRef == LevelStart::GREENGEM) tile.GetAtOrBelow<BoxCollider>()->SetSize(GEM_REACH);
+    if (record->m_NameRef != LevelStart::GREENGEM) return;
+    if (BoxCollider* reach = Found(tile.GetAtOrBelow<BoxCollider>(), *record, "a box collider to pick it up by"))
+        reach->SetSize(GEM_REACH);
 }
 
 void RoomBuilder::EnterInRoom(Object& tile, const std::string& symbol) {

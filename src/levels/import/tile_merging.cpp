@@ -1,9 +1,12 @@
 #include "levels/import/tile_merging.h"
 
 #include <algorithm>
+#include <string_view>
 
+#include "engine/base/log.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/one_way_platform.h"
+#include "engine/scene/template.h"
 #include "levels/rooms/cell.h"
 #include "objects/platforms/conveyor.h"
 
@@ -16,6 +19,10 @@ using Merge = TileData::Merge;
 constexpr int LONG_TILE_GAP_CELLS = 2;
 
 enum class Along { ROW, COLUMN };
+
+bool IsConveyor(Merge kind) {
+    return kind == Merge::CONVEYOR_RIGHT || kind == Merge::CONVEYOR_LEFT;
+}
 
 bool IsLong(Merge kind, Along along) {
     return kind == Merge::WALL2x2 || (kind == Merge::WALL2x1 && along == Along::ROW);
@@ -37,7 +44,7 @@ void Join(TileData& anchor, TileData& tile, Along along) {
     const Vec2 growth = along == Along::ROW ? Vec2{length, 0} : Vec2{0, length};
 
     if (anchor.m_Merge == Merge::CLOUD) RemoveFrom<OneWayPlatform>(tile);
-    if (anchor.m_Merge == Merge::CONVEYOR_RIGHT || anchor.m_Merge == Merge::CONVEYOR_LEFT) {
+    if (IsConveyor(anchor.m_Merge)) {
         Conveyor& belt = *anchor.Get<Conveyor>();
         belt.m_Size += growth;
         belt.m_Center += CenterShift(growth);
@@ -70,6 +77,20 @@ void MergeLine(const CellTable& tiles, Cell first, int cellCount, Along along) {
 }
 
 }  // namespace
+
+void RefuseMergeWithoutParts(TileData& tile) {
+    if (tile.m_Merge == Merge::NONE) return;
+    const char* missing = !tile.Get<BoxCollider>()                            ? "box collider"
+                          : IsConveyor(tile.m_Merge) && !tile.Get<Conveyor>() ? "conveyor"
+                                                                              : nullptr;
+    if (!missing) return;
+    std::string_view name = tile.Owner().Name();
+    if (name.ends_with(Template::INSTANCE_SUFFIX)) name.remove_suffix(Template::INSTANCE_SUFFIX.size());
+    const std::string place = Template::PlaceOf(name);
+    Log::Error("The tile {} ({}) at {},{} of room {} merges but has no {}, so it stands alone", name,
+               place.empty() ? "made by the importer" : place, tile.m_TileX, tile.m_TileY, tile.RoomName(), missing);
+    tile.m_Merge = Merge::NONE;
+}
 
 void MergeTiles(const CellTable& tiles, Cell min, Cell max) {
     if (tiles.size() < 2) return;

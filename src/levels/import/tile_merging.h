@@ -10,6 +10,9 @@ namespace skarvel {
 /// The tiles of one layer of a room.
 using CellTable = std::map<Cell, Ref<TileData>>;
 
+/// A tile that merges without the parts that merging grows is logged and left to stand alone, unmerged.
+void RefuseMergeWithoutParts(TileData& tile);
+
 /// Joins runs of like tiles into one collider each, along rows first and then along columns. `min` and `max` bound
 /// the table's cells.
 void MergeTiles(const CellTable& tiles, Cell min, Cell max);

@@ -50,6 +50,7 @@ private:
     void DrawGemIn();
     void Awaken();
     void GiveHeart();
+    Object* SpawnTrail() const;
     void CancelUnlock();
 
     Ref<Teleporter> m_INTeleporter;

@@ -7,6 +7,7 @@
 #include "engine/base/random.h"
 #include "engine/particles/particle_system.h"
 #include "engine/particles/trail_renderer.h"
+#include "engine/scene/missing.h"
 #include "engine/text/text.h"
 #include "engine/tween/tweens.h"
 #include "frontend/localisation/localization_manager.h"
@@ -96,7 +97,7 @@ void Checkpoint::UpgradeSuccessful() {
     RequestSound("idol_happy");
     Messenger<float, float, float>::Broadcast("VibrateParams", Position().x, RUMBLE_AMPLITUDE, RUMBLE_SECONDS);
 
-    m_TrailSpawner->m_Prefab = m_GemTrailPrefab;
+    if (m_TrailSpawner) m_TrailSpawner->m_Prefab = m_GemTrailPrefab;
     IdolSequence().Call([this] { DrawGemIn(); }).Wait(BETWEEN_GEMS_SECONDS).Loops(GEMS_SHOWN);
     IdolSequence()
         .Wait(BEFORE_AWAKENING_SECONDS)
@@ -108,11 +109,16 @@ void Checkpoint::UpgradeSuccessful() {
 }
 
 void Checkpoint::DrawGemIn() {
-    const Ref<Object> gem = m_TrailSpawner->BasicSpawnWithReturn();
-    MoveToCamPos& homing = *gem->Get<MoveToCamPos>();
-    homing.m_WorldPos = Position() + m_HeartBreakOffset;
-    homing.Play();
-    gem->GetAtOrBelow<TrailRenderer>()->Clear();
+    Object* gem = SpawnTrail();
+    MoveToCamPos* homing = gem ? Found(gem->Get<MoveToCamPos>(), *this, "a gem trail that flies") : nullptr;
+    if (!homing) return;
+    homing->m_WorldPos = Position() + m_HeartBreakOffset;
+    homing->Play();
+    if (const Ref<TrailRenderer> trail = gem->GetAtOrBelow<TrailRenderer>()) trail->Clear();
+}
+
+Object* Checkpoint::SpawnTrail() const {
+    return Found(m_TrailSpawner, *this, "a trail spawner") ? m_TrailSpawner->BasicSpawnWithReturn() : nullptr;
 }
 
 void Checkpoint::Awaken() {
@@ -122,8 +128,9 @@ void Checkpoint::Awaken() {
 }
 
 void Checkpoint::GiveHeart() {
+    if (!Found(m_TrailSpawner, *this, "a trail spawner")) return;
     m_TrailSpawner->m_Prefab = m_HeartTrailPrefab;
-    m_TrailSpawner->BasicSpawnWithReturn()->SetPosition(Position() + m_HeartBreakOffset);
+    if (Object* heart = SpawnTrail()) heart->SetPosition(Position() + m_HeartBreakOffset);
 }
 
 void Checkpoint::CancelUnlock() {

@@ -1,5 +1,6 @@
 #include "core/bus/messenger.h"
 #include "engine/base/log.h"
+#include "engine/scene/missing.h"
 #include "levels/flow/level_start.h"
 #include "levels/rooms/level.h"
 #include "objects/checkpoint/checkpoint.h"
@@ -13,9 +14,19 @@ namespace {
 
 constexpr float TRAVEL_SECONDS = 0.5f;
 
+/// The journey is called off: the hero shows again where it stood, with the picture back.
+void StayBehind(Player& hero) {
+    LevelStart::ShowLoadingMessage() = false;
+    Messenger<>::Broadcast("TransitionOUT");
+    hero.SetInput(true);
+    Messenger<bool>::Broadcast("PlayerVisibility", true);
+    hero.m_IsTeleporting = false;
+}
+
 void HideCheckpointRoom(CheckpointRoom& room) {
-    room.m_CheckpointIdol->m_EnvironmentObj->SetActive(false);
-    room.Get<Level>()->ActivateLevelBasedCullingObjects(false);
+    if (room.m_CheckpointIdol && Found(room.m_CheckpointIdol->m_EnvironmentObj, room, "its idol's surroundings"))
+        room.m_CheckpointIdol->m_EnvironmentObj->SetActive(false);
+    if (Level* level = Found(room.Get<Level>(), room, "its room")) level->ActivateLevelBasedCullingObjects(false);
 }
 
 }  // namespace
@@ -56,6 +67,10 @@ void Teleporter::Depart(Arrival arrival) {
 
 Routine Teleporter::Travel(Ref<Teleporter> pad, Ref<Player> hero, Arrival arrival) {
     co_await Seconds(TRAVEL_SECONDS);
+    if (!pad) {
+        Log::Error("The teleporter that {} stepped on was taken away before it could send it", hero->Owner().Path());
+        co_return StayBehind(*hero);
+    }
     pad->m_Teleporting = true;
     (pad.Get()->*arrival)(*hero);
 }
@@ -82,6 +97,7 @@ void Teleporter::TeleportToCheckpoint(Player& hero) {
 
     const bool loadNext = m_RouteType != ROUTETYPE::FROM_CHECKPOINT;
     const Ref<Teleporter> other = loadNext ? flow.m_CheckpointRoom->m_FromWorld : flow.m_CheckpointRoom->m_ToWorld;
+    if (!Found(other, *this, "a pad to arrive on in the checkpoint room")) return TurnBack();
     hero.SetPosition(other->GetTeleportPoint());
     flow.GoToCheckpoint(loadNext);
     other->RecievedTeleport();

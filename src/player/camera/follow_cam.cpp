@@ -91,8 +91,7 @@ void FollowCam::OnFrame() {
     RecalculateTargetBounds();
     if (!m_Target || !m_Target->IsActive()) return;
 
-    const bool isLeaving = LeaveRoom(m_Target->Position() + Vec2{0, m_UpPanOffset});
-    if (!isLeaving && !m_Panning) Follow();
+    if (!LeaveRoom(m_Target->Position() + Vec2{0, m_UpPanOffset})) Follow();
 
     m_PositionHasBeenSet = true;
     if (const auto frame = LevelFrame::Instance(); frame && frame->centerTracking) frame->UpdateBlackout();

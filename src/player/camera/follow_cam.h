@@ -58,7 +58,7 @@ private:
     void Follow();
 
     // follow_cam_pans.cpp
-    /// False while the point is inside the room.
+    /// Whether a pan runs, or has begun because the point is out of the room.
     bool LeaveRoom(Vec2 point);
     void LeaveSideways(Vec2 point, const char* walk);
     void LeaveUpward(Vec2 point);

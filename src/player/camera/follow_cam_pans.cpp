@@ -14,8 +14,6 @@ namespace skarvel {
 namespace {
 
 constexpr float PAN_SECONDS = 1;
-/// A stack as high as its room puts the feet on the very border, and they settle a little after each bomb.
-constexpr float UPWARD_CLEARANCE = 4;
 
 bool IsTeleporterRoom(const Level* room) {
     return room && Contains(room->Name(), "TP");
@@ -23,9 +21,9 @@ bool IsTeleporterRoom(const Level* room) {
 
 }  // namespace
 
+// Where no pan can start, the view goes on following within the room, so that it never stands still over the hero.
 bool FollowCam::LeaveRoom(Vec2 point) {
-    if (Rect{{m_LevelLeft, m_LevelBottom}, {m_LevelRight, m_LevelTop}}.Contains(point)) return false;
-    if (m_Panning) return true;
+    if (m_Panning || Rect{{m_LevelLeft, m_LevelBottom}, {m_LevelRight, m_LevelTop}}.Contains(point)) return m_Panning;
     if (point.x > m_LevelRight)
         LeaveSideways(point, "AutoRight");
     else if (point.x < m_LevelLeft)
@@ -34,7 +32,7 @@ bool FollowCam::LeaveRoom(Vec2 point) {
         LeaveUpward(point);
     else
         LeaveDownward(point);
-    return true;
+    return m_Panning;
 }
 
 void FollowCam::LeaveSideways(Vec2 point, const char* walk) {
@@ -52,7 +50,7 @@ void FollowCam::LeaveSideways(Vec2 point, const char* walk) {
 
 void FollowCam::LeaveUpward(Vec2 point) {
     const Ref<Level> room = RoomAt(point);
-    if (point.y < m_LevelTop + UPWARD_CLEARANCE || !MayPassVerticallyInto(room)) return;
+    if (!MayPassVerticallyInto(room)) return;
     BeginPan();
     Log::Info("FOLLOW CAM UP:({:.1f}, {:.1f}) {} {}", point.x, point.y, m_LevelTop, room->Name());
     const auto arrive = [this] { FinishedPan(); };

@@ -164,6 +164,18 @@ TEST_F(SawTest, AHeroWhoLeavesAheadOfTheCrashGetsTheWorldsMusicBack) {
     EXPECT_EQ(theme(), "TempleMain");
 }
 
+TEST_F(SawTest, AStrayCameraIsRefusedAndTheAlarmStaysOnTheCameraOfPlay) {
+    StartHall({{"BigSaw", 6, 1}});
+    BigSaw& saw = *Placed("BigSaw").at(0)->Get<BigSaw>();
+    ScreenEffect& ofPlay = Effect();
+    ScreenEffect& stray =
+        *Make("Stray: {components: {Camera: {main: true}, ScreenEffect: {m_ID: Darken}}}").Get<ScreenEffect>();
+    saw.ToggleFunction();
+    EXPECT_EQ(CountLogged("BIG SAW: REFRESH EFFECT REFERENCE FAILED"), 1);
+    EXPECT_EQ(ofPlay.m_ID, "Overlay");
+    EXPECT_EQ(stray.m_ID, "Darken");
+}
+
 /// Counts the wails of the siren.
 class SirenCounter : public Component {
 public:

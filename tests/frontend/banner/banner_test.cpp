@@ -12,15 +12,15 @@ protected:
         return RunUntil([&] { return m_Banner->GetState() == state; }, seconds);
     }
 
-    Glyph& GlyphOf(const char* copy, int index) { return m_Root.FindChild(copy)->Get<Text>()->Glyphs()[index]; }
-    float ShadeAlpha() { return m_Root.FindChild("shade")->Get<Renderer>()->color.a; }
+    Glyph& GlyphOf(const char* copy, int index) { return m_Root->FindChild(copy)->Get<Text>()->Glyphs()[index]; }
+    float ShadeAlpha() { return m_Root->FindChild("shade")->Get<Renderer>()->color.a; }
 
-    Object& m_Root = Make(R"(
+    Object* m_Root = &Make(R"(
 TestBanner:
   base: Banner
   components:
     CheckpointText: {m_WaitDelay: 1, m_GradientDelay: 0.2, m_CharDelay: 0.2, m_AnimDelay: 0.2, m_HoldDelay: 1})");
-    Ref<CheckpointText> m_Banner = m_Root.Get<CheckpointText>();
+    Ref<CheckpointText> m_Banner = m_Root->Get<CheckpointText>();
 };
 
 TEST_F(BannerTest, BringsCharactersInOneByOneHoldsThemAndLeavesNothing) {
@@ -73,6 +73,23 @@ TEST_F(BannerTest, HidingAlsoDropsTheMessageThatWaits) {
     m_Banner->NewMsg("cd");
     ASSERT_TRUE(Reaches(State::NONE));
     EXPECT_EQ(m_Banner->Message(), "cd");
+}
+
+TEST_F(BannerTest, ABackdropWithoutAFadeShowsAndGoesAtOnce) {
+    m_Root->Destroy();
+    m_Root = &Make(R"(
+SharpBanner:
+  base: Banner
+  components:
+    CheckpointText: {m_WaitDelay: 0.5, m_GradientDelay: 0, m_CharDelay: 0.2, m_AnimDelay: 0.2, m_HoldDelay: 0.5})");
+    m_Banner = m_Root->Get<CheckpointText>();
+    m_Banner->NewMsg("ab");
+    ASSERT_TRUE(Reaches(State::TICKER));
+    EXPECT_GT(ShadeAlpha(), 0.5f);
+    ASSERT_TRUE(Reaches(State::FADE_OUT));
+    RunFrames();
+    EXPECT_EQ(ShadeAlpha(), 0);
+    EXPECT_EQ(GlyphOf("middle", 0).colors[0].a, 0);
 }
 
 }  // namespace

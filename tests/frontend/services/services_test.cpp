@@ -1,14 +1,20 @@
 #include <filesystem>
 
 #include "core/achievements/achievements.h"
+#include "core/bus/messenger.h"
 #include "engine/platform/phone/local_social_platform.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/save_folder.h"
 #include "engine/render/camera.h"
+#include "engine/scene/scenes.h"
+#include "engine/text/text.h"
+#include "frontend/localisation/localization_manager.h"
 #include "frontend/services/game_services.h"
 #include "frontend/services/qzsdk_proxy.h"
 #include "frontend/services/service_buttons.h"
 #include "frontend/services/share_screen.h"
+#include "player/camera/follow_cam.h"
+#include "support/flat_room.h"
 #include "support/game_test.h"
 
 namespace skarvel {
@@ -117,6 +123,24 @@ TEST_F(Services, ThePreviewKeepsItsFramingAndTheSharedPictureHasItsOwnAndNoAlpha
     ASSERT_EQ(saved.size(), 1u);
     EXPECT_EQ(saved[0].pixels.size(), 64u * 36);
     EXPECT_EQ(saved[0].At(0, 0), (Pixel{0, 0, Pixel::FULL, Pixel::FULL}));
+    m_Engine.reset();
+}
+
+TEST_F(Services, ThePausePanelSharesWhatTheViewShowsAndSaysSo) {
+    const Window window({.size = {64, 36}, .offscreen = true});
+    StartRoom(FlatRoom{.rows = 4, .startColumn = 12}.Xml());
+    Messenger<>::Broadcast("PausePressed");
+    RunSeconds(0.5f);
+    Messenger<>::Broadcast("SharePicture");
+    RunFrames(2);
+    const Object& share = *ShareScreen::Instance()->Owner().Parent();
+    EXPECT_EQ(share.Get<FollowCam>(), FollowCam::Main()) << "it rides on the camera rig";
+    EXPECT_EQ(Scenes::FindByName("PauseMenu")->FindChild("panel/note")->Get<Text>()->text,
+              LocalizationManager::GetLocalizedValue("pause_picture_saved"));
+    int pictures = 0;
+    for (const auto& file : std::filesystem::directory_iterator(SavePath()))
+        pictures += file.path().extension() == ".png";
+    EXPECT_EQ(pictures, 1);
     m_Engine.reset();
 }
 

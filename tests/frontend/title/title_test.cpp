@@ -5,6 +5,7 @@
 #include "engine/platform/application.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
+#include "engine/text/text.h"
 #include "frontend/title/title_screen.h"
 #include "levels/flow/level_start.h"
 #include "levels/import/map_importer.h"
@@ -53,6 +54,15 @@ protected:
 
     Ref<TitleScreen> m_Title;
 };
+
+TEST_F(Title, AButtonWithoutItsLabelIsNamedAndTheOthersStillWork) {
+    OpenMainMenu();
+    Scenes::FindByName("TitleMenu")->FindChild("menu/options")->GetAtOrBelow<Text>()->Remove();
+    Press(Key::DOWN);
+    EXPECT_TRUE(TakeError("is missing a label on the button options"));
+    Press(Key::DOWN);
+    EXPECT_EQ(CountLogged("is missing a label on the button options"), 1);
+}
 
 TEST_F(Title, FirstPressPansDownAndOnlyThenGivesControl) {
     OpenTopScreen();

@@ -2,8 +2,11 @@
 
 #include "core/bus/messenger.h"
 #include "engine/anim/animator.h"
+#include "engine/math/rect.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/scenes.h"
+#include "frontend/tutorial/tutorial_bubble.h"
 #include "frontend/tutorial/tutorial_trigger.h"
 #include "levels/flow/level_start.h"
 #include "player/camera/follow_cam.h"
@@ -18,13 +21,17 @@ class Tutorial : public GameTest {
 protected:
     using TYPE = TutorialTrigger::TYPE;
 
-    static bool Shows(const std::string& part) {
-        return Hero().Owner().FindChild("hint/" + part)->Get<SpriteRenderer>()->IsEnabled();
+    /// The bubble of the room on screen: those of the other rooms are switched off.
+    static Object& Bubble() {
+        const Snapshot<TutorialBubble*> shown = Scenes::FindAll<TutorialBubble>();
+        EXPECT_EQ(shown.size(), 1);
+        if (shown.empty()) throw std::logic_error("no bubble is shown");
+        return shown[0]->Owner();
     }
 
-    static bool Hints(const char* picture) {
-        return Shows("picture") && Hero().Owner().FindChild("hint")->Get<Animator>()->IsIn(picture);
-    }
+    static bool Shows(const std::string& part) { return Bubble().FindChild(part)->Get<SpriteRenderer>()->IsEnabled(); }
+
+    static bool Hints(const char* picture) { return Shows("picture") && Bubble().Get<Animator>()->IsIn(picture); }
 };
 
 TEST_F(Tutorial, TheOpeningPlaysOnceAndOnlyThenComesTheFirstHint) {
@@ -59,6 +66,16 @@ TEST_F(Tutorial, TheOpeningLaysItsBombAtARaisedPitch) {
     EXPECT_GT((*lay)->pitch, 1);
 }
 
+TEST_F(Tutorial, TheOrchardAsksForWalkingFirstAndForABombAtItsStep) {
+    StartGame();
+    RunSeconds(2);
+    EXPECT_TRUE(Hints("tutorial_mobile_move"));
+
+    Hero().SetPosition(Hero().Position() + Vec2{140, 0});
+    RunSeconds(2);
+    EXPECT_TRUE(Hints("tutorial_mobile_button"));
+}
+
 TEST_F(Tutorial, AHintEndsWhenTheHeroWalksOnAndAKickShowsNoFinger) {
     StartGame();
     RunSeconds(2);
@@ -75,16 +92,6 @@ TEST_F(Tutorial, AHintEndsWhenTheHeroWalksOnAndAKickShowsNoFinger) {
     EXPECT_FALSE(Shows("finger"));
 }
 
-TEST_F(Tutorial, TheOrchardAsksForWalkingFirstAndForABombAtItsStep) {
-    StartGame();
-    RunSeconds(2);
-    EXPECT_TRUE(Hints("tutorial_mobile_move"));
-
-    Hero().SetPosition(Hero().Position() + Vec2{140, 0});
-    RunSeconds(2);
-    EXPECT_TRUE(Hints("tutorial_mobile_button"));
-}
-
 TEST_F(Tutorial, AChangeOfRoomsCallsOffAHintThatIsOnItsWay) {
     StartGame();
     RunSeconds(0.5f);
@@ -95,20 +102,41 @@ TEST_F(Tutorial, AChangeOfRoomsCallsOffAHintThatIsOnItsWay) {
     EXPECT_FALSE(Shows("bubble") || Shows("picture"));
 }
 
-TEST_F(Tutorial, TheBubbleStaysInViewAndClosesOnlyIfItIsOpen) {
+TEST_F(Tutorial, TheBubbleStaysWhereItsRoomPutsItAndClosesOnlyIfItIsOpen) {
     StartGame();
-    const Object& bubble = *Hero().Owner().FindChild("hint/bubble");
+    const Object& bubble = *Bubble().FindChild("bubble");
     Messenger<>::Broadcast("FadeOutTutorial");
     EXPECT_FALSE(bubble.Get<Animator>()->IsIn("tutorial_bubble_close"));
 
-    const float leftEdge = Camera::Main()->Position().x - Camera::Main()->ViewSize().x / 2;
     Messenger<TYPE>::Broadcast("FadeInTutorial", TYPE::MOVE);
     RunSeconds(2);
-    Hero().SetPosition({leftEdge + 4, Hero().Position().y});
+    const Vec2 place = bubble.Position();
+    const Camera& camera = *Camera::Main();
+    const Rect view = Rect::Around(camera.Position(), camera.ViewSize());
+    const Rect drawn = bubble.Get<SpriteRenderer>()->Bounds();
+    EXPECT_TRUE(view.Contains(drawn.min) && view.Contains(drawn.max));
+    Hero().SetPosition({view.min.x + 4, Hero().Position().y});
     RunFrames();
-    EXPECT_GE(bubble.Position().x - bubble.Get<SpriteRenderer>()->sprite.Size().x / 2, leftEdge - 1);
+    EXPECT_EQ(bubble.Position(), place);
     Messenger<>::Broadcast("FadeOutTutorial");
     EXPECT_TRUE(bubble.Get<Animator>()->IsIn("tutorial_bubble_close"));
+}
+
+TEST_F(Tutorial, WhereARoomHasABubbleByEachOfItsHintsOnlyTheOneByTheHeroSpeaks) {
+    SetStartingRoom("jungle_kick");
+    StartGame();
+    Messenger<TYPE>::Broadcast("FadeInTutorial", TYPE::KICK);
+    RunSeconds(2);
+    const Snapshot<TutorialBubble*> bubbles = Scenes::FindAll<TutorialBubble>();
+    ASSERT_EQ(bubbles.size(), 2);
+    const auto speaks = [](const TutorialBubble* bubble) {
+        return bubble->Owner().FindChild("picture")->Get<SpriteRenderer>()->IsEnabled();
+    };
+    const auto nearer = [](const TutorialBubble* one, const TutorialBubble* other) {
+        return Distance(one->Position(), Hero().Position()) < Distance(other->Position(), Hero().Position());
+    };
+    EXPECT_TRUE(speaks(std::ranges::min(bubbles, nearer)));
+    EXPECT_EQ(std::ranges::count_if(bubbles, speaks), 1);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include <tuple>
+
 #include "engine/physics/collider.h"
 #include "engine/physics/one_way_platform.h"
 #include "engine/render/sprite_renderer.h"
@@ -30,6 +32,11 @@ BeltR:
   components: {TileData: {m_Merge: CONVEYOR_RIGHT}, Conveyor: {m_Center: [8, -8], m_Size: [16, 16]}}
 BeltL:
   base: BeltR
+  components: {TileData: {m_Merge: CONVEYOR_LEFT}}
+Bare:
+  components: {TileData: {m_Merge: WALL}}
+BareBelt:
+  base: Wall1
   components: {TileData: {m_Merge: CONVEYOR_LEFT}}
 Resets:
   components:
@@ -109,6 +116,21 @@ TEST_F(Import, LikeTilesShareOneCollider) {
     EXPECT_EQ(Load("<t>Cloud1:4</t>").GetAllAtOrBelow<OneWayPlatform>().size(), 1);
     EXPECT_EQ(Belts(Load("<t>BeltR:2,BeltL:3</t>")), "32x16@16,-8 48x16@24,-8 ");
     EXPECT_EQ(Belts(Load("<t>BeltR,-:4,BeltR</t>")), "16x32@8,-16 ");
+}
+
+TEST_F(Import, ATileThatMergesWithoutItsPartsIsNamedAndTheRoomIsStillBuilt) {
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"Wall1,Bare,Wall1:2", "16x16@0,0 32x16@32,0 ",
+         "Bare (data/templates/tiles/fixture.yaml:18) at 1,0 of room room merges but has no box collider"},
+        {"Wall1,BareBelt,Wall1", "16x16@0,0 16x16@16,0 16x16@32,0 ",
+         "BareBelt (data/templates/tiles/fixture.yaml:20) at 1,0 of room room merges but has no conveyor"},
+    };
+    for (const auto& [tokens, colliders, error] : cases) {
+        const Object& room = Load(fmt::format("<t>{}</t><a>-:6,Mark</a>", tokens));
+        EXPECT_EQ(Colliders(room), colliders) << tokens;
+        EXPECT_EQ(Tiles(room.Child(1)), "1,1 ") << tokens;
+        EXPECT_TRUE(TakeError(error)) << tokens;
+    }
 }
 
 TEST_F(Import, AMalformedFileIsNamedAndGivesNoRoom) {

@@ -1,5 +1,6 @@
 #include "core/bus/messenger.h"
 #include "core/pool/simple_pool.h"
+#include "core/spawning/spawn_once.h"
 #include "objects/checkpoint/checkpoint.h"
 #include "objects/inventory/inventory.h"
 #include "player/bomb.h"
@@ -61,6 +62,17 @@ TEST_F(IdolTest, TakesTheControlsForTheOfferingAndGivesThemBackWhateverTheyWere)
         EXPECT_EQ(Hero().m_InputController->Mode(), Mode::TOUCH) << onBefore;
         Messenger<>::Broadcast("UpgradeUnsuccessful");  // So that the idol takes the next bomb.
     }
+}
+
+TEST_F(IdolTest, SellsABottleEvenWithoutTheTrailsThatShowThePayment) {
+    Scenes::Find<Checkpoint>()->Get<SpawnOnce>()->Remove();
+    WalkTo(IDOL_COLUMN);
+    Press();
+    WalkTo(IDOL_COLUMN + 4);
+    RunSeconds(4);
+    EXPECT_TRUE(TakeError("Checkpoint of"));
+    EXPECT_EQ(CountLogged("is missing a trail spawner"), 1);
+    EXPECT_EQ(Flow().m_ElixirBottles, 2);
 }
 
 TEST_F(IdolTest, LetsAKickedBombRollBy) {

@@ -1,3 +1,5 @@
+#include "objects/checkpoint/teleporter.h"
+
 #include "levels/import/map_importer.h"
 #include "support/small_world_test.h"
 
@@ -39,6 +41,19 @@ TEST_F(TeleporterTest, APadWithoutALinkOrWithTwoGivesTheHeroBack) {
     WalkTo(10);
     ExpectArrivalAt(10);
     EXPECT_TRUE(TakeError("should only have one connection!"));
+}
+
+TEST_F(TeleporterTest, APadTakenAwayDuringTheJourneyGivesTheHeroBack) {
+    Play("....T.........................T", Wire(4, 30));
+    WalkTo(4);
+    RunSeconds(4.9f);  // The ceremony's 4.7 s, and half the journey.
+    for (Teleporter* pad : Scenes::FindAll<Teleporter>())
+        if (pad->Position().x < Hero().Position().x + 16) pad->Owner().Destroy();
+    RunSeconds(1);
+    EXPECT_TRUE(TakeError("was taken away before it could send it"));
+    EXPECT_TRUE(IsScreenClear());
+    WalkTo(8);
+    EXPECT_EQ(Column(), 8);
 }
 
 TEST_F(TeleporterTest, TheWayBackBanksNothingTwiceAndEndsOnThePadLeftBy) {

@@ -110,6 +110,18 @@ TEST_F(FollowCamTest, PassesUpAndDown) {
     EXPECT_TRUE(Rig().Following());
 }
 
+TEST_F(FollowCamTest, AHeroJustOverTheTopIsFollowedUntilTheViewPassesUp) {
+    PutHero({620, -20}, 3);
+    PutHero({100, 2}, 3);
+    EXPECT_FALSE(Rig().Panning());
+    ExpectCameraAt({HALF_VIEW.x, -HALF_VIEW.y});
+
+    // Above it lies a teleporter room, which the view never passes into; it follows still.
+    PutHero({600, 10}, 3);
+    EXPECT_FALSE(Rig().Panning());
+    ExpectCameraAt({640 - HALF_VIEW.x, -HALF_VIEW.y});
+}
+
 TEST_F(FollowCamTest, AHeroThatDropsBackDuringAPanIsFollowedInItsOwnRoom) {
     PutHero({100, 6}, 0.2f);
     PutHero({620, -20}, 3);
