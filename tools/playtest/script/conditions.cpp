@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 #include "engine/base/clock.h"
 #include "engine/base/strings.h"
@@ -63,24 +64,47 @@ Condition HeroCell(Words& words, const Session&) {
                    [] { return GameView::Hero() ? GameView::CellAt(GameView::Hero()->Position()).*AXIS : NO_FIGURE; });
 }
 
-/// `NAME`, alone or followed by `column`, `row` or `distance` and a comparison.
+/// Where `object NAME` measures from: the hero, or the corner of the cell named by `near COLUMN ROW`.
+struct Landmark {
+    std::optional<Vec2> cell;
+
+    Vec2 Place() const { return cell ? GameView::CornerOf(*cell) : Player::LastPosition(); }
+    Ref<Object> Nearest(std::string_view name) const {
+        return cell ? GameView::Nearest(name, Place()) : GameView::Nearest(name);
+    }
+};
+
+/// `NAME`, alone or followed by `column`, `row` or `distance` and a comparison; `near COLUMN ROW` after the name
+/// takes the nearest to that cell's corner in place of the hero, and measures the distance from there.
 Condition ObjectIs(Words& words, const Session&) {
     const std::string name = words.Next();
-    const auto measured = [&](float (*measure)(Vec2 place)) {
-        return Compare(words, [name, measure] {
-            const Ref<Object> object = GameView::Nearest(name);
-            return object ? measure(object->Position()) : NO_FIGURE;
+    Landmark from;
+    if (words.Take("near")) {
+        const float column = words.Number();
+        from.cell = Vec2{column, words.Number()};
+    }
+    const auto measured = [&](float (*measure)(Vec2 place, const Landmark& from)) {
+        return Compare(words, [name, measure, from] {
+            const Ref<Object> object = from.Nearest(name);
+            return object ? measure(object->Position(), from) : NO_FIGURE;
         });
     };
     // A tile's origin is its cell's top-left corner.
     static constexpr Vec2 TO_FEET = Vec2{0.5f, -1} * GameView::CELL_SIZE;
-    if (words.Take("column")) return measured([](Vec2 place) { return GameView::CellAt(place + TO_FEET).x; });
-    if (words.Take("row")) return measured([](Vec2 place) { return GameView::CellAt(place + TO_FEET).y; });
-    if (words.Take("distance")) {
-        return measured(
-            [](Vec2 place) { return Distance(place + TO_FEET, Player::LastPosition()) / GameView::CELL_SIZE; });
+    if (words.Take("column")) {
+        return measured([](Vec2 place, const Landmark&) { return GameView::CellAt(place + TO_FEET).x; });
     }
-    return [name] { return GameView::Nearest(name) != nullptr; };
+    if (words.Take("row")) {
+        return measured([](Vec2 place, const Landmark&) { return GameView::CellAt(place + TO_FEET).y; });
+    }
+    if (words.Take("distance")) {
+        return measured([](Vec2 place, const Landmark& from) {
+            // From the hero's feet, as the tile's are taken; from a cell's corner, as the tile's origin is.
+            return from.cell ? Distance(place, from.Place()) / GameView::CELL_SIZE
+                             : Distance(place + TO_FEET, from.Place()) / GameView::CELL_SIZE;
+        });
+    }
+    return [name, from] { return from.Nearest(name) != nullptr; };
 }
 
 Condition Deaths(Words& words, const Session& session) {

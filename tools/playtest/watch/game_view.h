@@ -50,6 +50,10 @@ public:
     /// Of the active objects whose name starts with the text, the nearest to the hero. Those in other rooms do not
     /// count.
     static Ref<Object> Nearest(std::string_view name);
+    /// The same, nearest to a place in the world.
+    static Ref<Object> Nearest(std::string_view name, Vec2 place);
+    /// Where in the world the top-left corner of the room's cell lies, which is a tile's origin.
+    static Vec2 CornerOf(Vec2 cell);
 
     /// The middle, in viewport units, of the button in view whose object's path ends so.
     static std::optional<Vec2> ButtonOnScreen(std::string_view pathEnd);
