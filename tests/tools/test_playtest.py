@@ -75,6 +75,16 @@ class PlaytestTest(unittest.TestCase):
         self.assertEqual(result.returncode, 1)
         self.assertRegex(result.stderr, "gave up")
 
+    def test_near_looks_from_a_cell_in_place_of_the_hero(self):
+        # Traps in cells 13 1 and 15 1 of the ceiling and 22 5 of the right wall; the hero starts at 3 5.
+        darts = PROJECT / "tests/rooms/enemies/darts.xml"
+        route = ("start\n"
+                 "expect object DartTrap column 13 and object DartTrap distance > 9\n"
+                 "expect object DartTrap near 15 1 column 15 and object DartTrap near 21 4 column 22\n"
+                 "expect object DartTrap near 15 3 distance 2 and not object DartTrap near 15 3 distance 3\n")
+        result, _ = self.play(route, "--room", darts)
+        self.assertEqual(result.returncode, 0, result.stderr)
+
     def test_floor_sees_a_crumbling_ledge_give_way_and_form_again(self):
         floors = PROJECT / "tests/rooms/mechanisms/floors.xml"
         clear_the_blocks = "walk 15\nlay 1\nhold left until column < 7\nuntil not floor 16 6 within 5\n"

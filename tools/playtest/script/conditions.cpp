@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -106,21 +107,42 @@ bool IsInState(Object& object, const std::string& state) {
     return false;
 }
 
+/// Where `object NAME` looks from: the hero, or the corner of the cell named by `near COLUMN ROW`.
+struct Landmark {
+    std::optional<Vec2> cell;
+
+    Vec2 Place() const { return cell ? GameView::CornerOf(*cell) : Player::LastPosition(); }
+    Ref<Object> Nearest(std::string_view name) const {
+        return cell ? GameView::Nearest(name, Place()) : GameView::Nearest(name);
+    }
+};
+
+Landmark TakeLandmark(Words& words) {
+    if (!words.Take("near")) return {};
+    const float column = words.Number();
+    return {Vec2{column, words.Number()}};
+}
+
 /// `NAME`, alone or followed by `column`, `row` or `distance` and a comparison, or by `in STATE`: the nearest object
-/// so named.
+/// so named. `near COLUMN ROW` after the name takes the nearest to that cell's corner in place of the hero, and
+/// measures the distance from there.
 Condition ObjectIs(Words& words, const Session&) {
     const std::string name = words.Next();
+    const Landmark from = TakeLandmark(words);
     if (words.Take("in")) {
-        return [name, state = words.Next()] {
-            const Ref<Object> object = GameView::Nearest(name);
+        return [name, from, state = words.Next()] {
+            const Ref<Object> object = from.Nearest(name);
             return object && IsInState(*object, state);
         };
     }
     const Measure* measure = TakeMeasure(words);
-    if (!measure) return [name] { return GameView::Nearest(name) != nullptr; };
-    return Compare(words, [name, of = measure->of] {
-        const Ref<Object> object = GameView::Nearest(name);
-        return object ? of(object->Position()) : NO_FIGURE;
+    if (!measure) return [name, from] { return from.Nearest(name) != nullptr; };
+    const bool fromLandmark = from.cell && measure->name == "distance";
+    return Compare(words, [name, from, of = measure->of, fromLandmark] {
+        const Ref<Object> object = from.Nearest(name);
+        if (!object) return NO_FIGURE;
+        // A landmark is a tile's origin already, so the object is measured from its own.
+        return fromLandmark ? Distance(object->Position(), from.Place()) / GameView::CELL_SIZE : of(object->Position());
     });
 }
 

@@ -155,13 +155,20 @@ int GameView::BombsAlight() {
 }
 
 Ref<Object> GameView::Nearest(std::string_view name) {
-    const Vec2 hero = Player::LastPosition();
+    return Nearest(name, Player::LastPosition());
+}
+
+Ref<Object> GameView::Nearest(std::string_view name, Vec2 place) {
     Object* nearest = nullptr;
     AnyNamed(name, [&](Object& object) {
-        if (!nearest || Distance(object.Position(), hero) < Distance(nearest->Position(), hero)) nearest = &object;
+        if (!nearest || Distance(object.Position(), place) < Distance(nearest->Position(), place)) nearest = &object;
         return false;
     });
     return nearest;
+}
+
+Vec2 GameView::CornerOf(Vec2 cell) {
+    return (Room() ? Room()->Position() : Vec2{}) + Vec2{cell.x, -cell.y} * CELL_SIZE;
 }
 
 bool GameView::AnyNamed(std::string_view name, const std::function<bool(Object& object)>& meets) {

@@ -53,6 +53,10 @@ public:
     /// Of the active objects whose name starts with the text, the nearest to the hero. Those in other rooms do not
     /// count.
     static Ref<Object> Nearest(std::string_view name);
+    /// The same, nearest to a place in the world.
+    static Ref<Object> Nearest(std::string_view name, Vec2 place);
+    /// Where in the world the top-left corner of the room's cell lies, which is a tile's origin.
+    static Vec2 CornerOf(Vec2 cell);
     /// Whether one of the active objects whose name starts with the text, those in other rooms aside, meets the test.
     static bool AnyNamed(std::string_view name, const std::function<bool(Object& object)>& meets);
 
