@@ -115,6 +115,15 @@ class RoomBakeTest(unittest.TestCase):
                 self.draw(wired=WIRED.replace(right, wrong))
                 self.assertRaisesRegex(RoomError, message, self.project.changes)
 
+    def test_only_the_top_of_a_pool_shows_its_surface(self):
+        # The second column draws its body as surface, the third as depths: the bake knows better in both.
+        pool = "group 0\nmap\n######\n#....#\n#.P..#\n#~~~~#\n#~~;~#\n#~~;.#\n#~#;.#\n######\n"
+        self.draw(pool=pool)
+        lava = cells_of(self.baked("pool"), "lava")
+        self.assertEqual({cell: lava[cell] for cell in [(1, 3), (1, 4), (1, 5), (3, 6), (4, 3), (4, 4)]},
+                         {(1, 3): "Lava", (1, 4): "LavaDepths", (1, 5): "LavaDepths_deep", (3, 6): "LavaDepths_deep",
+                          (4, 3): "Lava", (4, 4): "LavaDepths"})
+
     def test_overlapping_rooms_are_refused(self):
         self.draw(cellar=CELLAR, annex=ANNEX.replace("right_of cellar", "at 4 3"))
         self.assertRaisesRegex(RoomError, "overlaps cellar", self.project.changes)

@@ -19,6 +19,7 @@ class Room:
         for mark in drawing.marks:
             self._place_mark(mark)
         self._check_starts()
+        self._settle_lava()
         self._place_terrain(terrain.solidity(drawing, layout))
         self._place_scenery(dressing_rules)
 
@@ -57,6 +58,13 @@ class Room:
             column, row = start.cell
             if {(column - 1, row), (column - 1, row - 1), (column, row - 1)} & self.drawing.solid_walls():
                 raise RoomError(start.where, "a start needs free cells on its left and above")
+
+    def _settle_lava(self):
+        """Only the top of a pool shows the surface; beneath it the lava cools with depth."""
+        lava = self.layers.get("lava", {})
+        settled = {cell: terrain.lava_tile(tile, *cell, lambda cell: lava.get(cell) in terrain.LAVA)
+                   for cell, tile in lava.items()}
+        lava.update(settled)
 
     def _place_terrain(self, is_solid):
         drawing = self.drawing

@@ -5,6 +5,7 @@ from itertools import product
 from sprites.wall_shapes import INK_BLOCKS, PATTERN_COLUMNS, run_piece, shape_at
 
 LONGEST_SUPPORT = 9  # Cells. A ledge further than this from any rock hangs free.
+LAVA = ("Lava", "LavaDepths", "LavaDepths_deep")
 
 
 def solidity(drawing, layout):
@@ -84,3 +85,10 @@ def supports(drawing):
             yield from ((part, f"{drawing.look}/support/line") for part in above)
         elif below is not None:
             yield from ((part, f"{drawing.look}/support/post") for part in [cell, *below])
+
+
+def lava_tile(tile, column, row, is_lava):
+    """Lava under lava is its body, and under two rows of it the darkest depths."""
+    if tile not in LAVA or not is_lava((column, row - 1)):
+        return tile
+    return "LavaDepths_deep" if is_lava((column, row - 2)) else "LavaDepths"
