@@ -124,6 +124,17 @@ class RoomBakeTest(unittest.TestCase):
                          {(1, 3): "Lava", (1, 4): "LavaDepths", (1, 5): "LavaDepths_deep", (3, 6): "LavaDepths_deep",
                           (4, 3): "Lava", (4, 4): "LavaDepths"})
 
+    def test_haze_thins_out_only_where_its_zone_ends_in_the_open(self):
+        zone = "group 0\nmap\n########\n#......#\n#..:::.#\n#..:::.#\n#.P:::.#\n########\n"
+        self.draw(zone=zone)
+        level = self.baked("zone")
+        mist = {cell: tile.split("/")[-1] for cell, tile in cells_of(level, "haze").items()}
+        # Sides are numbered up 1, right 2, down 4, left 8, then the cell's place in the mist's pattern.
+        self.assertEqual({cell: mist[cell] for cell in [(3, 2), (4, 3), (5, 4)]},
+                         {(3, 2): "mist_6_10", (4, 3): "mist_15_01", (5, 4): "mist_13_10"})
+        self.assertEqual(len(mist), 9)
+        self.assertEqual(cells_of(level, "wisps"), {(4, 3): "HazeWisps"})
+
     def test_overlapping_rooms_are_refused(self):
         self.draw(cellar=CELLAR, annex=ANNEX.replace("right_of cellar", "at 4 3"))
         self.assertRaisesRegex(RoomError, "overlaps cellar", self.project.changes)

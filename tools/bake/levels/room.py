@@ -21,6 +21,7 @@ class Room:
         self._check_starts()
         self._settle_lava()
         self._place_terrain(terrain.solidity(drawing, layout))
+        self._place_haze()
         self._place_scenery(dressing_rules)
 
     def tiles(self):
@@ -73,6 +74,14 @@ class Room:
                               ("drops", terrain.drops(drawing))):
             for cell, sprite in stamps if layer not in drawing.words("without") else ():
                 self._place(layer, cell, STAMP + sprite)
+
+    def _place_haze(self):
+        cells = {cell for tiles in list(self.layers.values()) for cell, tile in tiles.items()
+                 if tile.startswith(terrain.HAZE)}
+        for cell, sprite in terrain.haze(cells, self.drawing.walls):
+            self._place("haze", cell, STAMP + sprite)
+        for cell, tile in terrain.wisps(cells):
+            self._place("wisps", cell, tile)
 
     def _place_scenery(self, dressing_rules):
         if "backdrop" not in self.drawing.words("without"):

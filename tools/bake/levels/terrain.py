@@ -6,6 +6,10 @@ from sprites.wall_shapes import INK_BLOCKS, PATTERN_COLUMNS, run_piece, shape_at
 
 LONGEST_SUPPORT = 9  # Cells. A ledge further than this from any rock hangs free.
 LAVA = ("Lava", "LavaDepths", "LavaDepths_deep")
+HAZE = "BlockingMagic"
+HAZE_SIDES = {1: (0, -1), 2: (1, 0), 4: (0, 1), 8: (-1, 0)}  # As the mist's sprites number them.
+HAZE_PATTERN = 2  # Cells each way before the mist's pattern repeats.
+WISP_SPACING = 2  # Cells between two wisp emitters.
 
 
 def solidity(drawing, layout):
@@ -92,3 +96,20 @@ def lava_tile(tile, column, row, is_lava):
     if tile not in LAVA or not is_lava((column, row - 1)):
         return tile
     return "LavaDepths_deep" if is_lava((column, row - 2)) else "LavaDepths"
+
+
+def haze(cells, walls):
+    """The mist over a zone where no bomb can be laid, thinning out on each side where the zone ends in the open."""
+    for column, row in sorted(cells):
+        sides = sum(bit for bit, (dx, dy) in HAZE_SIDES.items() if {(column + dx, row + dy)} & (cells | walls))
+        yield (column, row), f"hazards/blocking_zone/mist_{sides}_{column % HAZE_PATTERN}{row % HAZE_PATTERN}"
+
+
+def wisps(cells):
+    """Emitters of drifting wisps, a few to a zone, each with haze on both sides and above it."""
+    emitters = []
+    for column, row in sorted(cells, key=lambda cell: cell[::-1]):
+        inside = {(column - 1, row), (column + 1, row), (column, row - 1)} <= cells
+        if inside and all(max(abs(column - x), abs(row - y)) > WISP_SPACING for x, y in emitters):
+            emitters.append((column, row))
+            yield (column, row), "HazeWisps"
