@@ -30,7 +30,9 @@ PERIOD = 2
 SIDES = {1: (0, -1), 2: (1, 0), 4: (0, 1), 8: (-1, 0)}
 DENSITY = noise((PERIOD * CELL, PERIOD * CELL), 14, seed=5, octaves=2)
 DENSITY = (DENSITY - DENSITY.min()) / (DENSITY.max() - DENSITY.min())
-STRENGTHS = (0.12, 0.22, 0.32, 0.42)
+# Opacities of the mist from thin to thick, and its colours: the thick of it is lit, so that it shows on a purple sky.
+STRENGTHS = (0.16, 0.28, 0.34, 0.44)
+TONES = (PLUM[2], PLUM[2], PLUM[3], PLUM[3])
 
 
 def _taper(canvas, neighbours):
@@ -53,8 +55,8 @@ def mist(neighbours, column, row):
     density = DENSITY[rows, columns]
     strength = _taper(canvas, neighbours) * (0.62 + 0.38 * density)
     steps = np.clip(strength * len(STRENGTHS) + bayer(canvas.shape) - 0.5, 0, len(STRENGTHS)).astype(int)
-    for step, opacity in enumerate(STRENGTHS, 1):
-        canvas.fill(steps == step, faded(PLUM[2], opacity))
+    for step, (opacity, tone) in enumerate(zip(STRENGTHS, TONES), 1):
+        canvas.fill(steps == step, faded(tone, opacity))
     return as_stamp(canvas)
 
 
