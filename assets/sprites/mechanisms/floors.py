@@ -2,13 +2,17 @@
 from random import Random
 
 from sprites.kit import Canvas, polar
-from sprites.palette import EARTH, FIRE, GOLD, INK, IRON, OUTLINE, SKY, STONE, WHITE
+from sprites.palette import EARTH, FIRE, GOLD, INK, IRON, LEAF, OUTLINE, SKY, STONE, WHITE
 
 BELT_PERIOD = 8
 CHEVRON = ((0, 0), (1, 1), (2, 2), (1, 3), (0, 4))
 # The chunks of a crumbling ledge: left edge, width, depth.
 CHUNKS = ((0, 6, 7), (6, 5, 5), (11, 5, 8))
 CRACKS = ([(8, 1), (7, 4), (9, 7), (6, 10), (8, 14)], [(9, 7), (12, 6), (14, 8)], [(1, 9), (3, 8), (6, 10)])
+# Other faces for the same block, so that a mass of them shows no grid. The bake picks one for each cell.
+SPLIT = ([(1, 5), (5, 6), (8, 4), (11, 6), (14, 5)], [(8, 4), (7, 1)], [(5, 6), (6, 11), (4, 14)])
+PEBBLED = ([(3, 1), (5, 4), (4, 7)], [(14, 10), (11, 11), (10, 14)])
+PEBBLES = (((10.5, 5.5), 1.8), ((5, 11), 1.3), ((12, 12.5), 1))
 
 
 def conveyor(frame, direction, ramp):
@@ -46,13 +50,20 @@ def ghost_of_ledge():
     return canvas
 
 
-def block(ramp=EARTH, cracks=EARTH[0]):
+def block(ramp=EARTH, cracks=EARTH[0], lines=CRACKS, pebbles=(), moss=False):
     canvas = Canvas(16, 16, "top_left")
     canvas.box((0, 0), (16, 16), OUTLINE, rounding=2)
     canvas.box((1, 1), (14, 14), ramp[1:], rounding=1.5, bevel=2.2, light=0.12)
-    for crack in CRACKS:
+    for center, radius in pebbles:
+        canvas.ellipse(center, radius, ramp[:3], edge=ramp[0])
+    for crack in lines:
         canvas.line([(x + 1, y) for x, y in crack[1:-1]], ramp[4])
         canvas.line(crack, cracks)
+    if moss:  # On a block with nothing above it, as on the walls around it.
+        canvas.box((1, 1), (14, 2), LEAF[2])
+        for x, length in ((1, 4), (2, 3), (4, 3), (6, 5), (7, 4), (10, 3), (12, 4), (13, 3)):
+            canvas.line([(x, 3), (x, length)], LEAF[1])
+        canvas.line([(2, 1), (13, 1)], LEAF[3])
     return canvas
 
 
@@ -72,6 +83,9 @@ def sprites():
                for step in range(5)]
     yield "crumble/fall", [*falling, ghost_of_ledge()]
     yield "block/whole", block()
+    yield "block/split", block(lines=SPLIT)
+    yield "block/pebbled", block(lines=PEBBLED, pebbles=PEBBLES)
+    yield "block/mossy", block(lines=SPLIT[1:], moss=True)
     yield "block/stone", block(STONE, INK[1])
     yield "block/hot", [block(EARTH, FIRE[4]), block(FIRE, WHITE)]
     yield "block/rubble", [rubble(seed) for seed in range(3)]

@@ -1,5 +1,6 @@
 """A drawing made into what a level file holds: layers of tiles, connections and paths."""
 from itertools import count, groupby
+from random import Random
 from xml.sax.saxutils import quoteattr
 
 from . import terrain
@@ -20,6 +21,7 @@ class Room:
             self._place_mark(mark)
         self._check_starts()
         self._settle_lava()
+        self._vary_blocks()
         self._place_terrain(terrain.solidity(drawing, layout))
         self._place_haze()
         self._place_scenery(dressing_rules)
@@ -66,6 +68,16 @@ class Room:
         settled = {cell: terrain.lava_tile(tile, *cell, lambda cell: lava.get(cell) in terrain.LAVA)
                    for cell, tile in lava.items()}
         lava.update(settled)
+
+    def _vary_blocks(self):
+        drawing = self.drawing
+        for tiles in self.layers.values():
+            blocks = {cell for cell, tile in tiles.items() if tile == terrain.BLOCK}
+            for column, row in blocks:
+                above = (column, row - 1)
+                covered = above in blocks or above in drawing.walls or not drawing.holds(above)
+                dice = Random(f"{drawing.name} block {column},{row}")
+                tiles[column, row] = terrain.block_tile(drawing.look, covered, dice)
 
     def _place_terrain(self, is_solid):
         drawing = self.drawing

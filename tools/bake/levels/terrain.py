@@ -6,6 +6,8 @@ from sprites.wall_shapes import INK_BLOCKS, PATTERN_COLUMNS, run_piece, shape_at
 
 LONGEST_SUPPORT = 9  # Cells. A ledge further than this from any rock hangs free.
 LAVA = ("Lava", "LavaDepths", "LavaDepths_deep")
+BLOCK = "BreakableBlock"
+BLOCK_FACES = ("", "", "_split", "_pebbled")  # The plain face is the commonest.
 HAZE = "BlockingMagic"
 HAZE_SIDES = {1: (0, -1), 2: (1, 0), 4: (0, 1), 8: (-1, 0)}  # As the mist's sprites number them.
 HAZE_PATTERN = 2  # Cells each way before the mist's pattern repeats.
@@ -113,3 +115,10 @@ def wisps(cells):
         if inside and all(max(abs(column - x), abs(row - y)) > WISP_SPACING for x, y in emitters):
             emitters.append((column, row))
             yield (column, row), "HazeWisps"
+
+
+def block_tile(look, covered, dice):
+    """A face for a block of a mass; in the jungle, moss grows on those with nothing above."""
+    if look == "jungle" and not covered:
+        return BLOCK + "_mossy"
+    return BLOCK + dice.choice(BLOCK_FACES)
