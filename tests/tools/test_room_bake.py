@@ -135,6 +135,18 @@ class RoomBakeTest(unittest.TestCase):
         self.assertEqual(len(mist), 9)
         self.assertEqual(cells_of(level, "wisps"), {(4, 3): "HazeWisps"})
 
+    def test_a_group_has_its_own_backdrop_unless_a_room_names_one(self):
+        # The game's dressing gives the jungle's second group the gorge.
+        cases = [("group 0", "Backdrop_jungle"), ("group R1G2", "Backdrop_gorge"),
+                 ("group R1G2\nbackdrop thicket", "Backdrop_thicket")]
+        shut = "map\n#####\n#...#\n#.P.#\n#####\n"
+        for settings, backdrop in cases:
+            with self.subTest(settings):
+                self.draw(shut=f"{settings}\n{shut}")
+                self.assertEqual(cells_of(self.baked("shut"), "backdrop"), {(0, 0): backdrop})
+        self.draw(shut=f"group 0\nbackdrop fog\n{shut}")
+        self.assertRaisesRegex(RoomError, 'shut.room: there is no backdrop "fog"', self.project.changes)
+
     def test_overlapping_rooms_are_refused(self):
         self.draw(cellar=CELLAR, annex=ANNEX.replace("right_of cellar", "at 4 3"))
         self.assertRaisesRegex(RoomError, "overlaps cellar", self.project.changes)

@@ -14,7 +14,7 @@ AMBIENCE = "Ambience_$look"
 
 
 class Room:
-    def __init__(self, drawing, layout, dressing_rules):
+    def __init__(self, drawing, layout, dressing_rules, backdrop):
         self.drawing, self.origin = drawing, layout.origins[drawing]
         self.layers = {"t": {}, LINK_LAYER: {}}
         for mark in drawing.marks:
@@ -24,7 +24,7 @@ class Room:
         self._vary_blocks()
         self._place_terrain(terrain.solidity(drawing, layout))
         self._place_haze()
-        self._place_scenery(dressing_rules)
+        self._place_scenery(dressing_rules, backdrop)
 
     def tiles(self):
         """Yields (cell, tile) in the order of the file."""
@@ -95,9 +95,9 @@ class Room:
         for cell, tile in terrain.wisps(cells):
             self._place("wisps", cell, tile)
 
-    def _place_scenery(self, dressing_rules):
+    def _place_scenery(self, dressing_rules, backdrop):
         if "backdrop" not in self.drawing.words("without"):
-            self._place("backdrop", (0, 0), f"Backdrop_{self.drawing.word('backdrop') or self.drawing.look}")
+            self._place("backdrop", (0, 0), f"Backdrop_{backdrop}")
         if "ambience" not in self.drawing.words("without"):
             self._place("ambience", (1, 1), AMBIENCE)  # Off the corner, which counts as part of four rooms.
         for layer, cell, tile in dress(self.drawing, dressing_rules):
