@@ -3,7 +3,7 @@ a carved stone in each collar lights up with the way that the pipe blows."""
 import numpy as np
 
 from sprites.kit import Canvas, bayer
-from sprites.palette import CLEAR, EARTH, LEAF, MIST, OUTLINE, STONE, faded
+from sprites.palette import CLEAR, EARTH, LEAF, MIST, OUTLINE, faded
 
 from ..mechanisms.pipes import CHEVRON, WIDTH, tile
 
@@ -38,8 +38,8 @@ def draw_root(canvas, top, bottom, thickness, ramp=EARTH[2:]):
 def shaft():
     canvas = tile()
     draw_trunk(canvas)
-    # A thin tendril only: a thick root in every cell would read as a coiled spring.
-    draw_root(canvas, 5, 9, 0.9, EARTH[1:3])
+    # No root here: one in every cell would read as a coiled spring. The collars hold the roots.
+    canvas.ellipse((WIDTH - 4, 11), (1.2, 2), EARTH[0])  # A knot in the bark.
     canvas.dot((3.5, 5.5), LEAF[2])
     canvas.dot((4.5, 5.5), LEAF[3])
     return canvas.outline()
@@ -50,9 +50,9 @@ def collar(canvas, top, lit, signs, is_top):
     canvas.box((-2, top), (WIDTH + 4, 12), EARTH[:3], rounding=5, bevel=3, edge=OUTLINE)
     for start, end in ((top + 1, top + 5), (top + 10, top + 6)):
         draw_root(canvas, start, end, 1.5)
-    canvas.box((6, top + 3), (20, 6), STONE[:2] if not lit else MIST[2:], rounding=1, edge=OUTLINE)
+    canvas.box((6, top + 3), (20, 6), MIST[:2] if not lit else MIST[2:], rounding=1, edge=OUTLINE)
     rows = CHEVRON.split() if is_top else CHEVRON.split()[::-1]
-    glyphs = (*LEAF[:3], LEAF[4], LEAF[4]) if lit else (*STONE[:3], STONE[0], STONE[2])
+    glyphs = (*LEAF[:3], LEAF[4], LEAF[4]) if lit else (*MIST[:3], MIST[0], MIST[3])
     for x in (11, 20) if signs else ():
         canvas.grid((x, top + 6), "\n".join(rows), glyphs)
 
