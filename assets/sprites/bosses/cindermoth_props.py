@@ -61,16 +61,15 @@ def spout(opened, phase=0.0):
 
 
 def slag(phase):
-    """A lump of molten slag, crusted dark and split with fire: round and rough, so that nobody takes it for a gem."""
+    """A glowing lump of slag with a broken crust: round and rough, so that nobody takes it for a gem or a star."""
     canvas = Canvas(22, 22)
     turn = 90 * phase
-    crust = canvas.ellipse((0, 0), (6.2, 5.8), (GLOW[2], GLOW[3], GLOW[4], FIRE[1]), light=0.1)
+    lump = canvas.ellipse((0, 0), (6.2, 5.8), FIRE[2:], light=0.15)
     for degrees, size in ((30, 2.2), (150, 1.8), (250, 2.4), (320, 1.6)):
-        crust = crust | canvas.ellipse(polar(degrees + turn, 5.2), size, (GLOW[2], GLOW[3], GLOW[4]))
-    for degrees in (10, 130, 250):
-        points = [polar(degrees + turn, 0.5), polar(degrees + turn + 35, 3.5), polar(degrees + turn + 10, 6)]
-        canvas.line(points, FIRE[3], clip=crust)
-    canvas.ellipse((0.5, 0.5), 1.6, FIRE[4])
+        lump = lump | canvas.ellipse(polar(degrees + turn, 5.2), size, FIRE[2:4])
+    for degrees, size in ((60, 2.6), (190, 2.2), (290, 2)):
+        canvas.ellipse(polar(degrees + turn, 4.2), size, (GLOW[2], GLOW[3], FIRE[0]), clip=lump)
+    canvas.ellipse((-1.5, -1.5), 1.5, FIRE[4])
     return canvas.outline()
 
 
