@@ -3,6 +3,8 @@
 #include "core/bus/messenger.h"
 #include "core/utils/utils.h"
 #include "engine/base/strings.h"
+#include "engine/data/data_node.h"
+#include "engine/scene/component_type.h"
 #include "engine/scene/schema.h"
 
 namespace skarvel {
@@ -18,10 +20,10 @@ void SendMessage::Describe(Schema<SendMessage>& schema) {
 void SendMessage::BroadcastEvent() {
     if (m_OneShot && m_HasFired) return;
     m_HasFired = true;
-    for (const std::string& name : m_Messages) BroadcastEvent(name);
+    for (const SentEvent& name : m_Messages) BroadcastEvent(name);
 }
 
-void SendMessage::BroadcastEvent(const std::string& name) {
+void SendMessage::BroadcastEvent(const SentEvent& name) {
     Messenger<>::Announce(name);
 }
 
@@ -33,9 +35,9 @@ void SuperEvent::Describe(Schema<SuperEvent>& schema) {
 
 void SuperEvent::Evaluate() const {
     if (m_EventType == Type::SPECIFIC) return m_Event.Invoke();
-    if (m_GlobalEvent.empty()) return;
+    if (m_GlobalEvent.IsEmpty()) return;
 
-    const std::vector<std::string> parts = Split(m_GlobalEvent, ',');
+    const std::vector<std::string> parts = Split(m_GlobalEvent.Text(), ',');
     if (parts.size() == 2)
         Messenger<std::string>::Announce(parts[0], parts[1]);
     else if (parts.size() == 3)
@@ -47,7 +49,16 @@ void SuperEvent::Evaluate() const {
 void Callback::Describe(Schema<Callback>& schema) {
     schema.Field("m_CallbackName", &Callback::m_CallbackName)
         .Field("m_CallbackType", &Callback::m_CallbackType)
-        .Field("m_Target", &Callback::m_Target);
+        .Field("m_Target", &Callback::m_Target)
+        .Checked(&Callback::CheckName);
+}
+
+void Callback::CheckName(const DataNode& map) const {
+    const std::string_view name = std::string_view(m_CallbackName).substr(0, m_CallbackName.find(','));
+    const DataNode& where = map.Find("m_CallbackName") ? map["m_CallbackName"] : map;
+    if (m_CallbackType == CallbackType::GLOBAL) return CheckSomethingHears(where, name);
+    if (!name.empty() && !ComponentTypes::AnyReceives(name))
+        where.Fail(fmt::format("no component answers the message '{}'", name));
 }
 
 void Callback::Evaluate(Object& target) const {

@@ -12,7 +12,7 @@ void StandaloneScreen::SetResolution(int index, const MiscAssets& assets) {
 }
 
 void StandaloneScreen::OnEnable() {
-    Listen(this, "OnResolutionChanged", &StandaloneScreen::OnResolutionChanged);
+    Listen<"OnResolutionChanged">(this, &StandaloneScreen::OnResolutionChanged);
 }
 
 void StandaloneScreen::OnResolutionChanged(int index) {

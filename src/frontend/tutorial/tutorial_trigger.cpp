@@ -12,9 +12,9 @@ void TutorialTrigger::Describe(Schema<TutorialTrigger>& schema) {
 }
 
 void TutorialTrigger::OnEnable() {
-    Listen(this, "TriggerTutorial", &TutorialTrigger::Trigger);
-    Listen(this, "HasSeenTutorial", &TutorialTrigger::MarkSeen);
-    Listen(this, "ExitLevel", &TutorialTrigger::Forget);
+    Listen<"TriggerTutorial">(this, &TutorialTrigger::Trigger);
+    Listen<"HasSeenTutorial">(this, &TutorialTrigger::MarkSeen);
+    Listen<"ExitLevel">(this, &TutorialTrigger::Forget);
 }
 
 void TutorialTrigger::Trigger() {

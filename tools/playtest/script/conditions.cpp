@@ -9,6 +9,7 @@
 #include "engine/platform/preferences.h"
 #include "engine/scene/scenes.h"
 #include "fight/boss_view.h"
+#include "levels/flow/level_start.h"
 #include "levels/import/xml_group.h"
 #include "player/player.h"
 #include "watch/game_view.h"
@@ -92,7 +93,8 @@ Condition SecondsPassed(Words& words, const Session&) {
 }
 
 Condition GemsFound(Words& words, const Session& session) {
-    return Compare(words, [&session] { return GameView::ItemCount("Greengem") - session.journal.gemsAtCheckpoint; });
+    return Compare(words,
+                   [&session] { return GameView::ItemCount(LevelStart::GREENGEM) - session.journal.gemsAtCheckpoint; });
 }
 
 Condition RoomsUnvisited(Words& words, const Session& session) {
@@ -147,10 +149,10 @@ constexpr ConditionKind CONDITIONS[] = {
     {"group", Named<GameView::GroupName>},
     {"column", HeroCell<&Vec2::x>},
     {"row", HeroCell<&Vec2::y>},
-    {"gems", [](Words& words, const Session&) { return ItemsHeld(words, "Greengem"); }},
+    {"gems", [](Words& words, const Session&) { return ItemsHeld(words, LevelStart::GREENGEM); }},
     {"found", GemsFound},
-    {"keys", [](Words& words, const Session&) { return ItemsHeld(words, "KeyCard"); }},
-    {"hearts", [](Words& words, const Session&) { return ItemsHeld(words, "Elixir"); }},
+    {"keys", [](Words& words, const Session&) { return ItemsHeld(words, LevelStart::KEY_CARD); }},
+    {"hearts", [](Words& words, const Session&) { return ItemsHeld(words, LevelStart::ELIXIR); }},
     {"bottles", Counted<GameView::BottlesOwned>},
     {"bombs", Counted<GameView::BombsAlight>},
     {"deaths", Deaths},
