@@ -28,7 +28,8 @@ def draw_depths(canvas, phase, mask, below):
     canvas.gradient(mask, (FIRE[1], FIRE[2]), 1 - depth, dither=1.6)
     for column, start, length in SPARKS:
         rise = (canvas.y - canvas.y.min() + 16 * phase * 2 - start) % 16
-        spark = (np.abs(canvas.x - canvas.x.min() - column - 0.7 * np.sin(rise / 16 * math.tau)) < 0.5) & (rise < length)
+        wobble = 0.7 * np.sin(rise / 16 * math.tau)
+        spark = (np.abs(canvas.x - canvas.x.min() - column - wobble) < 0.5) & (rise < length)
         canvas.fill(mask & spark & (depth > 0.5), FIRE[2])
 
 

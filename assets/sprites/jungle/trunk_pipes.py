@@ -65,8 +65,8 @@ def mouth(is_top, lit, signs=True):
         canvas.ellipse((WIDTH / 2, 1), (WIDTH / 2 - 3, 2.5), EARTH[0])  # The hollow, seen from just above.
     collar(canvas, top, lit, signs, is_top)
     if is_top:  # Moss on the rim, as on the ledges around it.
-        canvas.fill((canvas.y < 2.5) & (np.sin(canvas.x * 1.3) + np.sin(canvas.x * 0.5) > -0.6 + canvas.y) & canvas.mask,
-                    LEAF[2])
+        tufts = np.sin(canvas.x * 1.3) + np.sin(canvas.x * 0.5) > canvas.y - 0.6
+        canvas.fill((canvas.y < 2.5) & tufts & canvas.mask, LEAF[2])
         canvas.fill((canvas.y < 1) & canvas.mask, LEAF[3])
     return canvas.outline()
 
