@@ -125,14 +125,15 @@ class RoomBakeTest(unittest.TestCase):
                           (4, 3): "Lava", (4, 4): "LavaDepths"})
 
     def test_haze_thins_out_only_where_its_zone_ends_in_the_open(self):
-        zone = "group 0\nmap\n########\n#......#\n#..:::.#\n#..:::.#\n#.P:::.#\n########\n"
+        zone = "group 0\nmap\n########\n#......#\n#...::.#\n#..:::.#\n#.P:::.#\n########\n"
         self.draw(zone=zone)
         level = self.baked("zone")
         mist = {cell: tile.split("/")[-1] for cell, tile in cells_of(level, "haze").items()}
-        # Sides are numbered up 1, right 2, down 4, left 8, then the cell's place in the mist's pattern.
-        self.assertEqual({cell: mist[cell] for cell in [(3, 2), (4, 3), (5, 4)]},
-                         {(3, 2): "mist_6_10", (4, 3): "mist_15_01", (5, 4): "mist_13_10"})
-        self.assertEqual(len(mist), 9)
+        # Sides are numbered up 1, right 2, down 4, left 8; then the inner corners, up-left 1, up-right 2,
+        # down-right 4 and down-left 8; then the cell's place in the mist's pattern.
+        self.assertEqual({cell: mist[cell] for cell in [(4, 2), (4, 3), (5, 4)]},
+                         {(4, 2): "mist_6_0_00", (4, 3): "mist_15_1_01", (5, 4): "mist_13_0_10"})
+        self.assertEqual(len(mist), 8)
         self.assertEqual(cells_of(level, "wisps"), {(4, 3): "HazeWisps"})
 
     def test_a_group_has_its_own_backdrop_unless_a_room_names_one(self):

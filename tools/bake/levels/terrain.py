@@ -9,7 +9,9 @@ LAVA = ("Lava", "LavaDepths", "LavaDepths_deep")
 BLOCK = "BreakableBlock"
 BLOCK_FACES = ("", "", "_split", "_pebbled")  # The plain face is the commonest.
 HAZE = "BlockingMagic"
-HAZE_SIDES = {1: (0, -1), 2: (1, 0), 4: (0, 1), 8: (-1, 0)}  # As the mist's sprites number them.
+# As the mist's sprites number them: the sides, and the inner corners between two of them.
+HAZE_SIDES = {1: (0, -1), 2: (1, 0), 4: (0, 1), 8: (-1, 0)}
+HAZE_CORNERS = {1: (1, 8), 2: (1, 2), 4: (4, 2), 8: (4, 8)}
 HAZE_PATTERN = 2  # Cells each way before the mist's pattern repeats.
 WISP_SPACING = 2  # Cells between two wisp emitters.
 
@@ -101,10 +103,15 @@ def lava_tile(tile, column, row, is_lava):
 
 
 def haze(cells, walls):
-    """The mist over a zone where no bomb can be laid, thinning out on each side where the zone ends in the open."""
+    """The mist over a zone where no bomb can be laid, thinning out where the zone ends in the open."""
+    filled = cells | walls
     for column, row in sorted(cells):
-        sides = sum(bit for bit, (dx, dy) in HAZE_SIDES.items() if {(column + dx, row + dy)} & (cells | walls))
-        yield (column, row), f"hazards/blocking_zone/mist_{sides}_{column % HAZE_PATTERN}{row % HAZE_PATTERN}"
+        sides = sum(bit for bit, (dx, dy) in HAZE_SIDES.items() if (column + dx, row + dy) in filled)
+        corners = sum(bit for bit, (one, other) in HAZE_CORNERS.items() if sides & one and sides & other
+                      and (column + HAZE_SIDES[one][0] + HAZE_SIDES[other][0],
+                           row + HAZE_SIDES[one][1] + HAZE_SIDES[other][1]) not in filled)
+        place = f"{column % HAZE_PATTERN}{row % HAZE_PATTERN}"
+        yield (column, row), f"hazards/blocking_zone/mist_{sides}_{corners}_{place}"
 
 
 def wisps(cells):
