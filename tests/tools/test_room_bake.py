@@ -124,6 +124,15 @@ class RoomBakeTest(unittest.TestCase):
                          {(1, 3): "Lava", (1, 4): "LavaDepths", (1, 5): "LavaDepths_deep", (3, 6): "LavaDepths_deep",
                           (4, 3): "Lava", (4, 4): "LavaDepths"})
 
+    def test_a_mass_of_blocks_is_drawn_as_one(self):
+        # Moss grows on the jungle's blocks where open air is above them, not under a wall.
+        mass = "group 0\nmap\n#######\n#.....#\n#.P...#\n#..bbb#\n#..bb.#\n#######\n"
+        self.draw(mass=mass)
+        blocks = cells_of(self.baked("mass"), "a")
+        self.assertEqual({cell: blocks[cell] for cell in [(3, 3), (5, 3), (3, 4), (4, 4)]},
+                         {(3, 3): "BreakableBlock_joined_6_mossy", (5, 3): "BreakableBlock_joined_8_mossy",
+                          (3, 4): "BreakableBlock_joined_3", (4, 4): "BreakableBlock_joined_9"})
+
     def test_haze_thins_out_only_where_its_zone_ends_in_the_open(self):
         zone = "group 0\nmap\n########\n#......#\n#...::.#\n#..:::.#\n#.P:::.#\n########\n"
         self.draw(zone=zone)

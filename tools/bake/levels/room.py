@@ -21,7 +21,7 @@ class Room:
             self._place_mark(mark)
         self._check_starts()
         self._settle_lava()
-        self._vary_blocks()
+        self._join_blocks()
         self._place_terrain(terrain.solidity(drawing, layout))
         self._place_haze()
         self._place_scenery(dressing_rules, backdrop)
@@ -69,15 +69,16 @@ class Room:
                    for cell, tile in lava.items()}
         lava.update(settled)
 
-    def _vary_blocks(self):
+    def _join_blocks(self):
         drawing = self.drawing
         for tiles in self.layers.values():
             blocks = {cell for cell, tile in tiles.items() if tile == terrain.BLOCK}
             for column, row in blocks:
+                sides = sum(bit for bit, (dx, dy) in terrain.SIDES.items() if (column + dx, row + dy) in blocks)
                 above = (column, row - 1)
-                covered = above in blocks or above in drawing.walls or not drawing.holds(above)
+                bare = drawing.holds(above) and above not in blocks and above not in drawing.walls
                 dice = Random(f"{drawing.name} block {column},{row}")
-                tiles[column, row] = terrain.block_tile(drawing.look, covered, dice)
+                tiles[column, row] = terrain.block_tile(drawing.look, sides, bare, dice)
 
     def _place_terrain(self, is_solid):
         drawing = self.drawing

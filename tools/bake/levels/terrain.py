@@ -1,4 +1,5 @@
-"""Chooses the pictures of a room's walls and ledges. Each function yields (cell, sprite name)."""
+"""Chooses the pictures of a room's walls, ledges, lava, blocks and haze by their neighbours. Each function yields
+(cell, sprite name), unless it says otherwise."""
 from functools import cache
 from itertools import product
 
@@ -7,10 +8,10 @@ from sprites.wall_shapes import INK_BLOCKS, PATTERN_COLUMNS, run_piece, shape_at
 LONGEST_SUPPORT = 9  # Cells. A ledge further than this from any rock hangs free.
 LAVA = ("Lava", "LavaDepths", "LavaDepths_deep")
 BLOCK = "BreakableBlock"
-BLOCK_FACES = ("", "", "_split", "_pebbled")  # The plain face is the commonest.
 HAZE = "BlockingMagic"
-# As the mist's sprites number them: the sides, and the inner corners between two of them.
-HAZE_SIDES = {1: (0, -1), 2: (1, 0), 4: (0, 1), 8: (-1, 0)}
+# The four neighbours of a cell, numbered as the pictures that join to them number them: up, right, down, left.
+SIDES = {1: (0, -1), 2: (1, 0), 4: (0, 1), 8: (-1, 0)}
+# The haze's inner corners, between two of those sides.
 HAZE_CORNERS = {1: (1, 8), 2: (1, 2), 4: (4, 2), 8: (4, 8)}
 HAZE_PATTERN = 2  # Cells each way before the mist's pattern repeats.
 WISP_SPACING = 2  # Cells between two wisp emitters.
@@ -106,10 +107,10 @@ def haze(cells, walls):
     """The mist over a zone where no bomb can be laid, thinning out where the zone ends in the open."""
     filled = cells | walls
     for column, row in sorted(cells):
-        sides = sum(bit for bit, (dx, dy) in HAZE_SIDES.items() if (column + dx, row + dy) in filled)
+        sides = sum(bit for bit, (dx, dy) in SIDES.items() if (column + dx, row + dy) in filled)
         corners = sum(bit for bit, (one, other) in HAZE_CORNERS.items() if sides & one and sides & other
-                      and (column + HAZE_SIDES[one][0] + HAZE_SIDES[other][0],
-                           row + HAZE_SIDES[one][1] + HAZE_SIDES[other][1]) not in filled)
+                      and (column + SIDES[one][0] + SIDES[other][0],
+                           row + SIDES[one][1] + SIDES[other][1]) not in filled)
         place = f"{column % HAZE_PATTERN}{row % HAZE_PATTERN}"
         yield (column, row), f"hazards/blocking_zone/mist_{sides}_{corners}_{place}"
 
@@ -124,8 +125,9 @@ def wisps(cells):
             yield (column, row), "HazeWisps"
 
 
-def block_tile(look, covered, dice):
-    """A face for a block of a mass; in the jungle, moss grows on those with nothing above."""
-    if look == "jungle" and not covered:
-        return BLOCK + "_mossy"
-    return BLOCK + dice.choice(BLOCK_FACES)
+def block_tile(look, sides, bare, dice):
+    """A block of a mass, joined to the blocks beside it (`sides` numbers them as SIDES does). In the jungle, moss
+    grows on those with open air above; the inside of a mass has two faces."""
+    if look == "jungle" and bare:
+        return f"{BLOCK}_joined_{sides}_mossy"
+    return f"{BLOCK}_joined_{sides}" + ("_b" if sides == 15 and dice.random() < 0.5 else "")
