@@ -77,10 +77,10 @@ def joined_block(sides, face=0, moss=False):
         canvas.fill((x > 15) & ((y + 2) % 6 < 4), EARTH[1])
     if not open_down:
         canvas.fill((y > 15) & ((x + 3) % 6 < 4), EARTH[1])
-    if not moss:  # Faint, since every block of a kind has the same.
+    if not moss:  # The cracks say that bombs break it.
         crack = JOINED_CRACKS[(sides + face) % len(JOINED_CRACKS)]
-        canvas.line([(cx + 1, cy) for cx, cy in crack[1:-1]], EARTH[3])
-        canvas.line(crack, EARTH[1])
+        canvas.line([(cx + 1, cy) for cx, cy in crack[1:-1]], EARTH[4])
+        canvas.line(crack, EARTH[0])
     if moss and open_up:  # On a block with nothing above it, as on the walls around it.
         canvas.box((0, 0), (16, 3), LEAF[2])
         for stem, length in ((0, 5), (1, 6), (3, 4), (5, 5), (6, 7), (8, 4), (10, 5), (11, 6), (13, 4), (15, 5)):
