@@ -48,7 +48,7 @@ void CheckSomethingHears(const DataNode& where, std::string_view name) {
 
 void ReadValue(const DataNode& node, SentEvent& event) {
     event.m_Text = node.Text();
-    CheckSomethingHears(node, std::string_view(event.m_Text).substr(0, event.m_Text.find(',')));
+    CheckSomethingHears(node, event.m_Text);
 }
 
 void ReadValue(const DataNode& node, HeardEvent& event) {

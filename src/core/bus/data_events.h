@@ -7,9 +7,9 @@ namespace skarvel {
 
 class DataNode;
 
-/// A bus event that data broadcasts, written as its name, and for some senders a comma and texts after it. Reading one
-/// from data checks that something in the game listens for that name, code or data, whether or not it listens at the
-/// moment the event goes out: a name that nothing could ever hear is a misspelling, and fails with its file and line.
+/// The name of a bus event that data broadcasts. Reading one from data checks that something in the game listens for
+/// that name, code or data, whether or not it listens at the moment the event goes out: a name that nothing could ever
+/// hear is a misspelling, and fails with its file and line.
 class SentEvent {
 public:
     SentEvent() = default;

@@ -30,14 +30,21 @@ void SendMessage::BroadcastEvent(const SentEvent& name) {
 void SuperEvent::Describe(Schema<SuperEvent>& schema) {
     schema.Field("m_EventType", &SuperEvent::m_EventType)
         .Field("m_GlobalEvent", &SuperEvent::m_GlobalEvent)
-        .Field("m_Event", &SuperEvent::m_Event);
+        .Field("m_Event", &SuperEvent::m_Event)
+        .Checked(&SuperEvent::CheckName);
+}
+
+void SuperEvent::CheckName(const DataNode& map) const {
+    if (m_EventType != Type::GLOBAL) return;
+    const DataNode& where = map.Find("m_GlobalEvent") ? map["m_GlobalEvent"] : map;
+    CheckSomethingHears(where, std::string_view(m_GlobalEvent).substr(0, m_GlobalEvent.find(',')));
 }
 
 void SuperEvent::Evaluate() const {
     if (m_EventType == Type::SPECIFIC) return m_Event.Invoke();
-    if (m_GlobalEvent.IsEmpty()) return;
+    if (m_GlobalEvent.empty()) return;
 
-    const std::vector<std::string> parts = Split(m_GlobalEvent.Text(), ',');
+    const std::vector<std::string> parts = Split(m_GlobalEvent, ',');
     if (parts.size() == 2)
         Messenger<std::string>::Announce(parts[0], parts[1]);
     else if (parts.size() == 3)

@@ -38,9 +38,11 @@ struct SuperEvent {
 
     static void Describe(Schema<SuperEvent>& schema);
     void Evaluate() const;
+    /// A global one's name, before any comma, must be heard by something.
+    void CheckName(const DataNode& map) const;
 
     Type m_EventType = Type::SPECIFIC;
-    SentEvent m_GlobalEvent;
+    std::string m_GlobalEvent;
     Event m_Event;
 };
 

@@ -91,7 +91,7 @@ TEST_F(Bus, ASuperEventSplitsItsTextIntoArguments) {
     const std::pair<const char*, const char*> cases[] = {{"none", "A"},          {"one,3", "(3)"},    {"one,", "()"},
                                                          {"two,a, b", "(a| b)"}, {"none,a,b,c", "A"}, {"", ""}};
     for (const auto& [text, heard] : cases) {
-        SuperEvent{SuperEvent::Type::GLOBAL, std::string_view(text)}.Evaluate();
+        SuperEvent{SuperEvent::Type::GLOBAL, text}.Evaluate();
         EXPECT_EQ(m_Ear.Take(), heard) << text;
     }
 }
@@ -125,6 +125,7 @@ TEST_F(Bus, DataSendsOnlyEventsThatCodeOrDataCouldHear) {
     const std::pair<const char*, const char*> cases[] = {
         {"SendMessage: {m_Messages: [none, Knock]}", ""},
         {"SendMessage: {m_Messages: [none, Knokc]}", "nothing in the game listens for the event 'Knokc'"},
+        {"SendMessage: {m_Messages: ['Knock,twice']}", "'Knock,twice'"},
         {"SendMessage: {}\n    EventFunction: {m_EventA: [SendMessage.BroadcastEvent Nnoe]}", "'Nnoe'"},
         {"AnimationEvent: {m_GlobalEvent: {m_EventType: GLOBAL, m_GlobalEvent: 'Konck,twice'}}", "'Konck'"},
         {"TimedEvent: {m_Events: [{m_GlobalEvents: [PanPuase]}]}", "'PanPuase'"},

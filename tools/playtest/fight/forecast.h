@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/base/clock.h"
 #include "engine/math/rect.h"
 
 namespace skarvel {
@@ -50,6 +51,9 @@ public:
     };
 
 private:
+    /// Whole frames, rounded down, as the forecast counts time.
+    static int FramesIn(float seconds) { return static_cast<int>(seconds * Clock::FRAMES_PER_SECOND); }
+
     /// Its place is its middle, but the hero's is its feet.
     struct Thing {
         Vec2 place;

@@ -23,10 +23,6 @@ constexpr float LAVA_BALL_GRAVITY = 270;
 constexpr float LAVA_BALL_PEAK = 66;
 constexpr int HATCHING_FRAMES = 20;  // Most of it is over by the time that it matters.
 
-int FramesIn(float seconds) {
-    return static_cast<int>(seconds * Clock::FRAMES_PER_SECOND);
-}
-
 }  // namespace
 
 Forecast::Forecast(const Arena& arena) : m_Arena(arena), m_Tuning(Tuning::OfTemplates()) {

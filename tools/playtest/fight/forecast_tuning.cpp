@@ -1,4 +1,3 @@
-#include "engine/base/clock.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/collision_rules.h"
 #include "engine/scene/component_type.h"
@@ -8,14 +7,6 @@
 #include "player/player.h"
 
 namespace skarvel {
-namespace {
-
-int FramesIn(float seconds) {
-    return static_cast<int>(seconds * Clock::FRAMES_PER_SECOND);
-}
-
-}  // namespace
-
 // Read anew for each forecast, so that it follows a template however it is retuned.
 Forecast::Tuning Forecast::Tuning::OfTemplates() {
     const Object& hero = FieldValue<Template>(*LevelStart::Instance(), "m_PlayerPrefab").Prototype();
