@@ -115,6 +115,48 @@ class RoomBakeTest(unittest.TestCase):
                 self.draw(wired=WIRED.replace(right, wrong))
                 self.assertRaisesRegex(RoomError, message, self.project.changes)
 
+    def test_only_the_top_of_a_pool_shows_its_surface(self):
+        # The second column draws its body as surface, the third as depths: the bake knows better in both.
+        pool = "group 0\nmap\n######\n#....#\n#.P..#\n#~~~~#\n#~~;~#\n#~~;.#\n#~#;.#\n######\n"
+        self.draw(pool=pool)
+        lava = cells_of(self.baked("pool"), "lava")
+        self.assertEqual({cell: lava[cell] for cell in [(1, 3), (1, 4), (1, 5), (3, 6), (4, 3), (4, 4)]},
+                         {(1, 3): "Lava", (1, 4): "LavaDepths", (1, 5): "LavaDepths_deep", (3, 6): "LavaDepths_deep",
+                          (4, 3): "Lava", (4, 4): "LavaDepths"})
+
+    def test_a_mass_of_blocks_is_drawn_as_one(self):
+        # Moss grows on the jungle's blocks where open air is above them, not under a wall.
+        mass = "group 0\nmap\n#######\n#.....#\n#.P...#\n#..bbb#\n#..bb.#\n#######\n"
+        self.draw(mass=mass)
+        blocks = cells_of(self.baked("mass"), "a")
+        self.assertEqual({cell: blocks[cell] for cell in [(3, 3), (5, 3), (3, 4), (4, 4)]},
+                         {(3, 3): "BreakableBlock_joined_6_mossy", (5, 3): "BreakableBlock_joined_8_mossy",
+                          (3, 4): "BreakableBlock_joined_3", (4, 4): "BreakableBlock_joined_9"})
+
+    def test_haze_thins_out_only_where_its_zone_ends_in_the_open(self):
+        zone = "group 0\nmap\n########\n#......#\n#...::.#\n#..:::.#\n#.P:::.#\n########\n"
+        self.draw(zone=zone)
+        level = self.baked("zone")
+        mist = {cell: tile.split("/")[-1] for cell, tile in cells_of(level, "haze").items()}
+        # Sides are numbered up 1, right 2, down 4, left 8; then the inner corners, up-left 1, up-right 2,
+        # down-right 4 and down-left 8; then the cell's place in the mist's pattern.
+        self.assertEqual({cell: mist[cell] for cell in [(4, 2), (4, 3), (5, 4)]},
+                         {(4, 2): "mist_6_0_00", (4, 3): "mist_15_1_01", (5, 4): "mist_13_0_10"})
+        self.assertEqual(len(mist), 8)
+        self.assertEqual(cells_of(level, "wisps"), {(4, 3): "HazeWisps"})
+
+    def test_a_group_has_its_own_backdrop_unless_a_room_names_one(self):
+        # The game's dressing gives the jungle's second group the gorge.
+        cases = [("group 0", "Backdrop_jungle"), ("group R1G2", "Backdrop_gorge"),
+                 ("group R1G2\nbackdrop thicket", "Backdrop_thicket")]
+        shut = "map\n#####\n#...#\n#.P.#\n#####\n"
+        for settings, backdrop in cases:
+            with self.subTest(settings):
+                self.draw(shut=f"{settings}\n{shut}")
+                self.assertEqual(cells_of(self.baked("shut"), "backdrop"), {(0, 0): backdrop})
+        self.draw(shut=f"group 0\nbackdrop fog\n{shut}")
+        self.assertRaisesRegex(RoomError, 'shut.room: there is no backdrop "fog"', self.project.changes)
+
     def test_overlapping_rooms_are_refused(self):
         self.draw(cellar=CELLAR, annex=ANNEX.replace("right_of cellar", "at 4 3"))
         self.assertRaisesRegex(RoomError, "overlaps cellar", self.project.changes)

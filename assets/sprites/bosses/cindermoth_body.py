@@ -1,11 +1,13 @@
-"""The Cindermoth's wings, trunk and coils. They are darker than its head, so that the fight reads against them."""
+"""The Cindermoth's wings, trunk and coils. They are darker than its head, so that the fight reads against them: the
+wings fill the hall behind everything, so they are darkest of all, low in contrast, and smoulder rather than shine."""
 from functools import cache
 
 import numpy as np
 from sprites.kit import Canvas, grown, noise, phases, polar, shifted, wave
 from sprites.palette import CORAL, FIRE, GLOW, GOLD, INK, IRON, OUTLINE, PLUM, SAND, STONE, faded
 
-VELVET = (INK[1], PLUM[0], CORAL[0], CORAL[1])
+VELVET = (INK[0], INK[1], PLUM[0], CORAL[0])
+EMBERS = (GLOW[1], GLOW[2], GLOW[3], GLOW[4])  # The wings' smouldering edge and eyes, dimmer than any fire that hurts.
 ARMOUR = (INK[0], INK[1], INK[2], STONE[0], STONE[1])
 PELT = (INK[1], SAND[0], SAND[1], SAND[2])
 
@@ -31,15 +33,15 @@ def _draw_wing_blade(canvas, outline, seed):
     blade = canvas.polygon(outline, OUTLINE, edge=OUTLINE, clip=from_edge > -2)
     dust = noise(canvas.shape, (6, 3), seed) * 0.2
     canvas.gradient(blade, VELVET, 0.1 + x / 170 + dust - 0.3 * (2 * rib - 1)**2, dither=0.7)
-    for near, far, color in ((0, 15, PLUM[0]), (14, 16.5, GLOW[4]), (16.5, 18, INK[1]), (58, 61, PLUM[1])):
+    for near, far, color in ((0, 15, INK[1]), (14, 16.5, GLOW[2]), (16.5, 18, INK[0]), (58, 61, PLUM[0])):
         canvas.fill(blade & (from_edge > near) & (from_edge < far), color)
-    canvas.fill(blade & (np.hypot(from_edge - 8, (rib - 0.5) * 16) < 2.4), GOLD[2])
-    canvas.gradient(blade & (from_edge < 3), FIRE[:4], 0.6 - from_edge / 5, dither=0.6)
+    canvas.fill(blade & (np.hypot(from_edge - 8, (rib - 0.5) * 16) < 2.4), GLOW[3])
+    canvas.gradient(blade & (from_edge < 3), EMBERS, 0.6 - from_edge / 5, dither=0.6)
     canvas.fill(blade & (rib * reach < 9), INK[1])
 
 
 def _draw_eyespot(canvas, center, size):
-    for radius, paint in ((1.25, INK[1]), (1.08, GOLD[1]), (0.88, FIRE[0]), (0.66, FIRE[1:4])):
+    for radius, paint in ((1.25, INK[0]), (1.08, GLOW[3]), (0.88, GLOW[1]), (0.66, EMBERS[1:])):
         canvas.ellipse(center, (size * radius * 1.15, size * radius), paint)
     canvas.ellipse(center, (size * 0.2, size * 0.55), OUTLINE)
 
@@ -54,9 +56,9 @@ def wing(beat, flutter=0.0):
         _draw_wing_blade(canvas, FOREWING, seed=6)
         _draw_eyespot(canvas, EYESPOT, 12)
         for index, (start, end) in enumerate(zip(FOREWING[:5], FOREWING[1:6])):
-            canvas.capsule(start, end, (4.5 - 0.7 * index, 3.8 - 0.7 * index), IRON)
+            canvas.capsule(start, end, (4.5 - 0.7 * index, 3.8 - 0.7 * index), IRON[:3])
         for joint in FOREWING[1:4]:
-            canvas.ellipse(joint, 3.6, GOLD[:4], edge=INK[1])
+            canvas.ellipse(joint, 3.6, GOLD[:2], edge=INK[0])
     return canvas.outline()
 
 
@@ -75,7 +77,8 @@ def _draw_ring(canvas, center, radii, heat):
     plate = canvas.ellipse(center, radii, ARMOUR, dither=0.5, light=0.05)
     under = canvas.mask & ~plate
     canvas.fill(grown(grown(plate)) & under, INK[0])
-    canvas.gradient(grown(plate) & under, (GLOW[1], *FIRE[:3]), heat + (noise(canvas.shape, 7, seed=1) - 0.5) * 0.7)
+    seams = (GLOW[1], GLOW[2], GLOW[4], FIRE[1])  # Dull, so that what moves in front of the coils stands out.
+    canvas.gradient(grown(plate) & under, seams, heat + (noise(canvas.shape, 7, seed=1) - 0.5) * 0.7)
 
 
 def coil(height, phase):

@@ -1,7 +1,9 @@
 """The Cindermoth's gems, spouts, shots and beam."""
+import math
+
 import numpy as np
 from sprites.kit import Canvas, lerp, phases, polar, wave
-from sprites.palette import FIRE, GOLD, INK, IRON, LEAF, SKY, STONE, WHITE, faded
+from sprites.palette import FIRE, GLOW, GOLD, INK, IRON, LEAF, SKY, STONE, WHITE, faded
 
 HOT = (*FIRE[2:], WHITE)
 
@@ -59,12 +61,15 @@ def spout(opened, phase=0.0):
 
 
 def slag(phase):
+    """A glowing lump of slag with a broken crust: round and rough, so that nobody takes it for a gem or a star."""
     canvas = Canvas(22, 22)
-    for degrees in range(0, 360, 60):
-        canvas.capsule((0, 0), polar(degrees + 60 * phase, 9), (5, 0.6), FIRE[2])
-    canvas.ellipse((0, 0), 5.5, HOT)
-    for degrees in (0, 120, 240):
-        canvas.ellipse(polar(degrees + 120 * phase, 3.4), 1.7, FIRE[0])
+    turn = 90 * phase
+    lump = canvas.ellipse((0, 0), (6.2, 5.8), FIRE[2:], light=0.15)
+    for degrees, size in ((30, 2.2), (150, 1.8), (250, 2.4), (320, 1.6)):
+        lump = lump | canvas.ellipse(polar(degrees + turn, 5.2), size, FIRE[2:4])
+    for degrees, size in ((60, 2.6), (190, 2.2), (290, 2)):
+        canvas.ellipse(polar(degrees + turn, 4.2), size, (GLOW[2], GLOW[3], FIRE[0]), clip=lump)
+    canvas.ellipse((-1.5, -1.5), 1.5, FIRE[4])
     return canvas.outline()
 
 

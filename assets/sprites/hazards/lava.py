@@ -3,7 +3,7 @@ import math
 
 import numpy as np
 
-from sprites.kit import Canvas, bayer, phases, polar, wave
+from sprites.kit import Canvas, phases, polar, wave
 from sprites.palette import FIRE, GOLD, faded
 
 SURFACE_FRAMES = 16
@@ -14,25 +14,36 @@ FACE = """
 """
 
 
-def draw_depths(canvas, phase, mask):
-    across, down = canvas.x / 16 * math.tau, canvas.y / 16 * math.tau
-    swirl = np.sin(down + 0.5 * np.sin(across + phase * math.tau))
-    canvas.fill(mask, FIRE[2])
-    canvas.fill(mask & (swirl > 0.97), FIRE[3])
-    canvas.fill(mask & (swirl < -0.8) & (bayer(canvas.shape) < 0.5), FIRE[1])
+# Where the lava has cooled to its darkest, in pixels below the surface line: the rows beneath all look alike, so a
+# pool of any depth tiles without a seam.
+DEEPEST = 30
+# Sparks that rise through the dark depths, as (column, start, length): they wrap, so a column of tiles shares them.
+SPARKS = ((3.5, 2, 2), (11.5, 10, 1))
 
 
-def depths(phase):
+def draw_depths(canvas, phase, mask, below):
+    """The body of lava, cooling away from the surface. `below` is how deep the canvas's top row lies."""
+    swell = 2.5 * np.sin((canvas.x - canvas.x.min()) / 16 * math.tau + phase * math.tau)
+    depth = np.clip((canvas.y - canvas.y.min() + below - 12 + swell) / (DEEPEST - 12), 0, 1)
+    canvas.gradient(mask, (FIRE[1], FIRE[2]), 1 - depth, dither=1.6)
+    for column, start, length in SPARKS:
+        rise = (canvas.y - canvas.y.min() + 16 * phase * 2 - start) % 16
+        wobble = 0.7 * np.sin(rise / 16 * math.tau)
+        spark = (np.abs(canvas.x - canvas.x.min() - column - wobble) < 0.5) & (rise < length)
+        canvas.fill(mask & spark & (depth > 0.5), FIRE[2])
+
+
+def depths(phase, below):
     canvas = Canvas(16, 16, pivot="top_left")
-    draw_depths(canvas, phase, True)
+    draw_depths(canvas, phase, True, below)
     return canvas
 
 
 def surface(phase):
     canvas = Canvas(16, 16, pivot="top_left")
     depth = canvas.y - 1.6 - 1.1 * np.sin((canvas.x / 16 - phase) * math.tau)
-    draw_depths(canvas, phase, depth > 0)
-    canvas.gradient((depth > 0) & (depth < 7), (FIRE[2], FIRE[3], FIRE[3], FIRE[4]), 1 - depth / 7, dither=0.8)
+    draw_depths(canvas, phase, depth > 0, 0)
+    canvas.gradient((depth > 0) & (depth < 5), (FIRE[2], FIRE[3], FIRE[3], FIRE[4]), 1 - depth / 5, dither=0.8)
     canvas.fill((depth > 0) & (depth < 1), GOLD[4])
     return canvas
 
@@ -86,7 +97,8 @@ def drop():
 
 def sprites():
     yield "hazards/lava/surface", [surface(p) for p in phases(SURFACE_FRAMES)]
-    yield "hazards/lava/depths", [depths(p) for p in phases(SURFACE_FRAMES)]
+    yield "hazards/lava/depths", [depths(p, 16) for p in phases(SURFACE_FRAMES)]
+    yield "hazards/lava/deep", [depths(p, DEEPEST) for p in phases(SURFACE_FRAMES)]
     for name, x, radius, steps in zip("abcde", (0, -1, 1, 0, 1), (2, 3, 2.5, 3.5, 1.6), (23, 31, 37, 43, 19)):
         yield f"hazards/lava/bubble_{name}", [bubble(x, radius, step) for step in range(steps)]
     yield "hazards/lava/glow", [glow(1 + 0.08 * wave(p) + 0.03 * wave(3 * p)) for p in phases(12)]

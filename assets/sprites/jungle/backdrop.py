@@ -1,12 +1,15 @@
-"""The jungle's distance: a sunlit valley of stepped ruins, seen between two ranks of giant trees."""
+"""The jungle's distance, seen between two ranks of giant trees: a sunlit valley of stepped ruins, the falls of a
+gorge, or the thicket of the deep wood, where no sky shows."""
 import math
 from random import Random
 
 import numpy as np
 
 from sprites.kit import Canvas, noise, shifted
+from sprites.palette import LEAF
 
 from ..scenery.backdrops import HEIGHT, WIDTH, around, new_layer, paste, strips
+from ..scenery.tones import mixed
 from .foliage import HAZE, draw_frond, leafy_mass
 
 
@@ -66,6 +69,54 @@ def valley():
     return layer
 
 
+def cliff(layer, left, width, top, shades, seed):
+    """A wall of the gorge, lit on its left face and widening to its foot, with a fall that pours from its brow."""
+    across = around(layer, left + width / 2)
+    brow = top + 10 * noise((1, WIDTH), 14, seed=seed, octaves=2) + 0.004 * across**2
+    flare = 0.62 + 0.38 * np.clip((layer.y - top) / 170, 0, 1)
+    wobble = 7 * noise((HEIGHT, 1), (1, 26), seed=seed + 1, octaves=2)
+    half = width / 2 * flare + wobble
+    rock = (abs(across) < half) & (layer.y > brow)
+    layer.fill(rock, shades[1])
+    layer.fill(rock & (across < -half + 9 + 5 * noise(layer.shape, (8, 14), seed + 2)), shades[2])
+    layer.fill(rock & (noise(layer.shape, (10, 5), seed) > 0.7), shades[0])
+    layer.fill(rock & (across > half - 8), shades[0])
+    spout = width / 8
+    fall = (abs(across - spout) < 5 + (layer.y - top) / 60) & (layer.y > brow - 1)
+    ripple = (layer.y * 0.7 + across * 2.5) % 11 < 4
+    layer.fill(fall, HAZE[8])
+    layer.fill(fall & ripple, HAZE[7])
+    layer.fill(fall & (abs(across - spout) < 1.5), mixed(HAZE[8], LEAF[4], 0.3))
+
+
+def gorge():
+    layer = new_layer()
+    sun = np.exp(-(around(layer, 300) / 170)**2 - ((layer.y - 140) / 90)**2)
+    layer.gradient(True, HAZE[6:], 0.25 + 0.7 * sun + 0.1 * noise(layer.shape, (80, 12), seed=7), dither=0.35)
+    cliff(layer, 30, 170, 70, (HAZE[5], HAZE[6], HAZE[7]), seed=2)
+    cliff(layer, 320, 140, 112, (HAZE[5], HAZE[6], HAZE[7]), seed=5)
+    spray = np.exp(-((layer.y - 250) / 26)**2) * (0.6 + 0.4 * noise(layer.shape, (30, 8), seed=3))
+    layer.fill((spray > 0.55) & (spray + 0.3 * (layer.x % 2) > 0.75), HAZE[8])
+    draw_tree_line(layer, 236, (HAZE[6], HAZE[6], HAZE[7]), seed=6)
+    draw_tree_line(layer, 268, (HAZE[5], HAZE[5], HAZE[6]), seed=7)
+    draw_canopy(layer, 78, (HAZE[5], HAZE[5], HAZE[6]), seed=8)
+    return layer
+
+
+def thicket():
+    """Deep in the wood: ranks of far trunks under a closed roof, and a glade of light between them."""
+    layer = new_layer()
+    glade = np.exp(-(around(layer, 250) / 120)**2 - ((layer.y - 200) / 110)**2)
+    layer.gradient(True, HAZE[4:8], 0.15 + 0.8 * glade + 0.08 * noise(layer.shape, (60, 40), seed=9), dither=0.4)
+    for seed, (x, radius) in enumerate([(20, 4), (75, 6), (130, 3), (196, 5), (300, 4), (350, 7), (420, 3),
+                                        (470, 5)]):
+        draw_trunk(layer, x, radius, (HAZE[4], HAZE[5], HAZE[6]), seed + 20)
+    draw_tree_line(layer, 282, (HAZE[4], HAZE[4], HAZE[5]), seed=11)
+    draw_canopy(layer, 150, (HAZE[4], HAZE[4], HAZE[5]), seed=12)
+    draw_canopy(layer, 118, (HAZE[3], HAZE[3], HAZE[4]), seed=13)
+    return layer
+
+
 def draw_trunk(layer, x, radius, shades, seed):
     random = Random(seed)
     turn = layer.y / HEIGHT * math.tau + seed
@@ -108,5 +159,7 @@ def trees(trunks, shades):
 
 def sprites():
     yield "jungle/backdrop/far", strips(valley())
+    yield "jungle/gorge/far", strips(gorge())
+    yield "jungle/thicket/far", strips(thicket())
     yield "jungle/backdrop/middle", strips(trees([(46, 7), (142, 5), (306, 8), (402, 5)], (HAZE[4], HAZE[5], HAZE[6])))
     yield "jungle/backdrop/near", strips(trees([(88, 15), (360, 12)], HAZE[3:6]))

@@ -2,7 +2,7 @@
 from random import Random
 
 from sprites.kit import Canvas, from_grid, phases, polar, wave
-from sprites.palette import CORAL, EARTH, GOLD, LEAF, MIST, SKY, STONE, TEAL, faded
+from sprites.palette import CORAL, EARTH, GOLD, LEAF, MIST, PLUM, SKY, STONE, TEAL, faded
 
 from ..scenery.stamps import on_ceiling, on_floor, side_trims
 from .foliage import arc, draw_frond, draw_leaf
@@ -54,6 +54,54 @@ def grass(seed):
         stalk = arc(start, -90 + (blade - 4) * 7, random.uniform(6, 13), 35, steps=3)
         canvas.line([start, *(point for point, _ in stalk)], LEAF[1 + blade % 2])
     return canvas
+
+
+def gourds(places):
+    """Gourds ripening on a creeping vine, under broad leaves."""
+    canvas = Canvas(40, 24, "bottom")
+    canvas.line([(-16, -1), (-6, -2), (4, -1), (15, -2)], LEAF[1])
+    for x, radius in places:
+        canvas.ellipse((x, -radius), (radius * 1.2, radius), GOLD[1:4], light=0.2, edge=SHADE)
+        canvas.line([(x, -2 * radius), (x + 1, -2 * radius - 2)], EARTH[1])
+        draw_leaf(canvas, (x - 3, -1), -150, 8, GREENS[1:], width=0.35)
+    return canvas.outline(SHADE)
+
+
+def bean_poles():
+    """Three poles leant together, with beans climbing them."""
+    canvas = Canvas(40, 48, "bottom")
+    for foot in (-9, 0, 9):
+        canvas.line([(foot, 0), (0, -38)], EARTH[2])
+    for y in range(-34, -2, 5):
+        for side in (-1, 1):
+            x = side * (-y) * 0.22
+            draw_leaf(canvas, (x, y), -90 + side * 60, 5, GREENS[1:], width=0.35)
+    canvas.line([(-6, -12), (6, -12)], EARTH[1])
+    return canvas.outline(SHADE)
+
+
+def scarecrow():
+    """A cross of sticks in a sack coat, with a gourd for a head."""
+    canvas = Canvas(40, 44, "bottom")
+    canvas.line([(0, 0), (0, -34)], EARTH[1])
+    canvas.line([(-12, -24), (12, -26)], EARTH[1])
+    canvas.polygon([(-9, -26), (9, -27), (7, -12), (0, -14), (-7, -11)], EARTH[2:], bevel=2)
+    canvas.ellipse((0, -33), (5, 4.5), GOLD[1:4], light=0.15, edge=SHADE)
+    canvas.grid((0, -33), "#.# ... .#.")
+    canvas.polygon([(-7, -36), (0, -41), (7, -36)], EARTH[1:3])
+    return canvas.outline(SHADE)
+
+
+def basket():
+    """Roots pulled and left in a basket."""
+    canvas = Canvas(28, 20, "bottom")
+    for x in (-5, 0, 4):
+        canvas.ellipse((x, -9), (3, 2.6), PLUM[1:4], light=0.2, edge=SHADE)
+        draw_leaf(canvas, (x, -11), -90 + 12 * x, 6, GREENS[1:], width=0.3)
+    canvas.polygon([(-9, -9), (9, -9), (7, 0), (-7, 0)], GOLD[:3], bevel=2, light=-0.1)
+    for y in (-6, -3):
+        canvas.line([(-8, y), (8, y)], GOLD[0])
+    return canvas.outline(SHADE)
 
 
 def toadstools(caps, ramp):
@@ -129,5 +177,7 @@ def sprites():
     yield "jungle/prop/large", [on_floor(prop, 2) for prop in large]
     yield "jungle/prop/small", map(on_floor, small)
     yield "jungle/prop/hanging", [on_ceiling(vines(strands)) for strands in hanging]
+    yield "jungle/prop/crop", [on_floor(gourds([(-9, 3.5), (2, 4.5), (11, 3)]), 2), on_floor(scarecrow(), 2),
+                               on_floor(basket(), 2), on_floor(bean_poles(), 2)]
     yield "jungle/trim/ceiling", [on_ceiling(fringe(seed)) for seed in range(4)]
     yield from side_trims("jungle", [ivy(seed) for seed in range(3)])

@@ -1,5 +1,7 @@
 """What stands in the jungle's shade, just behind the play: broken stonework, bushes and the canopy's edge."""
-from sprites.kit import Canvas, noise
+import math
+
+from sprites.kit import Canvas, noise, polar
 from sprites.palette import CLEAR, LEAF, STONE
 
 from ..scenery.backdrops import light_beam
@@ -53,6 +55,42 @@ def arch():
     return overgrown(canvas, 5)
 
 
+def round_gate():
+    """A doorway of fitted stones, round-headed, that roots have pried apart."""
+    canvas = Canvas(76, 84, "bottom")
+    canvas.box((-30, -6), (60, 7), RUIN)
+    for side in (-1, 1):
+        for course in range(4):
+            canvas.box((side * 19 - 6 + (course % 2) * side, -16 - 10 * course), (12, 9), RUIN, rounding=1.5,
+                       edge=RUIN[0])
+    for stone in range(9):
+        angle = 180 + stone * 180 / 8
+        with canvas.posed(move=polar(angle, 20, (0, -50)), turn=angle + 90):
+            canvas.box((-4, -5), (8, 10), RUIN, rounding=1.5, edge=RUIN[0])
+    canvas.polygon([(-12, -6), (-12, -50), (0, -62), (12, -50), (12, -6)], CLEAR)
+    # A root drapes over the head of the arch and runs down its right side.
+    points = [polar(angle, 25 + 2 * math.sin(angle / 17), (0, -50)) for angle in range(200, 361, 16)]
+    points += [(25 + 2 * math.sin(y / 6), y) for y in range(-46, -5, 8)]
+    for start, end in zip(points, points[1:]):
+        canvas.capsule(start, end, (1.8, 1.8), OVERGROWTH)
+    return overgrown(canvas, 11)
+
+
+def idol_gate():
+    """A stone head as tall as a house, its open mouth the doorway."""
+    canvas = Canvas(76, 84, "bottom")
+    canvas.box((-32, -8), (64, 9), RUIN)
+    canvas.ellipse((0, -44), (29, 34), RUIN[1:], light=-0.1, edge=RUIN[0])
+    for side in (-1, 1):
+        canvas.ellipse((side * 12, -54), (6, 4), RUIN[:3], edge=RUIN[0])
+        canvas.line([(side * 5, -62), (side * 18, -60)], RUIN[0])
+        with canvas.posed(turn=side * 40, about=(0, -74)):
+            canvas.ellipse((0, -82), (4, 8), RUIN[1:4])
+    canvas.polygon([(-11, -8), (-12, -28), (0, -36), (12, -28), (11, -8)], CLEAR)
+    canvas.line([(-14, -30), (0, -39), (14, -30)], RUIN[0])
+    return overgrown(canvas, 13)
+
+
 def statue():
     """A forgotten plumkin king, asleep on a plinth."""
     canvas = Canvas(60, 84, "bottom")
@@ -87,6 +125,7 @@ def eave(variant):
 def sprites():
     yield "jungle/back/pillar", [on_floor(pillar(variant), 2) for variant in range(3)]
     yield "jungle/back/arch", on_floor(arch(), 4)
+    yield "jungle/back/gate", [on_floor(round_gate(), 4), on_floor(idol_gate(), 4)]
     yield "jungle/back/statue", on_floor(statue(), 3)
     yield "jungle/heap/floor", [on_floor(bush(variant)) for variant in range(4)]
     yield "jungle/heap/ceiling", [on_ceiling(eave(variant)) for variant in range(4)]

@@ -5,6 +5,8 @@ from random import Random
 
 import yaml
 
+from .errors import RoomError
+
 # For each kind of place: the way from the thing to the rock that holds it.
 HOLDS = {"floor": (0, 1), "ceiling": (0, -1), "left_wall": (-1, 0), "right_wall": (1, 0), "air": None}
 
@@ -26,11 +28,25 @@ class Rule:
     shy: bool = True  # Keeps away from what the designer placed.
 
 
-def read_looks(file):
-    """The rules of each look: the shared ones, with the look's own changes."""
-    document = yaml.safe_load(file.read_text())
-    return {look: [Rule(name, **{**rule, **changes.get(name, {})}) for name, rule in document["rules"].items()]
-            for look, changes in document["looks"].items()}
+class Dressing:
+    """The rules of assets/rooms/dressing.yaml: the shared ones, with a look's changes and then a group's."""
+
+    def __init__(self, file):
+        document = yaml.safe_load(file.read_text())
+        self.shared, self.looks, self.groups = document["rules"], document["looks"], document.get("groups", {})
+        for group, settings in self.groups.items():
+            for name in settings.get("rules", {}):
+                if name not in self.shared:
+                    raise RoomError(file, f'group {group} changes "{name}", which is no rule')
+
+    def rules(self, look, group):
+        changes = (self.looks[look], self.groups.get(group, {}).get("rules", {}))
+        return [Rule(name, **{**rule, **changes[0].get(name, {}), **changes[1].get(name, {})})
+                for name, rule in self.shared.items()]
+
+    def backdrop(self, group):
+        """The group's own backdrop, if it has one, for the rooms that name none."""
+        return self.groups.get(group, {}).get("backdrop")
 
 
 def dress(drawing, rules):

@@ -4,7 +4,7 @@ from pathlib import Path
 import yaml
 
 from .drawing import Drawing
-from .dressing import read_looks
+from .dressing import Dressing
 from .errors import RoomError
 from .layout import Layout, lay_out
 from .legend import read_legend
@@ -25,7 +25,7 @@ class Project:
         shared = ROOT / "assets" / "rooms"
         self.legend = read_legend(sorted(shared.glob("legends/*.yaml")))
         self.decor_legend = read_legend([shared / "decor.yaml"])
-        self.looks = read_looks(shared / "dressing.yaml")
+        self.dressing = Dressing(shared / "dressing.yaml")
         self.catalogue = read_templates(ROOT / "data" / "templates" / "tiles")
 
     def room(self, file):
@@ -70,13 +70,16 @@ class Project:
         return Drawing(file, self.legend, self.decor_legend)
 
     def _furnish(self, drawing, layout):
-        if drawing.look not in self.looks:
-            raise RoomError(drawing.file, f'add "look" with one of {", ".join(sorted(self.looks))}')
+        if drawing.look not in self.dressing.looks:
+            raise RoomError(drawing.file, f'add "look" with one of {", ".join(sorted(self.dressing.looks))}')
         for mark in drawing.marks:
             tile = (mark.symbol.tile or STAMP).replace("+", "").replace("$look", drawing.look)
             if tile not in self.catalogue and tile not in BUILT_IN_TILES and not tile.startswith(STAMP):
                 raise RoomError(mark.where, f'"{mark.letter}" stands for {tile}, which data/templates/tiles lacks')
-        return Room(drawing, layout, self.looks[drawing.look])
+        backdrop = drawing.word("backdrop") or self.dressing.backdrop(drawing.group) or drawing.look
+        if f"Backdrop_{backdrop}" not in self.catalogue:
+            raise RoomError(drawing.file, f'there is no backdrop "{backdrop}"')
+        return Room(drawing, layout, self.dressing.rules(drawing.look, drawing.group), backdrop)
 
 
 def read_templates(folder):

@@ -1,5 +1,6 @@
 """A drawing made into what a level file holds: layers of tiles, connections and paths."""
 from itertools import count, groupby
+from random import Random
 from xml.sax.saxutils import quoteattr
 
 from . import terrain
@@ -13,14 +14,17 @@ AMBIENCE = "Ambience_$look"
 
 
 class Room:
-    def __init__(self, drawing, layout, dressing_rules):
+    def __init__(self, drawing, layout, dressing_rules, backdrop):
         self.drawing, self.origin = drawing, layout.origins[drawing]
         self.layers = {"t": {}, LINK_LAYER: {}}
         for mark in drawing.marks:
             self._place_mark(mark)
         self._check_starts()
+        self._settle_lava()
+        self._join_blocks()
         self._place_terrain(terrain.solidity(drawing, layout))
-        self._place_scenery(dressing_rules)
+        self._place_haze()
+        self._place_scenery(dressing_rules, backdrop)
 
     def tiles(self):
         """Yields (cell, tile) in the order of the file."""
@@ -58,6 +62,24 @@ class Room:
             if {(column - 1, row), (column - 1, row - 1), (column, row - 1)} & self.drawing.solid_walls():
                 raise RoomError(start.where, "a start needs free cells on its left and above")
 
+    def _settle_lava(self):
+        """Only the top of a pool shows the surface; beneath it the lava cools with depth."""
+        lava = self.layers.get("lava", {})
+        settled = {cell: terrain.lava_tile(tile, *cell, lambda cell: lava.get(cell) in terrain.LAVA)
+                   for cell, tile in lava.items()}
+        lava.update(settled)
+
+    def _join_blocks(self):
+        drawing = self.drawing
+        for tiles in self.layers.values():
+            blocks = {cell for cell, tile in tiles.items() if tile == terrain.BLOCK}
+            for column, row in blocks:
+                sides = sum(bit for bit, (dx, dy) in terrain.SIDES.items() if (column + dx, row + dy) in blocks)
+                above = (column, row - 1)
+                bare = drawing.holds(above) and above not in blocks and above not in drawing.walls
+                dice = Random(f"{drawing.name} block {column},{row}")
+                tiles[column, row] = terrain.block_tile(drawing.look, sides, bare, dice)
+
     def _place_terrain(self, is_solid):
         drawing = self.drawing
         for layer, stamps in (("walls", terrain.walls(drawing, is_solid)), ("caps", terrain.caps(drawing, is_solid)),
@@ -66,9 +88,17 @@ class Room:
             for cell, sprite in stamps if layer not in drawing.words("without") else ():
                 self._place(layer, cell, STAMP + sprite)
 
-    def _place_scenery(self, dressing_rules):
+    def _place_haze(self):
+        cells = {cell for tiles in list(self.layers.values()) for cell, tile in tiles.items()
+                 if tile.startswith(terrain.HAZE)}
+        for cell, sprite in terrain.haze(cells, self.drawing.walls):
+            self._place("haze", cell, STAMP + sprite)
+        for cell, tile in terrain.wisps(cells):
+            self._place("wisps", cell, tile)
+
+    def _place_scenery(self, dressing_rules, backdrop):
         if "backdrop" not in self.drawing.words("without"):
-            self._place("backdrop", (0, 0), f"Backdrop_{self.drawing.word('backdrop') or self.drawing.look}")
+            self._place("backdrop", (0, 0), f"Backdrop_{backdrop}")
         if "ambience" not in self.drawing.words("without"):
             self._place("ambience", (1, 1), AMBIENCE)  # Off the corner, which counts as part of four rooms.
         for layer, cell, tile in dress(self.drawing, dressing_rules):

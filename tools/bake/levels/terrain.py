@@ -1,10 +1,20 @@
-"""Chooses the pictures of a room's walls and ledges. Each function yields (cell, sprite name)."""
+"""Chooses the pictures of a room's walls, ledges, lava, blocks and haze by their neighbours. Each function yields
+(cell, sprite name), unless it says otherwise."""
 from functools import cache
 from itertools import product
 
 from sprites.wall_shapes import INK_BLOCKS, PATTERN_COLUMNS, run_piece, shape_at
 
 LONGEST_SUPPORT = 9  # Cells. A ledge further than this from any rock hangs free.
+LAVA = ("Lava", "LavaDepths", "LavaDepths_deep")
+BLOCK = "BreakableBlock"
+HAZE = "BlockingMagic"
+# The four neighbours of a cell, numbered as the pictures that join to them number them: up, right, down, left.
+SIDES = {1: (0, -1), 2: (1, 0), 4: (0, 1), 8: (-1, 0)}
+# The haze's inner corners, between two of those sides.
+HAZE_CORNERS = {1: (1, 8), 2: (1, 2), 4: (4, 2), 8: (4, 8)}
+HAZE_PATTERN = 2  # Cells each way before the mist's pattern repeats.
+WISP_SPACING = 2  # Cells between two wisp emitters.
 
 
 def solidity(drawing, layout):
@@ -84,3 +94,40 @@ def supports(drawing):
             yield from ((part, f"{drawing.look}/support/line") for part in above)
         elif below is not None:
             yield from ((part, f"{drawing.look}/support/post") for part in [cell, *below])
+
+
+def lava_tile(tile, column, row, is_lava):
+    """Lava under lava is its body, and under two rows of it the darkest depths."""
+    if tile not in LAVA or not is_lava((column, row - 1)):
+        return tile
+    return "LavaDepths_deep" if is_lava((column, row - 2)) else "LavaDepths"
+
+
+def haze(cells, walls):
+    """The mist over a zone where no bomb can be laid, thinning out where the zone ends in the open."""
+    filled = cells | walls
+    for column, row in sorted(cells):
+        sides = sum(bit for bit, (dx, dy) in SIDES.items() if (column + dx, row + dy) in filled)
+        corners = sum(bit for bit, (one, other) in HAZE_CORNERS.items() if sides & one and sides & other
+                      and (column + SIDES[one][0] + SIDES[other][0],
+                           row + SIDES[one][1] + SIDES[other][1]) not in filled)
+        place = f"{column % HAZE_PATTERN}{row % HAZE_PATTERN}"
+        yield (column, row), f"hazards/blocking_zone/mist_{sides}_{corners}_{place}"
+
+
+def wisps(cells):
+    """Emitters of drifting wisps, a few to a zone, each with haze on both sides and above it."""
+    emitters = []
+    for column, row in sorted(cells, key=lambda cell: cell[::-1]):
+        inside = {(column - 1, row), (column + 1, row), (column, row - 1)} <= cells
+        if inside and all(max(abs(column - x), abs(row - y)) > WISP_SPACING for x, y in emitters):
+            emitters.append((column, row))
+            yield (column, row), "HazeWisps"
+
+
+def block_tile(look, sides, bare, dice):
+    """A block of a mass, joined to the blocks beside it (`sides` numbers them as SIDES does). In the jungle, moss
+    grows on those with open air above; the inside of a mass has two faces."""
+    if look == "jungle" and bare:
+        return f"{BLOCK}_joined_{sides}_mossy"
+    return f"{BLOCK}_joined_{sides}" + ("_b" if sides == 15 and dice.random() < 0.5 else "")
