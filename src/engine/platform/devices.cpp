@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/base/log.h"
 
@@ -58,7 +59,12 @@ void Devices::Translate(const SDL_Event& event) {
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             return Input::Feed(KeyChange{static_cast<Key>(event.key.keysym.scancode), event.type == SDL_KEYDOWN});
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_ENTER) m_PointerEntering = true;
+            return;
         case SDL_MOUSEMOTION:
+            // Entering is reported as a motion, also when the window moved or grew under a pointer at rest.
+            if (std::exchange(m_PointerEntering, false)) return;
             return FeedMouse(event.motion.windowID, event.motion.x, event.motion.y, TouchPhase::MOVED);
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:

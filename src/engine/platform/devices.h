@@ -28,6 +28,7 @@ private:
 
     std::vector<int32_t> m_Pads;
     int32_t m_PadInHand = -1;
+    bool m_PointerEntering = false;  ///< The next motion only tells where the pointer came in.
 };
 
 }  // namespace skarvel
