@@ -63,8 +63,7 @@ void Devices::Translate(const SDL_Event& event) {
             if (event.window.event == SDL_WINDOWEVENT_ENTER) m_PointerEntering = true;
             return;
         case SDL_MOUSEMOTION:
-            // Entering is reported as a motion, also when the window moved or grew under a pointer at rest.
-            if (std::exchange(m_PointerEntering, false)) return;
+            if (!IsOwnMotion(event.motion)) return;
             return FeedMouse(event.motion.windowID, event.motion.x, event.motion.y, TouchPhase::MOVED);
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
@@ -90,6 +89,14 @@ void Devices::Translate(const SDL_Event& event) {
         default:
             return;
     }
+}
+
+// When the window moves, grows or changes mode under a pointer at rest, SDL reports the pointer's entering it, or again
+// where it last was in it, as a motion.
+bool Devices::IsOwnMotion(const SDL_MouseMotionEvent& motion) {
+    const PointerPlace place{motion.windowID, motion.x, motion.y};
+    const bool isRepeated = place == std::exchange(m_PointerPlace, place);
+    return !std::exchange(m_PointerEntering, false) && !isRepeated;
 }
 
 void Devices::Rumble(const RumbleRequest& request) const {

@@ -56,7 +56,8 @@ TEST_F(GamepadTest, PlaysAndRumblesFromBeingPluggedInUntilItIsPulledOut) {
     EXPECT_EQ(Input::Axis("Vertical"), 0);
 }
 
-/// The window moving or growing under a pointer at rest brings the pointer into it, which is no motion.
+/// The window moving, growing or changing mode under a pointer at rest brings the pointer into it, or has SDL say again
+/// where it is, which is no motion.
 TEST_F(EngineTest, OnlyThePointersOwnMotionMovesIt) {
     const Window window({.size = {200, 100}, .offscreen = true});
     Devices devices;
@@ -77,6 +78,7 @@ TEST_F(EngineTest, OnlyThePointersOwnMotionMovesIt) {
     EXPECT_FALSE(frameWith({entered, motionTo(20, 20)}));
     EXPECT_EQ(Input::MousePosition(), (Vec2{0.5f, 0.5f}));
     EXPECT_TRUE(frameWith({entered, motionTo(20, 20), motionTo(22, 20)}));
+    EXPECT_FALSE(frameWith({motionTo(22, 20)}));
 }
 
 }  // namespace
