@@ -2,6 +2,7 @@
 
 #include "core/assets/misc_assets.h"
 #include "core/bus/messenger.h"
+#include "core/edition.h"
 #include "core/save/save_manager.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/text.h"
@@ -107,6 +108,18 @@ TEST_F(Menus, AChoiceThatIsWithheldIsSkippedAndWhenSavedShowsAsTheFirstOfferedUn
     EXPECT_EQ(ear.heard, (std::vector{3, 2, 0, 2, 0}));  // The saved one, not its stand-in, at first.
     EXPECT_EQ(shown(), "a");
     Messenger<int>::RemoveListener("Pick", &ear, &Ear::Hear);
+}
+
+TEST_F(Menus, TheLanguageIsOfferedOnlyByAnEditionThatLetsItBeChosen) {
+    for (const Edition& edition : {DESKTOP_EDITION, MOBILE_EDITION}) {
+        RestartEngine();
+        Edition::Select(edition);
+        OpenOptions();
+        const Menu& page = *m_Pages->FindChild("options")->Get<Menu>();
+        const bool isOffered = std::ranges::count(page.m_Items, Row("language")) == 1;
+        EXPECT_EQ(isOffered, !edition.fixedLanguage) << edition.identifier;
+        EXPECT_EQ(Row("language")->IsActive(), isOffered) << edition.identifier;
+    }
 }
 
 TEST_F(Menus, EveryPageIsReadableInEveryLanguage) {
