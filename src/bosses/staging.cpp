@@ -1,9 +1,13 @@
 #include "bosses/staging.h"
 
+#include <cmath>
+
+#include "core/physics_layers.h"
 #include "core/pool/simple_pool.h"
 #include "core/sound/sound_manager.h"
 #include "core/sound/sound_request.h"
 #include "core/spawning/debris_arc.h"
+#include "engine/audio/audio_source.h"
 #include "engine/base/random.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/physics.h"
@@ -24,6 +28,14 @@ void SplitColors(const Fringe& fringe) {
 
 void SoundAtVolume(const std::string& tag, float volume) {
     SoundManager::Instance()->PlaySound(tag, volume);
+}
+
+void LayBossMusicOverTheme(float volume) {
+    SoundManager& sounds = *SoundManager::Instance();
+    const AudioSource& theme = *sounds.MusicTracks()[SoundManager::THEME_CHANNEL].m_Source;
+    const AudioClip music = sounds.FetchMusic(BOSS_MUSIC);
+    const float inStep = music && theme.IsPlaying() ? std::fmod(theme.PlayedSeconds(), music.Seconds()) : 0;
+    sounds.PlayMusic(music, SoundManager::ADDED_CHANNEL, volume, inStep, true);
 }
 
 void EndBossMusic() {
@@ -50,11 +62,11 @@ Vec2 RandomPointIn(Vec2 center, Vec2 size) {
 }
 
 bool TouchesScenery(const Object& probe, float radius) {
-    return Physics::OverlapCircle(probe.Position(), radius, {"InteractableScenery"}) != nullptr;
+    return Physics::OverlapCircle(probe.Position(), radius, {layers::INTERACTABLE_SCENERY}) != nullptr;
 }
 
 Bomb* BombOf(const Collider& collider) {
-    return collider.GetLayer() == "Kickable" ? collider.Get<Bomb>() : nullptr;
+    return collider.GetLayer() == layers::KICKABLE ? collider.Get<Bomb>() : nullptr;
 }
 
 }  // namespace skarvel::staging

@@ -32,6 +32,9 @@ struct Fringe {
 void ShakeCamera(const Quake& quake);
 void SplitColors(const Fringe& fringe);
 void SoundAtVolume(const std::string& tag, float volume);
+/// Starts the boss's music on the added channel, over the world's theme and in step with it, for the two are written
+/// to be as long as each other.
+void LayBossMusicOverTheme(float volume);
 /// Clears the music if it is a boss's. The game starts a world's music again only when it finds none, so the boss's
 /// would otherwise go on after a game over.
 void EndBossMusic();

@@ -48,7 +48,7 @@ void Spawner::Describe(Schema<Spawner>& schema) {
 }
 
 void Spawner::OnEnable() {
-    Listen(this, "InGameLoaded", &Spawner::GetPool);
+    Listen<"InGameLoaded">(this, &Spawner::GetPool);
 }
 
 void Spawner::OnFirstFrame() {

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "core/physics_layers.h"
 #include "engine/scene/object.h"
 
 // What enemies and hazards ask about the game around them.
@@ -11,9 +12,10 @@ namespace skarvel {
 
 class TileData;
 
-inline constexpr std::array FLOOR_LAYERS{"CloudPlatform", "InteractableScenery"};
+inline const std::array FLOOR_LAYERS{layers::CLOUD_PLATFORM, layers::INTERACTABLE_SCENERY};
 /// What stands in a creature's way: bombs and barrels too, and the barriers that only enemies feel.
-inline constexpr std::array OBSTACLE_LAYERS{"CloudPlatform", "InteractableScenery", "Kickable", "PassThrough"};
+inline const std::array OBSTACLE_LAYERS{layers::CLOUD_PLATFORM, layers::INTERACTABLE_SCENERY, layers::KICKABLE,
+                                        layers::PASS_THROUGH};
 
 /// Null outside play.
 Ref<Object> FindHero();

@@ -9,6 +9,7 @@
 #include "engine/platform/preferences.h"
 #include "engine/platform/save_folder.h"
 #include "engine/render/graphics.h"
+#include "engine/scene/layer.h"
 #include "engine/scene/running/guard.h"
 #include "engine/scene/running/routines.h"
 #include "engine/scene/running/scheduler.h"
@@ -25,6 +26,7 @@ Engine::Engine(const EngineSettings& settings) {
     SaveFolder::Use(settings.saveFolder);
     Preferences::Load();
     Input::Load();
+    Layer::LoadTable();
     AddEngineComponents();
 }
 

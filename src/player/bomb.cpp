@@ -68,8 +68,8 @@ void Bomb::OnCreate() {
 }
 
 void Bomb::OnEnable() {
-    Listen(this, "PanPause", &Bomb::PauseBombTimer);
-    Listen(this, "PanResume", &Bomb::ResumeBombTimer);
+    Listen<"PanPause">(this, &Bomb::PauseBombTimer);
+    Listen<"PanResume">(this, &Bomb::ResumeBombTimer);
     m_Kicked = m_Exploded = m_TriggeredByEnemy = false;
 }
 

@@ -1,5 +1,6 @@
 #include "bosses/mid/midboss.h"
 #include "core/bus/messenger.h"
+#include "core/physics_layers.h"
 #include "core/pool/simple_pool.h"
 #include "core/sound/sound_request.h"
 #include "core/spawning/debris_arc.h"
@@ -17,8 +18,10 @@
 namespace skarvel {
 namespace {
 
-constexpr std::array EXPLODE_LAYERS{"InteractableScenery", "Enemy", "Explodable", "Spikes", "Stomp"};
-constexpr std::array EXPLODE_LAYERS_KICKED{"InteractableScenery", "Enemy", "Explodable", "Spikes", "Player", "Stomp"};
+const std::array EXPLODE_LAYERS{layers::INTERACTABLE_SCENERY, layers::ENEMY, layers::EXPLODABLE, layers::SPIKES,
+                                layers::STOMP};
+const std::array EXPLODE_LAYERS_KICKED{
+    layers::INTERACTABLE_SCENERY, layers::ENEMY, layers::EXPLODABLE, layers::SPIKES, layers::PLAYER, layers::STOMP};
 constexpr StateName BOMB_EXPLODE_WARNING = "Base Layer.ExplodeWarning";
 
 constexpr float CHAIN_GAP_SECONDS = 0.3f;
@@ -113,16 +116,17 @@ Routine Bomb::AwaitReaction() {
 
 // The solid body keeps whatever is dynamic away from the sensor inside it, so such a contact is a touch too.
 void Bomb::OnContactBegin(const Contact& contact) {
-    if (contact.other.GetLayer() != "Player" || Dot(contact.normal, m_KickDir) < -MIN_HEAD_ON) Touch(contact.other);
+    if (contact.other.GetLayer() != layers::PLAYER || Dot(contact.normal, m_KickDir) < -MIN_HEAD_ON)
+        Touch(contact.other);
 }
 
 void Bomb::Touch(Collider& other) {
     if (!IsRunning()) return;
-    if (other.GetLayer() == "Trigger") {
+    if (other.GetLayer() == layers::TRIGGER) {
         if (other.Owner().HasTag("Checkpoint") && !m_Kicked) other.Get<Checkpoint>()->StartCheckpointUnlock(Owner());
     } else if (IsSetOffBy(other)) {
         ExplodeAgainst(other);
-    } else if (other.GetLayer() == "MidBossEye") {
+    } else if (other.GetLayer() == layers::MID_BOSS_EYE) {
         Explode(true);
         other.Owner().GetAtOrAbove<Midboss>()->HitByBomb();
     }
@@ -130,7 +134,7 @@ void Bomb::Touch(Collider& other) {
 
 void Bomb::ExplodeAgainst(Collider& other) {
     if (m_Kicked) Charge::BreakGuardOf(other.Owner());
-    if (!m_Kicked && other.GetLayer() == "Enemy" && !other.Owner().GetAtOrAbove<Midboss>()) WarnOfEnemy();
+    if (!m_Kicked && other.GetLayer() == layers::ENEMY && !other.Owner().GetAtOrAbove<Midboss>()) WarnOfEnemy();
     const Ref<Bomb> otherBomb = other.Owner().GetAtOrAbove<Bomb>();
     ExplodeOutOfStack();
     if (otherBomb) otherBomb->ExplodeOutOfStack();

@@ -1,3 +1,4 @@
+#include "core/physics_layers.h"
 #include "engine/base/log.h"
 #include "engine/physics/physics.h"
 #include "levels/flow/level_start.h"
@@ -11,7 +12,7 @@ constexpr Vec2 m_bodyDefaultSize{16, 14.8f};
 constexpr Vec2 m_bodyDefaultOffset{0, 7.4f};
 constexpr Vec2 BODY_TRIM{0, 1};
 
-constexpr std::array SUPPORT_LAYERS{"InteractableScenery", "CloudPlatform", "Kickable"};
+const std::array SUPPORT_LAYERS{layers::INTERACTABLE_SCENERY, layers::CLOUD_PLATFORM, layers::KICKABLE};
 constexpr Vec2 FLOOR_PROBE_SIZE{18, 1};
 constexpr float FLOOR_PROBE_REACH = 6;
 /// With these gaps under them, stacked bombs are exactly a cell apart.
@@ -35,7 +36,7 @@ float MaxLinkLength() {
 }  // namespace
 
 void Bomb::SetupBomb() {
-    if (const Hit hit = Physics::CastRay(Position(), Vec2::DOWN, LINK_PROBE_REACH, {"Kickable"})) {
+    if (const Hit hit = Physics::CastRay(Position(), Vec2::DOWN, LINK_PROBE_REACH, {layers::KICKABLE})) {
         if (const Ref<Bomb> below = hit.collider->Get<Bomb>(); below && below != this) {
             below->UnlinkAbove();
             below->m_AboveBomb = this;
@@ -61,7 +62,7 @@ void Bomb::FallOrRest() {
     const Hit floor = Physics::CastBox(Position(), FLOOR_PROBE_SIZE, Vec2::DOWN, FLOOR_PROBE_REACH, SUPPORT_LAYERS);
     if (!floor) return m_RigidBody->SetVelocity(m_BeltPush + Vec2::DOWN * m_FallSpeed);
 
-    const bool onKickable = floor.collider->GetLayer() == "Kickable";
+    const bool onKickable = floor.collider->GetLayer() == layers::KICKABLE;
     const Vec2 rest{Position().x, floor.point.y + (onKickable ? GAP_OVER_KICKABLE : GAP_OVER_FLOOR)};
     if (rest != Position()) SetPosition(rest);
     m_RigidBody->SetVelocity(onKickable && m_BelowBomb ? m_StackVelocity : m_BeltPush);

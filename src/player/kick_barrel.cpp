@@ -1,5 +1,6 @@
 #include "player/kick_barrel.h"
 
+#include "core/physics_layers.h"
 #include "core/sound/sound_request.h"
 #include "core/spawning/debris_arc.h"
 #include "enemies/walkers/charge.h"
@@ -13,7 +14,7 @@ namespace {
 
 constexpr StateName ROLL_ANIM = "Base Layer.Roll";
 constexpr StateName IDLE_ANIM = "Base Layer.Idle";
-constexpr std::array BREAK_LAYERS{"InteractableScenery", "Enemy", "Kickable", "Spikes"};
+const std::array BREAK_LAYERS{layers::INTERACTABLE_SCENERY, layers::ENEMY, layers::KICKABLE, layers::SPIKES};
 
 constexpr float SHAKE_SECONDS = 0.2f;
 constexpr float SHAKE_STRENGTH = 10;

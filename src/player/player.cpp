@@ -60,24 +60,24 @@ void Player::OnCreate() {
 }
 
 void Player::OnEnable() {
-    Listen(this, "DisableInput", &Player::DisableInput);
-    Listen(this, "EnableInput", &Player::EnableInput);
-    Listen(this, "ResetInput", &Player::ResetInput);
-    Listen(this, "AutoRight", &Player::AutoRightMove);
-    Listen(this, "AutoLeft", &Player::AutoLeftMove);
-    Listen(this, "AutoStop", &Player::AutoStop);
-    Listen(this, "AutoUp", &Player::AutoUpMove);
-    Listen(this, "AutoDown", &Player::AutoDownMove);
-    Listen(this, "SlowMovement", &Player::SlowMovement);
-    Listen(this, "ModifyVelocity", &Player::ModVelocity);
-    Listen(this, "PanPause", &Player::PanPause);
-    Listen(this, "PanResume", &Player::PanResume);
-    Listen(this, "Tutorial1", &Player::BlockForTutorial);
-    Listen(this, "Tutorial2", &Player::EndTutorialBlock);
-    Listen(this, "StopTutorial", &Player::EndTutorialBlock);
-    Listen(this, "PlayerVisibility", &Player::Visibility);
-    Listen(this, "PausePressed", &Player::PausePressed);
-    Listen(this, "Action2Pressed", &Player::Cluck);
+    Listen<"DisableInput">(this, &Player::DisableInput);
+    Listen<"EnableInput">(this, &Player::EnableInput);
+    Listen<"ResetInput">(this, &Player::ResetInput);
+    Listen<"AutoRight">(this, &Player::AutoRightMove);
+    Listen<"AutoLeft">(this, &Player::AutoLeftMove);
+    Listen<"AutoStop">(this, &Player::AutoStop);
+    Listen<"AutoUp">(this, &Player::AutoUpMove);
+    Listen<"AutoDown">(this, &Player::AutoDownMove);
+    Listen<"SlowMovement">(this, &Player::SlowMovement);
+    Listen<"ModifyVelocity">(this, &Player::ModVelocity);
+    Listen<"PanPause">(this, &Player::PanPause);
+    Listen<"PanResume">(this, &Player::PanResume);
+    Listen<"Tutorial1">(this, &Player::BlockForTutorial);
+    Listen<"Tutorial2">(this, &Player::EndTutorialBlock);
+    Listen<"StopTutorial">(this, &Player::EndTutorialBlock);
+    Listen<"PlayerVisibility">(this, &Player::Visibility);
+    Listen<"PausePressed">(this, &Player::PausePressed);
+    Listen<"Action2Pressed">(this, &Player::Cluck);
 }
 
 void Player::OnDisable() {

@@ -49,6 +49,8 @@ public:
     void AdjustVelocity(Vec2 change);
     /// There is something to stand on just under its feet.
     bool IsGrounded() const { return m_GroundedObject != nullptr; }
+    /// The layers of what it can stand on.
+    LayerMask GroundMask() const { return m_GroundMask; }
 
     void LayBomb();
     void Cluck();

@@ -1,5 +1,6 @@
 #include "core/achievements/achievements.h"
 #include "core/bus/messenger.h"
+#include "core/physics_layers.h"
 #include "core/pool/simple_pool.h"
 #include "core/sound/sound_request.h"
 #include "core/spawning/spawn_once.h"
@@ -93,10 +94,10 @@ std::optional<Vec2> Player::FindRise() const {
 
 // On a stack the new bomb goes straight on top, wherever the hero stands, unless an overhang is in the way.
 float Player::NewBombX() const {
-    if (m_GroundedObject->GetLayer() != "Kickable") return Position().x;
+    if (m_GroundedObject->GetLayer() != layers::KICKABLE) return Position().x;
     const Vec2 below = m_GroundedObject->Position();
     const Hit overhang = Physics::CastBox(below + Vec2::UP * m_BombHeight, {m_BombWidth, 1}, Vec2::UP, m_BombHeight,
-                                          {"InteractableScenery"});
+                                          {layers::INTERACTABLE_SCENERY});
     if (!overhang) return below.x;
     const Rect block = overhang.collider->Bounds();
     return block.Center().x + Sign(below.x - block.Center().x) * (block.Size().x / 2 + DODGE_BOMB_WIDTHS * m_BombWidth);
@@ -117,7 +118,7 @@ void Player::BumpHead() {
 
 void Player::KickBomb(Vec2 direction, Vec2 translation) {
     const Hit hit =
-        Physics::CastBox(Position() + KICK_PROBE_OFFSET, KICK_PROBE_SIZE, direction, m_KickRange, {"Kickable"});
+        Physics::CastBox(Position() + KICK_PROBE_OFFSET, KICK_PROBE_SIZE, direction, m_KickRange, {layers::KICKABLE});
     if (!hit) return;
     if (const Ref<Bomb> bomb = hit.collider->Get<Bomb>(); bomb && !bomb->Kicked()) {
         if (IsShufflingOn(*hit.collider, direction, translation)) return;
@@ -131,7 +132,7 @@ void Player::KickBomb(Vec2 direction, Vec2 translation) {
 }
 
 bool Player::IsShufflingOn(const Collider& bomb, Vec2 direction, Vec2 translation) const {
-    return Physics::OverlapPoint(Position() + UNDERFOOT, {"Kickable"}) == &bomb &&
+    return Physics::OverlapPoint(Position() + UNDERFOOT, {layers::KICKABLE}) == &bomb &&
            Dot(translation, direction) < MIN_RUN_UP;
 }
 

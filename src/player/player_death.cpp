@@ -1,5 +1,6 @@
 #include "core/achievements/achievements.h"
 #include "core/bus/messenger.h"
+#include "core/physics_layers.h"
 #include "core/sound/sound_manager.h"
 #include "core/sound/sound_request.h"
 #include "core/spawning/spawn_once.h"
@@ -19,7 +20,7 @@ namespace {
 constexpr StateName RESPAWN_READY_ANIM = "Base Layer.RespawnReady";
 constexpr StateName RESPAWN_ANIM = "Base Layer.Respawn";
 constexpr StateName SMALL_SMACK_CENTERED_ANIM = "Base Layer.SmallSmackCentered";
-constexpr std::array DEADLY_LAYERS{"Spikes", "HurtOnlyPlayer", "Enemy"};
+const std::array DEADLY_LAYERS{layers::SPIKES, layers::HURT_ONLY_PLAYER, layers::ENEMY};
 
 constexpr int STEPS_BETWEEN_STOMP_EFFECTS = 20;
 constexpr float STOMP_RUMBLE_AMPLITUDE = 0.1f;
@@ -47,7 +48,7 @@ bool IsDeadly(const Collider& collider) {
 // Something solid to stomp on is the mid-boss's shell.
 void Player::OnContactBegin(const Contact& contact) {
     if (IsDeadly(contact.other)) return Die();
-    if (contact.other.GetLayer() != "Stomp") return;
+    if (contact.other.GetLayer() != layers::STOMP) return;
     StompBossEffect();
     Stomp();
     Messenger<>::Broadcast("GetStomped");
@@ -55,7 +56,7 @@ void Player::OnContactBegin(const Contact& contact) {
 
 void Player::OnOverlapBegin(Collider& other) {
     if (IsDeadly(other)) return Die();
-    if (other.GetLayer() != "Stomp") return;
+    if (other.GetLayer() != layers::STOMP) return;
     const bool fromAbove = Position().y > other.Bounds().min.y && m_RigidBody->Velocity() != Vec2::ZERO;
     if (!fromAbove) return Die();
     other.Owner().SendUp("Die");
@@ -82,7 +83,8 @@ void Player::ExplodeResponse(Vec2 origin) {
 }
 
 bool Player::IsShelteredByPipe() const {
-    return IsRidingPipe() && !Physics::CastRay(Position() + PIPE_PROBE_OFFSET, Vec2::UP, PIPE_PROBE_REACH, {"Enemy"});
+    return IsRidingPipe() &&
+           !Physics::CastRay(Position() + PIPE_PROBE_OFFSET, Vec2::UP, PIPE_PROBE_REACH, {layers::ENEMY});
 }
 
 void Player::Die() {

@@ -116,7 +116,8 @@ class ExecutableTest(unittest.TestCase):
                 self.repeat_until_logged(game, "InitInGame", "key", "Return")
                 for width, height in (("640", "480"), ("1260", "540"), ("1", "1")):
                     self.assertTrue(self.xdotool(*FIND_WINDOW, "windowsize", width, height, "sleep", "0.3"))
-                self.repeat_until_logged(game, "GO TO NEXT LEVEL", "keydown", "Right")
+                # The first room ends in a step that takes a bomb.
+                self.repeat_until_logged(game, "GO TO NEXT LEVEL", "keydown", "Right", "key", "space")
                 self.xdotool("keyup", "Right")
 
                 end(game)

@@ -111,12 +111,34 @@ TEST_F(CreaturesTest, AResetGivesAShellItsWholeWaitAgain) {
     EXPECT_TRUE(RunUntil(crouches, 0.3f));
 }
 
-TEST_F(CreaturesTest, ShellsOnOneSpotFallOutOfStep) {
-    const Object& first = StartWith("Shell", {{"Shell", 13}});
-    Object& second = *Placed("Shell").at(1);
-    second.SetPosition(first.Position());
+TEST_F(CreaturesTest, ShellsOnOneSpotFallOutOfStepABeatApart) {
+    constexpr int BEAT_FRAMES = 78;  // The shell's 1.3 s between hops.
+    StartWith("Shell", {{"Shell", 13}, {"Shell", 14}});
+    const std::vector<Object*> shells = Placed("Shell");
+    for (Object* shell : shells) shell->SetPosition(shells[0]->Position());
     PutHeroAt(FloorOf(4));
-    EXPECT_TRUE(RunUntil([&] { return std::abs(first.Position().x - second.Position().x) > 30; }, 6));
+
+    // The frames at which each crouches to hop.
+    std::vector<std::vector<int>> crouches(shells.size());
+    std::vector<bool> crouching(shells.size());
+    for (int frame = 0; frame < 8 * 60; ++frame) {
+        RunFrames();
+        for (size_t shell = 0; shell < shells.size(); ++shell) {
+            const bool now = shells[shell]->GetAtOrBelow<Animator>()->IsIn("Jump");
+            if (now && !crouching[shell]) crouches[shell].push_back(frame);
+            crouching[shell] = now;
+        }
+    }
+    // They hop as one at first; the landing puts each of the others a beat further behind the one that landed first.
+    std::vector<int> second;
+    for (const std::vector<int>& hops : crouches) {
+        ASSERT_GE(hops.size(), 2u);
+        EXPECT_EQ(hops[0], crouches[0][0]);
+        second.push_back(hops[1]);
+    }
+    std::ranges::sort(second);
+    EXPECT_NEAR(second[1] - second[0], BEAT_FRAMES, 1);
+    EXPECT_NEAR(second[2] - second[0], 2 * BEAT_FRAMES, 1);
 }
 
 TEST_F(CreaturesTest, ATurnipBeatenJustBeforeAResetStillGrowsBack) {

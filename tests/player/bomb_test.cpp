@@ -1,4 +1,5 @@
 #include "core/bus/messenger.h"
+#include "core/physics_layers.h"
 #include "engine/base/clock.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scenes.h"
@@ -107,14 +108,14 @@ TEST_F(BombTest, AStackThatIsTurnedUpwardTakesItsUpperBombsAlong) {
 }
 
 TEST_F(BombTest, AnEnemySetsItOffWithAWarningUnlessOneWasJustGiven) {
-    Zone("Enemy", {{60, 0}, {160, 16}});
+    Zone(layers::ENEMY, {{60, 0}, {160, 16}});
     EXPECT_TRUE(Explodes(PlaceBomb({70, 1}), 0.1f));
     EXPECT_TRUE(ShowsWarning());
     Scenes::FindByName("Warning")->SetActive(false);
     EXPECT_TRUE(Explodes(PlaceBomb({150, 1}), 0.1f));
     EXPECT_FALSE(ShowsWarning());
 
-    Zone("Enemy", {{-160, 0}, {-60, 16}}).SetTag("DontExplode");
+    Zone(layers::ENEMY, {{-160, 0}, {-60, 16}}).SetTag("DontExplode");
     EXPECT_FALSE(Explodes(PlaceBomb({-100, 1}), 1));
 }
 

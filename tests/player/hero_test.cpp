@@ -1,4 +1,5 @@
 #include "core/bus/messenger.h"
+#include "core/physics_layers.h"
 #include "engine/base/clock.h"
 #include "levels/flow/level_start.h"
 #include "support/arena_test.h"
@@ -130,22 +131,22 @@ TEST_F(HeroTest, OnlyABlastWithinRangeKills) {
 }
 
 TEST_F(HeroTest, LandingOnAStompTriggerBouncesButStandingInOneKills) {
-    Object& head = Zone("Stomp", {{-8, 20}, {8, 26}});
+    Object& head = Zone(layers::STOMP, {{-8, 20}, {8, 26}});
     Hero().SetPosition(Hero().Position() + Vec2{0, 40});
     ASSERT_TRUE(RunUntil([&] { return Hero().m_RigidBody->Velocity().y > 100; }, 1));
     head.Destroy();
     ASSERT_TRUE(RunUntil([&] { return Feet().y > 70; }, 1));
     RunSeconds(1.5f);
     EXPECT_EQ(Hero().m_RigidBody->GravityScale(), 10);
-    Zone("Stomp", {{-8, -4}, {8, 6}});
+    Zone(layers::STOMP, {{-8, -4}, {8, 6}});
     RunFrames(2);
     EXPECT_TRUE(IsDead());
 }
 
 TEST_F(HeroTest, APipeSheltersItFromSpikesButNotFromAnEnemyOverhead) {
     Messenger<>::Broadcast("AutoUp");
-    Zone("Spikes", {{-8, 30}, {8, 36}});
-    Zone("Enemy", {{-8, 80}, {8, 96}});
+    Zone(layers::SPIKES, {{-8, 30}, {8, 36}});
+    Zone(layers::ENEMY, {{-8, 80}, {8, 96}});
     ASSERT_TRUE(RunUntil([&] { return IsDead(); }, 1));
     EXPECT_GT(Player::LastPosition().y - m_Origin.y, 50);
 }

@@ -40,7 +40,7 @@ Object& ArenaTest::Block(Rect area) {
     return block;
 }
 
-Object& ArenaTest::Zone(const char* layer, Rect area) {
+Object& ArenaTest::Zone(Layer layer, Rect area) {
     Object& zone = Block(area);
     zone.SetLayer(layer);
     zone.Get<Collider>()->SetTrigger(true);

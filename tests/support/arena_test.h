@@ -22,7 +22,7 @@ protected:
     static std::vector<Bomb*> Bombs();
 
     Object& Block(Rect area);
-    Object& Zone(const char* layer, Rect area);
+    Object& Zone(Layer layer, Rect area);
     /// Counts cells from the hero's own, with rows upward.
     static Object& Put(const std::string& tile, int column, int row = 0);
     Bomb& PlaceBomb(Vec2 place);

@@ -67,6 +67,8 @@ class AudioBakeTest(unittest.TestCase):
             ({"music/a.abc": score("Tune", "CDEF|CDE|CDEF|")}, "a.abc.*Bar"),
             ({"music/a.abc": score("Tune", "CDEF|", "CDEF|CDEF|")}, "a.abc.*quarter notes long"),
             ({"music/a.abc": score("CaveMain", "CDEF|"), "music/b.abc": score("CaveAdd", "C4|C4|")}, "as long as"),
+            ({"music/a.abc": score("CaveMain", "CDEF|"), "music/b.abc": "%%over CaveMain\n" + score("Fight", "C4|C4|")},
+             "Fight must be exactly as long as CaveMain"),
         ]
         for sources, message in cases:
             with self.subTest(message), self.assertRaisesRegex(AudioError, message):

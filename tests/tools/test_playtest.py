@@ -38,6 +38,15 @@ class PlaytestTest(unittest.TestCase):
                 self.assertAlmostEqual(report["x"], 6.5 * 16, delta=2)
                 self.assertAlmostEqual(report["y"], -9 * 16, delta=2)
 
+    def test_conditions_see_the_cells_of_the_room_and_the_states_of_its_objects(self):
+        # The room's floor is rows 11 and 12, and a block stands on it at columns 18 to 23, from row 7.
+        route = ("start\n"
+                 "expect solid 20 8 and solid 5 11 and not solid 5 9 and not solid 17 10\n"
+                 "expect object Barrel in Idle and not object Barrel in Roll\n"
+                 "hold right until object Barrel in Roll within 3\n")
+        result, _ = self.play(route, "--room", ROOM)
+        self.assertEqual(result.returncode, 0, result.stderr)
+
     def test_a_failure_names_its_line_and_still_reports(self):
         (self.folder / "inner.steps").write_text("# Nothing was picked up.\nexpect gems >= 1\n")
         failures = {
@@ -55,6 +64,25 @@ class PlaytestTest(unittest.TestCase):
                 self.assertEqual(result.returncode, 1)
                 self.assertRegex(result.stderr, message)
                 self.assertIn("frames", report)
+
+    def test_any_holds_when_one_object_meets_all_its_measures(self):
+        # The floor dart is the only one right of column 16, and the ceiling's fall left of it.
+        darts = PROJECT / "tests/rooms/enemies/darts.xml"
+        two_darts = "start\nuntil any DartShot column > 16 and any DartShot row < 4 within 3\n"
+        result, _ = self.play(two_darts, "--room", darts)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        result, _ = self.play("start\nuntil any DartShot column > 16 row < 4 within 3\n", "--room", darts)
+        self.assertEqual(result.returncode, 1)
+        self.assertRegex(result.stderr, "gave up")
+
+    def test_floor_sees_a_crumbling_ledge_give_way_and_form_again(self):
+        floors = PROJECT / "tests/rooms/mechanisms/floors.xml"
+        clear_the_blocks = "walk 15\nlay 1\nhold left until column < 7\nuntil not floor 16 6 within 5\n"
+        route = ("start\nexpect floor 3 7 and floor 20 7 and floor 16 6 and not floor 10 5\n" + clear_the_blocks +
+                 "walk 20\nuntil not floor 20 7 within 3\nexpect not dead\nuntil dead within 3\n"
+                 "expect floor 3 7 and not floor 20 7\nuntil floor 20 7 within 10\n")
+        result, _ = self.play(route, "--room", floors)
+        self.assertEqual(result.returncode, 0, result.stderr)
 
     def test_an_error_in_the_log_fails_a_route_whose_lines_all_hold(self):
         result, report = self.play("save Language 1\nrestart\n", "--saves", "/dev/null/saves")

@@ -106,16 +106,22 @@ def move(step):
     return canvas
 
 
+LAY_STEP_HEIGHT, LAY_BLAST_STEP = 12, 18
+
+
 def lay(step):
-    """Two presses, two bombs, and a walk onto the step."""
+    """Two presses, two bombs, a walk onto the step, and the bombs going off behind the plumkin, which is clear of them."""
     canvas, pressed = Canvas(WIDTH, HEIGHT), step in (2, 3, 6, 7)
-    bombs = (step >= 2) + (step >= 6)
+    bombs = 0 if step >= LAY_BLAST_STEP else (step >= 2) + (step >= 6)
     draw_floor(canvas, -52, -23)
-    canvas.box((-36, FLOOR - 12), (13, 12), STONE[1])
-    canvas.box((-36, FLOOR - 12), (13, 2), LEAF[2])
+    canvas.box((-36, FLOOR - LAY_STEP_HEIGHT), (13, LAY_STEP_HEIGHT), STONE[1])
+    canvas.box((-36, FLOOR - LAY_STEP_HEIGHT), (13, 2), LEAF[2])
     for index in range(bombs):
         draw_bomb(canvas, -43, 6 * index)
-    draw_plumkin(canvas, -43 + 3.5 * min(max(step - 9, 0), 4), 6 * bombs)
+    if LAY_BLAST_STEP <= step < LAY_BLAST_STEP + 3:
+        for radius, color in ((10, FIRE[2]), (7, FIRE[3]), (4, FIRE[4])):
+            canvas.ellipse((-40, FLOOR - 7), radius - 3 * (step - LAY_BLAST_STEP), color)
+    draw_plumkin(canvas, -43 + 3.5 * min(max(step - 9, 0), 4), LAY_STEP_HEIGHT if step >= 9 else 6 * bombs)
     draw_key(canvas, KEYS_X, 23, SPACE, pressed)
     for x, y in ((0, -5), (-5, 0), (5, 0), (0, 5)):
         lit = GOLD[3] if pressed else LEAF[2]
@@ -151,6 +157,6 @@ def kick(step):
 def sprites():
     yield "hint/bubble", bubble()
     yield "hint/move", map(move, range(16))
-    yield "hint/lay", map(lay, range(16))
+    yield "hint/lay", map(lay, range(24))
     yield "hint/kick", map(kick, range(30))
     yield "hint/finger", outlined(HAND, CORAL)

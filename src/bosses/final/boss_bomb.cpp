@@ -1,6 +1,7 @@
 #include "bosses/final/boss_bomb.h"
 
 #include "bosses/staging.h"
+#include "core/physics_layers.h"
 #include "core/pool/simple_pool.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/schema.h"
@@ -8,8 +9,13 @@
 namespace skarvel {
 namespace {
 
-constexpr std::array EXPLODE_LAYERS{
-    "InteractableScenery", "Player", "Head", "CloudPlatform", "Kickable", "Enemy", "Spikes"};
+const std::array EXPLODE_LAYERS{layers::INTERACTABLE_SCENERY,
+                                layers::PLAYER,
+                                layers::HEAD,
+                                layers::CLOUD_PLATFORM,
+                                layers::KICKABLE,
+                                layers::ENEMY,
+                                layers::SPIKES};
 
 }  // namespace
 

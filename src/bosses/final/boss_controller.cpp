@@ -57,7 +57,7 @@ Object& BossController::SpawnPart(Template source) {
 
 void BossController::OnEnable() {
     m_InitialHead = m_Head->Owner().LocalPosition();
-    Listen(this, "PlayerDied", &BossController::PlayerDied);
+    Listen<"PlayerDied">(this, &BossController::PlayerDied);
 }
 
 void BossController::Reset() {
@@ -69,6 +69,7 @@ void BossController::Reset() {
     Tweens::Kill(m_Head->Owner());
     // The last hit took the controls away, and the ending that would give them back has just been called off.
     if (IsBeaten()) Messenger<bool>::Announce("ToggleAllInput", true);
+    LevelStart::Instance()->m_BoundForEnding = false;
 
     ChangePhase(EPHASE::OFF);
     ResetCounters();

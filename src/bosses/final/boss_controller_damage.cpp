@@ -182,7 +182,6 @@ void BossController::RecoverFromHit() {
     m_Head->PlayAnimation(BossHead::STRAIGHT_ANIM);
     m_PhaseClock = RECOVERY_SECONDS;
     NewScene().Append(Animate(m_Head->Owner()).MoveLocal(m_InitialHead, HEAD_RETURN_SECONDS)).Call([this] {
-        m_Head->SetBobbing(true);  // The hit cut the stun short of doing so.
         Screech(SCREECH_SECONDS, SCREECH_DISTORTION);
         SpawnPattern1(MINIONS_PER_HIT);
     });

@@ -15,7 +15,9 @@ constexpr Vec2 MOUTH_OFFSET{0, -4};
 constexpr Vec2 AIM_OFFSET{0, 16};
 constexpr float LAVA_ROW_RISE = 16;
 constexpr float BEAM_SPRITE_LENGTH = 16;
+// Of the beam's thickness, which the sweep swells from one and shrinks to the other.
 constexpr float HAIRLINE = 0.001f;
+constexpr float FINER_HAIRLINE = 0.0001f;
 constexpr float WIND_UP_SECONDS = 0.85f;
 constexpr float SWEEP_SECONDS = 0.6f;
 constexpr float SWELL_SECONDS = 0.1f;
@@ -56,7 +58,7 @@ void BossController::AttackPattern3() {
         .Append(Animate(*this).Value(m_LaserAim, sweepEnd, SWEEP_SECONDS).Easing(Ease::IN_OUT_EXPO))
         .Join(Animate(*this).Value(m_LaserThickness, 1, SWELL_SECONDS))
         .Call([this] { m_LaserSparks->SetEmission(false); })
-        .Append(Animate(*this).Value(m_LaserThickness, HAIRLINE, SWELL_SECONDS))
+        .Append(Animate(*this).Value(m_LaserThickness, FINER_HAIRLINE, SWELL_SECONDS))
         .Call([this, fromRight] {
             FireLavaBalls(fromRight);
             m_Head->PlayAnimation(BossHead::STRAIGHT_ANIM);

@@ -4,7 +4,6 @@
 #include "core/achievements/achievements.h"
 #include "core/bus/messenger.h"
 #include "core/pool/simple_pool.h"
-#include "core/sound/sound_manager.h"
 #include "core/sound/sound_request.h"
 #include "engine/anim/animator.h"
 #include "engine/render/sprite_renderer.h"
@@ -64,8 +63,6 @@ void BossController::PlayIntroFast() {
 }
 
 void BossController::RunIntro(const IntroTimes& times) {
-    // The boss's music comes in on the added channel, and would clash with the world's theme.
-    SoundManager::Instance()->TweenAllMusic(0, times.stir, false);
     const auto dark = [] { return 0.0f; };
     const auto light = [this](float brightness) { SetArenaLight(brightness); };
     NewScene()
@@ -89,7 +86,7 @@ void BossController::RunIntro(const IntroTimes& times) {
 }
 
 void BossController::Roar() {
-    SoundManager::Instance()->PlayMusic(staging::BOSS_MUSIC, SoundManager::ADDED_CHANNEL, MUSIC_VOLUME, 0, true);
+    staging::LayBossMusicOverTheme(MUSIC_VOLUME);
     RequestSound("Boss_AppearRoar");
     m_Head->m_Anim->Play(SCREECH_START_ANIM);
     staging::SplitColors(ROAR_FRINGE);
@@ -111,6 +108,7 @@ void BossController::Screech(float duration, float distortVolume) {
 void BossController::LastHit() {
     LevelStart& game = *LevelStart::Instance();
     if (game.m_IsPlayerDead) return;
+    game.m_BoundForEnding = true;  // The win is saved as the boss dies, and the ending must follow it.
     for (Bomb* bomb : game.m_Pool->GetAllAtOrBelow<Bomb>()) SimplePool::Despawn(bomb->Owner());
     if (!game.m_IsPaused) Messenger<bool>::Broadcast("ToggleAllInput", false);  // The pause panel needs the keys.
     Messenger<>::Announce("DisableInput");                                      // Fingers, too.

@@ -2,6 +2,7 @@
 
 #include "bosses/final/boss_controller.h"
 #include "bosses/staging.h"
+#include "core/physics_layers.h"
 #include "core/pool/simple_pool.h"
 #include "core/spawning/spawn_once.h"
 #include "engine/anim/animator.h"
@@ -21,7 +22,7 @@ constexpr StateName HATCH_ANIM = "Base Layer.Hatch";
 constexpr StateName BOSS_SPAWN_DROP_ANIM = "Base Layer.BossSpawnDropHatch";
 
 constexpr float SIGHT_DISTANCE = 160;
-constexpr std::array SIGHT_LAYERS{"Player", "Kickable", "InteractableScenery", "CloudPlatform"};
+const std::array SIGHT_LAYERS{layers::PLAYER, layers::KICKABLE, layers::INTERACTABLE_SCENERY, layers::CLOUD_PLATFORM};
 constexpr float BOMB_FEAR_DISTANCE = 64;
 constexpr Vec2 HEADING_JITTER{32, 32};
 constexpr float DROP_HATCH_SECONDS = 1.3f;
@@ -91,7 +92,7 @@ void BossEgg::OnStep() {
 void BossEgg::HatchOnSight() {
     if (!m_TileData->IsInCurrentRoom()) return;
     const Hit seen = Physics::CastRay(Position(), ToTarget(), SIGHT_DISTANCE, SIGHT_LAYERS);
-    if (!seen || seen.collider->GetLayer() != "Player") return;
+    if (!seen || seen.collider->GetLayer() != layers::PLAYER) return;
     PlayDropSpawnSequence();
     m_WaitingToAttack = false;
     Log::Info("READY");
@@ -107,11 +108,17 @@ void BossEgg::Glide() {
 }
 
 void BossEgg::Chase() {
-    if (Physics::CastRay(Position(), ToTarget(), BOMB_FEAR_DISTANCE, {"Kickable"})) return StartPause();
+    if (IsBombInTheWay()) return StartPause();
     m_MutableSpeed = std::min(m_MutableSpeed + m_Acceleration * Clock::STEP_SECONDS, m_MaxSpeed);
     m_RigidBody->SetVelocity(staging::RandomPointIn(ToTarget(), HEADING_JITTER).Normalized() * m_MutableSpeed);
     m_Clock -= Clock::STEP_SECONDS;
     if (m_Clock <= 0) StartPause();
+}
+
+// A barrel is on the same layer, and does not frighten it.
+bool BossEgg::IsBombInTheWay() const {
+    const Hit seen = Physics::CastRay(Position(), ToTarget(), BOMB_FEAR_DISTANCE, {layers::KICKABLE});
+    return seen && staging::BombOf(*seen.collider);
 }
 
 void BossEgg::StartPause() {
@@ -120,7 +127,7 @@ void BossEgg::StartPause() {
 }
 
 void BossEgg::OnContactBegin(const Contact& contact) {
-    if (LayerMask{"Kickable", "Player"}.Has(contact.other.GetLayer())) m_RigidBody->SetVelocity(Vec2::ZERO);
+    if (LayerMask{layers::KICKABLE, layers::PLAYER}.Has(contact.other.GetLayer())) m_RigidBody->SetVelocity(Vec2::ZERO);
 }
 
 void BossEgg::Die() {

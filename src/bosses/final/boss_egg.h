@@ -35,6 +35,7 @@ private:
     void HatchOnSight();
     void Glide();
     void Chase();
+    bool IsBombInTheWay() const;
     void StartPause();
     Vec2 ToTarget() const { return m_Target->Position() - Position(); }
     void ExplodeResponse(Vec2 /*origin*/) { Die(); }

@@ -1,11 +1,13 @@
 #include "bosses/final/boss_weak_point.h"
 
 #include "bosses/final/boss_controller.h"
+#include "core/physics_layers.h"
 #include "core/sound/sound_request.h"
 #include "core/spawning/debris_arc.h"
 #include "core/spawning/spawn_once.h"
 #include "engine/anim/animator.h"
 #include "engine/base/clock.h"
+#include "engine/base/log.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/schema.h"
 #include "objects/relays/chain_break.h"
@@ -18,6 +20,7 @@ constexpr StateName WEAK_OPENING_ANIM = "Base Layer.WeakOpening";
 constexpr StateName CLOSE1_ANIM = "Base Layer.Close1";
 constexpr StateName CLOSE2_ANIM = "Base Layer.Close2";
 constexpr StateName WEAK_BREAK_ANIM = "Base Layer.WeakBreak";
+constexpr StateName IDLE_ANIM = "Base Layer.Idle";
 constexpr std::array HIDING_ANIM_BY_HITS{CLOSE1_ANIM, CLOSE2_ANIM, WEAK_BREAK_ANIM};
 
 constexpr int HITS_TO_BREAK = 2;
@@ -57,8 +60,14 @@ void BossWeakPoint::Show() {
     Reset();
 }
 
+StateName BossWeakPoint::HidingAnimation(int hits) {
+    if (hits >= 0 && hits < std::ssize(HIDING_ANIM_BY_HITS)) return HIDING_ANIM_BY_HITS[hits];
+    Log::Warning("A gem has taken {} blasts, which no way of hiding is drawn for", hits);
+    return IDLE_ANIM;
+}
+
 void BossWeakPoint::Hide() {
-    m_Anim->Play(HIDING_ANIM_BY_HITS[m_Hits]);
+    m_Anim->Play(HidingAnimation(m_Hits));
     if (m_Hits < HITS_TO_BREAK) RequestSound("Boss_WeakPointRetract");
     Get<Collider>()->SetEnabled(false);
     m_Hits = 0;
@@ -91,7 +100,7 @@ void BossWeakPoint::OnFrame() {
 
 void BossWeakPoint::RunMainClock() {
     if (m_MainClock <= 0) return Activate(!m_Active);
-    if (!Physics::OverlapCircle(Position(), WAITS_FOR_BOMB_WITHIN, {"Kickable"})) m_MainClock -= Clock::Delta();
+    if (!Physics::OverlapCircle(Position(), WAITS_FOR_BOMB_WITHIN, {layers::KICKABLE})) m_MainClock -= Clock::Delta();
 }
 
 void BossWeakPoint::RunTransitionClock() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/anim/state_name.h"
 #include "engine/scene/component.h"
 
 namespace skarvel {
@@ -22,6 +23,9 @@ public:
     void Reset();
     void MainClock(bool running) { m_MainClockRunning = running; }
     bool MainClockRunning() const { return m_MainClockRunning; }
+
+    /// What it plays as it hides, after so many blasts.
+    static StateName HidingAnimation(int hits);
 
     bool IsShown() const { return m_Active; }
     bool IsOpen() const { return m_Hits > 0; }

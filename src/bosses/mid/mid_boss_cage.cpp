@@ -28,8 +28,8 @@ void MidBossDoor::Describe(Schema<MidBossDoor>& schema) {
 }
 
 void MidBossDoor::OnEnable() {
-    Listen(this, "BossCageEntered", &MidBossDoor::BossCageEntered);
-    Listen(this, "BossDefeated", &MidBossDoor::BossDefeated);
+    Listen<"BossCageEntered">(this, &MidBossDoor::BossCageEntered);
+    Listen<"BossDefeated">(this, &MidBossDoor::BossDefeated);
 }
 
 void MidBossDoor::BossDefeated(Midboss* boss) {
@@ -65,8 +65,8 @@ void MidBossWall::Describe(Schema<MidBossWall>& schema) {
 }
 
 void MidBossWall::OnEnable() {
-    Listen(this, "BossCageEntered", &MidBossWall::BossCageEntered);
-    Listen(this, "BossDefeated", &MidBossWall::BossDefeated);
+    Listen<"BossCageEntered">(this, &MidBossWall::BossCageEntered);
+    Listen<"BossDefeated">(this, &MidBossWall::BossDefeated);
 }
 
 void MidBossWall::BossDefeated(Midboss*) {

@@ -1,6 +1,7 @@
 #include "bosses/mid/mid_boss_projectile.h"
 
 #include "bosses/staging.h"
+#include "core/physics_layers.h"
 #include "core/pool/simple_pool.h"
 #include "core/spawning/debris_arc.h"
 #include "engine/physics/physics.h"
@@ -14,7 +15,7 @@ namespace {
 
 constexpr float SPIN_DEGREES_PER_STEP = 6;
 constexpr int PUFF_ODDS = 6;
-constexpr std::array BURST_LAYERS{"InteractableScenery", "Player", "Kickable"};
+const std::array BURST_LAYERS{layers::INTERACTABLE_SCENERY, layers::PLAYER, layers::KICKABLE};
 
 }  // namespace
 
@@ -34,7 +35,7 @@ void MidBossProjectile::OnStep() {
 void MidBossProjectile::OnOverlapBegin(Collider& other) {
     if (!IsRunning() || !LayerMask(BURST_LAYERS).Has(other.GetLayer())) return;
     Explode();
-    if (other.GetLayer() == "Player") LevelStart::Instance()->Hero()->Die();
+    if (other.GetLayer() == layers::PLAYER) LevelStart::Instance()->Hero()->Die();
     if (Bomb* bomb = staging::BombOf(other)) bomb->Explode(false);
 }
 

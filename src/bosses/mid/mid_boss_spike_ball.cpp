@@ -2,6 +2,7 @@
 
 #include "bosses/mid/midboss.h"
 #include "bosses/staging.h"
+#include "core/physics_layers.h"
 #include "core/pool/simple_pool.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/schema.h"
@@ -37,7 +38,7 @@ void MidBossSpikeBall::OnStep() {
 
 void MidBossSpikeBall::OnOverlapBegin(Collider& other) {
     if (!IsRunning()) return;
-    if (other.GetLayer() == "Player") LevelStart::Instance()->Hero()->Die();
+    if (other.GetLayer() == layers::PLAYER) LevelStart::Instance()->Hero()->Die();
     Bomb* bomb = staging::BombOf(other);
     if (!bomb) return;
     bomb->Explode(false);

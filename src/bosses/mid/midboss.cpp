@@ -25,6 +25,7 @@ constexpr StateName INTRO_WAKE_UP_ANIM = "Base Layer.introWakeUp";
 constexpr float WAKE_DISTANCE = 180;
 constexpr float CAGE_ENTERED_X = 65;  // From the room's left edge.
 constexpr float SHUT_SHELL_DROP = 28;
+constexpr float RIGHTING_SECONDS = 0.6f;
 constexpr int STOMP_STREAK_GAP_STEPS = 90;
 constexpr int REPEATED_STOMPS_FOR_ACHIEVEMENT = 4;
 constexpr staging::Quake WAKING_ROAR{1.8f, 2, 20};
@@ -75,7 +76,7 @@ void Midboss::OnCreate() {
 }
 
 void Midboss::OnEnable() {
-    Listen(this, "GetStomped", &Midboss::GetStomped);
+    Listen<"GetStomped">(this, &Midboss::GetStomped);
 }
 
 void Midboss::Reset() {
@@ -161,6 +162,12 @@ void Midboss::StandUpright() {
     m_Body->SetAngularVelocity(0);
     m_Body->SetFixedRotation(true);
     Owner().SetLocalRotation(0);
+}
+
+void Midboss::RightItself() {
+    m_Body->SetAngularVelocity(0);
+    m_Body->SetFixedRotation(true);
+    CreateTween().Append(Animate(Owner()).RotateLocal(0, RIGHTING_SECONDS).Easing(Ease::IN_OUT_SINE));
 }
 
 void Midboss::PlayIntro() {

@@ -66,6 +66,8 @@ private:
     bool IsSpinning() const;
     void SetShellOpen(bool open);
     void StandUpright();
+    /// As `StandUpright`, but turning back over a moment rather than at once.
+    void RightItself();
     void PlayIntro();
     void WakeWhenApproached();
     void ShutCageBehindPlayer();

@@ -39,6 +39,7 @@ constexpr float EYE_CLOSING_VOLUME = 0.8f;
 constexpr float SPIKE_BALL_VOLUME = 0.75f;
 constexpr float RECOVERY_VOLUME = 0.6f;
 constexpr float KNOCK_BACK_SECONDS = 0.5f;
+constexpr float RIGHTED_AFTER_SECONDS = 2;
 constexpr float COUGH_AT_SECONDS = 0.7f;
 constexpr float UP_RIGHT_DEGREES = 45;
 constexpr float UP_LEFT_DEGREES = 135;
@@ -97,7 +98,7 @@ void Midboss::KnockBack() {
         m_Body->SetVelocity(Vec2::ZERO);
         m_Body->SetGravityScale(STANDING_GRAVITY);
     });
-    Later(2, [this] { StandUpright(); });
+    Later(RIGHTED_AFTER_SECONDS, [this] { RightItself(); });
 }
 
 void Midboss::HitSequence() {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/bus/data_events.h"
 #include "engine/scene/component.h"
 #include "engine/scene/event.h"
 
@@ -16,7 +17,7 @@ private:
     void OnEnable() override;
     void Answer() { m_Event.Invoke(); }
 
-    std::string m_Message;
+    HeardEvent m_Message;
     Event m_Event;
 };
 

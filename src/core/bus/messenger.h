@@ -7,6 +7,7 @@
 #include <string>
 #include <type_traits>
 
+#include "core/bus/event_name.h"
 #include "core/bus/messenger_internal.h"
 #include "engine/scene/component.h"
 
@@ -88,11 +89,18 @@ private:
 };
 
 /// For `OnEnable`: adds a listener that is removed again when the component is disabled. The event's signature is
-/// the handler's.
+/// the handler's. This form is for names that data gives; code names its events with `Listen<"Name">`.
 template <class Owner, class Base, class... Parameters>
 void Listen(Owner* component, std::string_view name, void (Base::*handler)(Parameters...)) {
     Messenger<std::decay_t<Parameters>...>::AddListener(name, component, handler);
     component->WhenDisabled([](Component& owner) { MessengerInternal::RemoveAllOf(static_cast<Owner*>(&owner)); });
+}
+
+/// The same for an event that code names, which the game then knows to be heard before it runs.
+template <EventName Name, class Owner, class Base, class... Parameters>
+void Listen(Owner* component, void (Base::*handler)(Parameters...)) {
+    static_cast<void>(IS_HEARD_IN_CODE<Name>);
+    Listen(component, Name.View(), handler);
 }
 
 }  // namespace skarvel

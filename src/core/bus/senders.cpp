@@ -3,6 +3,8 @@
 #include "core/bus/messenger.h"
 #include "core/utils/utils.h"
 #include "engine/base/strings.h"
+#include "engine/data/data_node.h"
+#include "engine/scene/component_type.h"
 #include "engine/scene/schema.h"
 
 namespace skarvel {
@@ -18,17 +20,24 @@ void SendMessage::Describe(Schema<SendMessage>& schema) {
 void SendMessage::BroadcastEvent() {
     if (m_OneShot && m_HasFired) return;
     m_HasFired = true;
-    for (const std::string& name : m_Messages) BroadcastEvent(name);
+    for (const SentEvent& name : m_Messages) BroadcastEvent(name);
 }
 
-void SendMessage::BroadcastEvent(const std::string& name) {
+void SendMessage::BroadcastEvent(const SentEvent& name) {
     Messenger<>::Announce(name);
 }
 
 void SuperEvent::Describe(Schema<SuperEvent>& schema) {
     schema.Field("m_EventType", &SuperEvent::m_EventType)
         .Field("m_GlobalEvent", &SuperEvent::m_GlobalEvent)
-        .Field("m_Event", &SuperEvent::m_Event);
+        .Field("m_Event", &SuperEvent::m_Event)
+        .Checked(&SuperEvent::CheckName);
+}
+
+void SuperEvent::CheckName(const DataNode& map) const {
+    if (m_EventType != Type::GLOBAL) return;
+    const DataNode& where = map.Find("m_GlobalEvent") ? map["m_GlobalEvent"] : map;
+    CheckSomethingHears(where, std::string_view(m_GlobalEvent).substr(0, m_GlobalEvent.find(',')));
 }
 
 void SuperEvent::Evaluate() const {
@@ -47,7 +56,16 @@ void SuperEvent::Evaluate() const {
 void Callback::Describe(Schema<Callback>& schema) {
     schema.Field("m_CallbackName", &Callback::m_CallbackName)
         .Field("m_CallbackType", &Callback::m_CallbackType)
-        .Field("m_Target", &Callback::m_Target);
+        .Field("m_Target", &Callback::m_Target)
+        .Checked(&Callback::CheckName);
+}
+
+void Callback::CheckName(const DataNode& map) const {
+    const std::string_view name = std::string_view(m_CallbackName).substr(0, m_CallbackName.find(','));
+    const DataNode& where = map.Find("m_CallbackName") ? map["m_CallbackName"] : map;
+    if (m_CallbackType == CallbackType::GLOBAL) return CheckSomethingHears(where, name);
+    if (!name.empty() && !ComponentTypes::AnyReceives(name))
+        where.Fail(fmt::format("no component answers the message '{}'", name));
 }
 
 void Callback::Evaluate(Object& target) const {

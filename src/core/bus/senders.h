@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/bus/data_events.h"
 #include "engine/scene/component.h"
 #include "engine/scene/event.h"
 
@@ -17,7 +18,7 @@ public:
     static void Describe(Schema<SendMessage>& schema);
 
     void BroadcastEvent();
-    void BroadcastEvent(const std::string& name);
+    void BroadcastEvent(const SentEvent& name);
 
     bool HasFired() const { return m_HasFired; }
     void SetHasFired(bool fired) { m_HasFired = fired; }
@@ -26,7 +27,7 @@ private:
     void OnDisable() override { m_HasFired = false; }
 
     bool m_OneShot = false;
-    std::vector<std::string> m_Messages;
+    std::vector<SentEvent> m_Messages;
     bool m_HasFired = false;
 };
 
@@ -37,6 +38,8 @@ struct SuperEvent {
 
     static void Describe(Schema<SuperEvent>& schema);
     void Evaluate() const;
+    /// A global one's name, before any comma, must be heard by something.
+    void CheckName(const DataNode& map) const;
 
     Type m_EventType = Type::SPECIFIC;
     std::string m_GlobalEvent;
@@ -50,6 +53,8 @@ struct Callback {
 
     static void Describe(Schema<Callback>& schema);
     void Evaluate(Object& target) const;
+    /// Its name is a bus event or a named message, as its type says.
+    void CheckName(const DataNode& map) const;
 
     std::string m_CallbackName;
     CallbackType m_CallbackType = CallbackType::TARGET;

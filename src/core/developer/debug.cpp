@@ -29,7 +29,7 @@ void DEBUG::TogglePause() {
 
 void DEBUG::OnEnable() {
     Singleton::OnEnable();
-    Listen(this, "toggle_pause", &DEBUG::TogglePause);
+    Listen<"toggle_pause">(this, &DEBUG::TogglePause);
 }
 
 void DEBUG::OnFirstFrame() {

@@ -7,6 +7,7 @@
 #include "core/sound/sound_manager.h"
 #include "core/sound/sound_request.h"
 #include "levels/flow/level_start.h"
+#include "levels/import/map_importer.h"
 #include "levels/rooms/level.h"
 #include "levels/rooms/tile_data.h"
 
@@ -32,7 +33,7 @@ void RoomSoundTrigger::OnCreate() {
 }
 
 void RoomSoundTrigger::OnEnable() {
-    Listen(this, "LevelUpdated", &RoomSoundTrigger::OnLevelUpdated);
+    Listen<"LevelUpdated">(this, &RoomSoundTrigger::OnLevelUpdated);
 }
 
 void RoomSoundTrigger::OnDestroy() {
@@ -43,20 +44,31 @@ void RoomSoundTrigger::OnDestroy() {
 void RoomSoundTrigger::OnLevelUpdated(const std::string& roomName) {
     m_InRoom = m_TileData->RoomName() == roomName;
     if (m_InRoom && !m_DeltaInRoom) Enter();
-    if (!m_InRoom && m_DeltaInRoom) Leave();
+    if (!m_InRoom && m_DeltaInRoom) Leave(roomName);
     m_DeltaInRoom = m_InRoom;
 }
 
 void RoomSoundTrigger::Enter() {
     RequestSound(m_In);
     m_AmbientSound->Play();
-    if (m_LoopedAudioFile) Start(StartLoop());
+    // The room left may have looped the same clip, and then kept it for this one.
+    if (m_LoopedAudioFile && !SoundManager::Instance()->IsLooping(m_LoopedAudioFile)) m_LoopStart = Start(StartLoop());
 }
 
-void RoomSoundTrigger::Leave() {
-    SoundManager::Instance()->StopSound(m_LoopedAudioFile);
+void RoomSoundTrigger::Leave(const std::string& nextRoom) {
+    StopRoutine(m_LoopStart);
+    if (!IsLoopedIn(nextRoom)) SoundManager::Instance()->StopSound(m_LoopedAudioFile);
     RequestSound(m_Out);
     m_AmbientSound->Stop();
+}
+
+bool RoomSoundTrigger::IsLoopedIn(const std::string& roomName) const {
+    const LevelStart* flow = LevelStart::Instance();
+    const Object* room = flow && flow->m_Importer ? flow->m_Importer->GetLevel(roomName) : nullptr;
+    if (!room || !m_LoopedAudioFile) return false;
+    return std::ranges::any_of(room->GetAllAtOrBelow<RoomSoundTrigger>(), [this](const RoomSoundTrigger* other) {
+        return other->IsRunning() && other->m_LoopedAudioFile == m_LoopedAudioFile;
+    });
 }
 
 Routine RoomSoundTrigger::StartLoop() {

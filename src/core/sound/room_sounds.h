@@ -12,7 +12,8 @@ namespace skarvel {
 class AmbientSounds;
 class TileData;
 
-/// Sounds for entering and leaving the room, and a loop and its `AmbientSounds` for as long as the hero stays.
+/// Sounds for entering and leaving the room, and a loop and its `AmbientSounds` for as long as the hero stays. Rooms
+/// that loop the same clip hand it on, so that it plays on without a break from one to the next.
 class RoomSoundTrigger : public Component {
 public:
     static void Describe(Schema<RoomSoundTrigger>& schema);
@@ -23,8 +24,10 @@ private:
     void OnDestroy() override;
     void OnLevelUpdated(const std::string& roomName);
     void Enter();
-    void Leave();
+    void Leave(const std::string& nextRoom);
     Routine StartLoop();
+    /// Whether a trigger in that room will take the loop over when it hears the same news.
+    bool IsLoopedIn(const std::string& roomName) const;
 
     SoundTag m_In;
     SoundTag m_Out;
@@ -35,6 +38,7 @@ private:
     Ref<AmbientSounds> m_AmbientSound;
     Ref<TileData> m_TileData;
     AudioClip m_LoopedAudioFile;
+    RoutineId m_LoopStart = RoutineId::NONE;
 };
 
 /// Plays the jingle of a secret room, once until the next death or reload.

@@ -67,10 +67,10 @@ void SoundManager::OnCreate() {
 
 void SoundManager::OnEnable() {
     Singleton::OnEnable();
-    Listen(this, "PlaySound", &SoundManager::OnPlaySound);
-    Listen(this, "PlaySoundPitched", &SoundManager::OnPlaySoundPitched);
-    Listen(this, "MusicVolume", &SoundManager::OnMusicVolume);
-    Listen(this, "SFXVolume", &SoundManager::OnSfxVolume);
+    Listen<"PlaySound">(this, &SoundManager::OnPlaySound);
+    Listen<"PlaySoundPitched">(this, &SoundManager::OnPlaySoundPitched);
+    Listen<"MusicVolume">(this, &SoundManager::OnMusicVolume);
+    Listen<"SFXVolume">(this, &SoundManager::OnSfxVolume);
 }
 
 void SoundManager::OnFrame() {

@@ -54,6 +54,8 @@ public:
     void StopSound(std::string_view name, bool stopAll);
     void StopSound(AudioClip clip);
     void StopSound(int channel);
+    /// Whether some effect channel is looping the clip.
+    bool IsLooping(AudioClip clip) const;
     void StopAllSounds();
     void FadeOutAllSounds();
     void CancelSoundFade();

@@ -88,6 +88,12 @@ void SoundManager::StopSound(AudioClip clip) {
         if (source->Clip() == clip) source->SetClip({});
 }
 
+bool SoundManager::IsLooping(AudioClip clip) const {
+    return std::ranges::any_of(m_SoundSources, [&clip](const AudioSource* source) {
+        return source->IsPlaying() && source->loop && source->Clip() == clip;
+    });
+}
+
 void SoundManager::StopSound(int channel) {
     m_SoundSources.at(channel)->SetClip({});
 }

@@ -23,7 +23,7 @@ void SpawnOnce::Describe(Schema<SpawnOnce>& schema) {
 }
 
 void SpawnOnce::OnEnable() {
-    Listen(this, "InGameLoaded", &SpawnOnce::GetPool);
+    Listen<"InGameLoaded">(this, &SpawnOnce::GetPool);
 }
 
 void SpawnOnce::OnFrame() {

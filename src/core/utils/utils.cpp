@@ -64,7 +64,7 @@ std::vector<Ref<Object>> Utils::GetChildren(const Object* object) {
 }
 
 Animator& Utils::SetTimeForCurrentClip(Animator& animator, float percent) {
-    animator.Play(animator.CurrentState(), animator.ClipSeconds() * percent);
+    animator.Play(animator.CurrentState(), percent);
     return animator;
 }
 

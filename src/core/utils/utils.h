@@ -84,7 +84,7 @@ public:
         return component;
     }
 
-    /// Plays the current state from `percent` times its clip's seconds, taken as a share of the clip.
+    /// Plays the current state from that share of its clip, whatever the clip's length.
     static Animator& SetTimeForCurrentClip(Animator& animator, float percent);
 
     // Chance. A list to pick from must not be empty.

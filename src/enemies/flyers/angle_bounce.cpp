@@ -61,7 +61,7 @@ void AngleBounce::Reset() {
 Hit AngleBounce::Probe(Vec2 size, Vec2 direction, bool rising) const {
     const LayerMask obstacles = OBSTACLE_LAYERS;
     return Physics::CastBox(Position() + m_CastOrigin, size, direction, m_CastDistance,
-                            rising ? obstacles.Without("CloudPlatform") : obstacles);
+                            rising ? obstacles.Without(layers::CLOUD_PLATFORM) : obstacles);
 }
 
 void AngleBounce::ChangeDirection(Vec2 normal) {

@@ -1,6 +1,7 @@
 #include "enemies/flyers/diagonal_skull.h"
 
 #include "core/bus/messenger.h"
+#include "core/physics_layers.h"
 #include "core/sound/local_sound.h"
 #include "core/sound/sound_request.h"
 #include "core/spawning/debris_arc.h"
@@ -73,7 +74,7 @@ void DiagonalSkull::Crack() {
     m_RigidBody->SetVelocity(Vec2::ZERO);
     m_Pushed = false;
     m_Anim->Play(EXPLODE);
-    m_BodyLayer->SetLayer("PassThroughAll");
+    m_BodyLayer->SetLayer(layers::PASS_THROUGH_ALL);
     m_SpriteRenderer->sortingOrder = 0;
     m_Shattering = After(CRACK_SECONDS, [this] { Shatter(); }).Scaled();
 }

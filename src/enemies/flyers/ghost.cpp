@@ -1,5 +1,6 @@
 #include "enemies/flyers/ghost.h"
 
+#include "core/physics_layers.h"
 #include "core/sound/sound_manager.h"
 #include "enemies/surroundings.h"
 #include "engine/anim/animator.h"
@@ -78,7 +79,7 @@ void Ghost::SteerTowards(Vec2 target) {
 }
 
 void Ghost::OnOverlapBegin(Collider& other) {
-    if (other.GetLayer() == "Kickable" && IsKicked(other.Owner())) Stun();
+    if (other.GetLayer() == layers::KICKABLE && IsKicked(other.Owner())) Stun();
 }
 
 void Ghost::Stun() {

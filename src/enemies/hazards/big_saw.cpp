@@ -68,8 +68,8 @@ void BigSaw::OnCreate() {
 
 void BigSaw::OnEnable() {
     RefreshEffectReference();
-    Listen(this, "PausePressed", &BigSaw::TogglePause);
-    Listen(this, "ExitLevel", &BigSaw::ExitLevel);
+    Listen<"PausePressed">(this, &BigSaw::TogglePause);
+    Listen<"ExitLevel">(this, &BigSaw::ExitLevel);
 }
 
 // "ExitLevel" is not enough: the saw hums again at once for a hero who stands near while the picture closes.

@@ -1,5 +1,6 @@
 #include "enemies/hazards/blocking_magic.h"
 
+#include "core/physics_layers.h"
 #include "enemies/surroundings.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/schema.h"
@@ -19,7 +20,7 @@ void BlockingMagic::Describe(Schema<BlockingMagic>& schema) {
 void BlockingMagic::OnFrame() {
     // A cast does not see what it starts in, so the box is tested over its whole sweep at once.
     const Vec2 sweep{0, SWEEP_HEIGHT};
-    if (Physics::OverlapBox(Position() + m_Offest + sweep / 2, m_CastSize + sweep, {"Player"}))
+    if (Physics::OverlapBox(Position() + m_Offest + sweep / 2, m_CastSize + sweep, {layers::PLAYER}))
         FindHero()->Get<Player>()->m_CanLay = false;
 }
 

@@ -51,8 +51,8 @@ void Cannon::OnCreate() {
 }
 
 void Cannon::OnEnable() {
-    Listen(this, "BombExploded", &Cannon::DoJiggle);
-    Listen(this, "SyncedShooting", &Cannon::SyncedShooting);
+    Listen<"BombExploded">(this, &Cannon::DoJiggle);
+    Listen<"SyncedShooting">(this, &Cannon::SyncedShooting);
 }
 
 void Cannon::OnFrame() {

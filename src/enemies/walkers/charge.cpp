@@ -1,5 +1,6 @@
 #include "enemies/walkers/charge.h"
 
+#include "core/physics_layers.h"
 #include "core/sound/sound_request.h"
 #include "enemies/enemy_control.h"
 #include "enemies/surroundings.h"
@@ -19,7 +20,7 @@ constexpr StateName RUN = "Base Layer.Run";
 constexpr StateName BOUNCE = "Base Layer.Bounce";
 constexpr StateName LAND = "Base Layer.Land";
 
-constexpr std::array WALL_LAYERS{"CloudPlatform", "InteractableScenery", "PassThrough"};
+const std::array WALL_LAYERS{layers::CLOUD_PLATFORM, layers::INTERACTABLE_SCENERY, layers::PASS_THROUGH};
 constexpr float GROUND_PROBE_DEPTH = 3;
 constexpr float ALARM_SECONDS = 1.3f;
 constexpr float TOUCHDOWN_SECONDS = 0.05f;
@@ -104,7 +105,7 @@ void Charge::RunState() {
 
 void Charge::Search() {
     m_RigidBody->SetVelocity(Vec2::ZERO);
-    const Hit hero = Physics::CastBox(Position() + m_CastOffset, m_WH, Vec2::RIGHT, m_CastDistance, {"Player"});
+    const Hit hero = Physics::CastBox(Position() + m_CastOffset, m_WH, Vec2::RIGHT, m_CastDistance, {layers::PLAYER});
     if (!hero) return;
     m_GoingRight = hero.collider->Position().x >= Position().x;
     m_Sprite->flipX = !m_GoingRight;

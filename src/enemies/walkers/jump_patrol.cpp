@@ -1,5 +1,6 @@
 #include "enemies/walkers/jump_patrol.h"
 
+#include "core/physics_layers.h"
 #include "core/sound/sound_request.h"
 #include "core/spawning/spawn_once.h"
 #include "enemies/enemy_control.h"
@@ -109,7 +110,7 @@ void JumpPatrol::Land(const Collider& floor) {
 
 /// Shells on one spot would hop as one for ever, so each of the others waits a beat longer than the last.
 void JumpPatrol::StaggerStack() const {
-    const auto stack = Physics::OverlapCircleAll(Position() + STACK_PROBE_OFFSET, STACK_PROBE_RADIUS, {"Enemy"});
+    const auto stack = Physics::OverlapCircleAll(Position() + STACK_PROBE_OFFSET, STACK_PROBE_RADIUS, {layers::ENEMY});
     if (stack.size() <= 1) return;
 
     float clock = m_JumpClock;

@@ -1,5 +1,6 @@
 #include "enemies/walkers/partol_follow.h"
 
+#include "core/physics_layers.h"
 #include "enemies/walkers/footing.h"
 #include "engine/anim/animator.h"
 #include "engine/base/clock.h"
@@ -9,7 +10,7 @@
 namespace skarvel {
 namespace {
 
-constexpr std::array SOLID_LAYERS{"CloudPlatform", "InteractableScenery", "Kickable"};
+const std::array SOLID_LAYERS{layers::CLOUD_PLATFORM, layers::INTERACTABLE_SCENERY, layers::KICKABLE};
 constexpr Vec2 SIGHT_BOX{8, 8};
 constexpr float WALL_PROBE_HEIGHT = 8;
 constexpr float WALL_PROBE_REACH = 8;
@@ -57,19 +58,20 @@ float PartolFollow::DecideHeading() {
     m_IsPatrolling = !seen;
     if (!seen) {
         const Hit further = LookAhead(m_PullRange);
-        SetAdvancing(further && further.collider->GetLayer() == "Player");
+        SetAdvancing(further && further.collider->GetLayer() == layers::PLAYER);
         return Heading(m_GoingRight);
     }
 
     const bool isToTheRight = seen.collider->Position().x >= Position().x;
-    SetAdvancing(seen.collider->GetLayer() == "Player");
+    SetAdvancing(seen.collider->GetLayer() == layers::PLAYER);
     if (!m_IsAdvancing) return -Heading(isToTheRight);
     m_GoingRight = isToTheRight;
     return Heading(isToTheRight);
 }
 
 Hit PartolFollow::LookAhead(float range) const {
-    return Physics::CastBox(Position(), SIGHT_BOX, {Heading(m_GoingRight), 0}, range, {"Kickable", "Player"});
+    return Physics::CastBox(Position(), SIGHT_BOX, {Heading(m_GoingRight), 0}, range,
+                            {layers::KICKABLE, layers::PLAYER});
 }
 
 bool PartolFollow::IsBlocked(float heading) const {

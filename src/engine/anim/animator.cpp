@@ -7,6 +7,7 @@
 #include "engine/anim/controller.h"
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
+#include "engine/scene/component_type.h"
 #include "engine/scene/schema.h"
 
 namespace skarvel {
@@ -25,8 +26,15 @@ void ReadValue(const DataNode& node, BoundController& bound) {
     bound = {&Controller::Named(node), {}, {}};
     for (const Controller::Channel& channel : bound.controller->channels)
         bound.targets.emplace_back(&channel.example->Resolve(channel.path));
-    for (const DataNode* call : bound.controller->calls)
-        bound.events.push_back(IsPlainMessage(*call) ? Event() : call->Inner("[./" + call->Text() + "]").As<Event>());
+    for (const DataNode* call : bound.controller->calls) {
+        if (!IsPlainMessage(*call)) {
+            bound.events.push_back(call->Inner("[./" + call->Text() + "]").As<Event>());
+            continue;
+        }
+        if (!ComponentTypes::AnyReceives(call->Text()))
+            call->Fail(fmt::format("no component answers the clip event '{}'", call->Text()));
+        bound.events.emplace_back();
+    }
 }
 
 void RemapValue(const Remap& remap, BoundController& bound) {

@@ -54,6 +54,13 @@ const DataNode* DataLibrary::Find(std::string_view name) {
     return &(*definition.parsed)[name];
 }
 
+std::vector<std::string> DataLibrary::NamesMentioning(std::string_view word) const {
+    std::vector<std::string> names;
+    for (const auto& [name, definition] : m_Definitions)
+        if (Contains(definition.text, word)) names.push_back(name);
+    return names;
+}
+
 std::vector<std::string> DataLibrary::Names(std::string_view place) const {
     const std::string path = place.empty() ? m_Folder : fmt::format("{}/{}", m_Folder, place);
     std::vector<std::string> names;

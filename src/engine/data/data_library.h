@@ -20,6 +20,8 @@ public:
     const DataNode* Find(std::string_view name);
     /// Sorted. With a `place`, only the names defined in that file, or at any depth of that subfolder.
     std::vector<std::string> Names(std::string_view place = {}) const;
+    /// Sorted: the definitions whose text holds the word anywhere, which is quick to find and may find too many.
+    std::vector<std::string> NamesMentioning(std::string_view word) const;
 
 private:
     struct Definition {

@@ -1,10 +1,13 @@
 #include "engine/scene/component_type.h"
 
 #include <cxxabi.h>
+#include <fmt/core.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/base/strings.h"
+#include "engine/data/data_error.h"
 
 namespace skarvel {
 namespace {
@@ -35,6 +38,29 @@ void ComponentTypes::Add(const ComponentType& type) {
 const ComponentType* ComponentTypes::Find(std::string_view name) {
     const auto entry = KnownTypes().find(name);
     return entry == KnownTypes().end() ? nullptr : entry->second;
+}
+
+std::vector<const ComponentType*> ComponentTypes::All() {
+    std::vector<const ComponentType*> types;
+    for (const auto& [name, type] : KnownTypes()) types.push_back(type);
+    return types;
+}
+
+const void* FieldAddress(const Component& component, std::string_view name, const std::type_info& type) {
+    const ComponentType& owner = component.Type();
+    const FieldInfo* field = owner.members().FindField(name);
+    if (!field) throw DataError(fmt::format("{} has no field '{}'", owner.name, name));
+    if (field->Type() != type)
+        throw DataError(fmt::format("the field '{}' of {} holds a {}, not a {}", name, owner.name,
+                                    TypeName(field->Type()), TypeName(type)));
+    return field->Address(dynamic_cast<const void*>(&component));
+}
+
+bool ComponentTypes::AnyReceives(std::string_view message) {
+    return std::ranges::any_of(KnownTypes(), [message](const auto& entry) {
+        const std::vector<MethodInfo>& methods = entry.second->members().methods;
+        return std::ranges::find(methods, message, &MethodInfo::name) != methods.end();
+    });
 }
 
 }  // namespace skarvel

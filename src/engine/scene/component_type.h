@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/component.h"
 #include "engine/scene/schema.h"
@@ -38,10 +39,22 @@ public:
     }
 
     static const ComponentType* Find(std::string_view name);
+    /// Sorted by name.
+    static std::vector<const ComponentType*> All();
+    /// Whether some class answers a named message of this name, with an argument or without.
+    static bool AnyReceives(std::string_view message);
 
 private:
     static void Add(const ComponentType& type);
 };
+
+/// A field of a component as data sets it, read by the name that data gives it: for the tools that must follow a
+/// template's tuning. Throws a `DataError` for a field that the component lacks or that holds another type.
+const void* FieldAddress(const Component& component, std::string_view name, const std::type_info& type);
+template <class T>
+const T& FieldValue(const Component& component, std::string_view name) {
+    return *static_cast<const T*>(FieldAddress(component, name, typeid(T)));
+}
 
 template <class T>
 T& Object::Add() {

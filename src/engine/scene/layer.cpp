@@ -8,29 +8,58 @@
 namespace skarvel {
 namespace {
 
+constexpr const char* TABLE_FILE = "settings/layers.yaml";
+
+/// Every `NamedLayer` of the program, in the order in which they were made. They live as long as the program.
+std::vector<const char*>& NamedInCode() {
+    static std::vector<const char*> names;
+    return names;
+}
+
+std::optional<Layer> FindIn(const std::vector<std::string>& names, std::string_view name) {
+    const auto match = std::ranges::find(names, name);
+    if (match == names.end()) return std::nullopt;
+    return Layer(static_cast<int>(match - names.begin()));
+}
+
 struct LayerTable {
     LayerTable() {
-        const DataNode list = DataNode::Load("settings/layers.yaml");
+        const DataNode list = DataNode::Load(TABLE_FILE);
         ReadValue(list, names);
         if (names.size() > Layer::MAX_COUNT) list.Fail(fmt::format("there can be {} layers", Layer::MAX_COUNT));
+        for (const char* name : NamedInCode()) Resolve(name);
+    }
+
+    Layer Resolve(const char* name) {
+        const std::optional<Layer> layer = FindIn(names, name);
+        if (!layer)
+            throw DataError(fmt::format("data/{}: the layer '{}' that the code names is missing", TABLE_FILE, name));
+        return namedInCode.emplace_back(*layer);
     }
 
     std::vector<std::string> names;
+    std::vector<Layer> namedInCode;  ///< By the place of each in `NamedInCode`.
 };
 
 }  // namespace
 
-Layer::Layer(const char* name) {
-    const std::optional<Layer> layer = Find(name);
-    if (!layer) throw DataError(fmt::format("data/settings/layers.yaml: the layer '{}' is missing", name));
-    *this = *layer;
+NamedLayer::NamedLayer(const char* name) : m_Name(name), m_Id(static_cast<int>(std::ssize(NamedInCode()))) {
+    NamedInCode().push_back(name);
+}
+
+NamedLayer::operator Layer() const {
+    LayerTable& table = PerRun<LayerTable>();
+    // Only a layer named after the table has loaded, which no constant at namespace scope is, comes this way.
+    while (std::ssize(table.namedInCode) <= m_Id) [[unlikely]] table.Resolve(NamedInCode()[table.namedInCode.size()]);
+    return table.namedInCode[m_Id];
 }
 
 std::optional<Layer> Layer::Find(std::string_view name) {
-    const auto& names = PerRun<LayerTable>().names;
-    const auto match = std::ranges::find(names, name);
-    if (match == names.end()) return std::nullopt;
-    return Layer(static_cast<int>(match - names.begin()));
+    return FindIn(PerRun<LayerTable>().names, name);
+}
+
+void Layer::LoadTable() {
+    PerRun<LayerTable>();
 }
 
 const std::string& Layer::Name() const {

@@ -11,17 +11,18 @@ namespace skarvel {
 
 class DataNode;
 
-/// One of the physics layers named in `data/settings/layers.yaml`. A name converts to it: `layer == "Player"`.
+/// One of the physics layers named in `data/settings/layers.yaml`. Code names one through a `NamedLayer`.
 class Layer {
 public:
     static constexpr int MAX_COUNT = 32;
 
     Layer() = default;
-    /// Throws a `DataError` for an unknown name.
-    Layer(const char* name);
     explicit Layer(int index) : m_Index(index & (MAX_COUNT - 1)) {}
 
+    /// For names that come from data or from a person; code uses a `NamedLayer`.
     static std::optional<Layer> Find(std::string_view name);
+    /// Loads the table, which checks every `NamedLayer`: the engine does so as it starts.
+    static void LoadTable();
 
     int Index() const { return m_Index; }
     /// Empty for an index without a name.
@@ -32,7 +33,22 @@ private:
     int m_Index = 0;
 };
 
-/// A set of layers: `{"Enemy", "Spikes"}` in place, or a `constexpr std::array` of names as a constant.
+/// A layer that code names, declared once as a constant at namespace scope. All of them are looked up when the
+/// layer table loads as the engine starts, so a misspelt name stops the game there, with the name, rather than when
+/// its line first runs; after that, one costs an array read.
+class NamedLayer {
+public:
+    explicit NamedLayer(const char* name);
+
+    operator Layer() const;
+    const char* Name() const { return m_Name; }
+
+private:
+    const char* m_Name;
+    int m_Id;  ///< Its place among all the layers that code names.
+};
+
+/// A set of layers: `{ENEMY, SPIKES}` in place, or a `std::array` of named layers as a constant.
 class LayerMask {
 public:
     static const LayerMask ALL;
@@ -43,8 +59,8 @@ public:
     }
 
     template <std::size_t Count>
-    LayerMask(const std::array<const char*, Count>& names) {
-        for (const char* name : names) *this = With(name);
+    LayerMask(const std::array<NamedLayer, Count>& layers) {
+        for (Layer layer : layers) *this = With(layer);
     }
 
     static constexpr LayerMask FromBits(std::uint32_t bits) {

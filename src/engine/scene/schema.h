@@ -56,6 +56,15 @@ public:
         return *this;
     }
 
+    /// Has a record looked at once data has given it its fields: `test` throws through `DataNode::Fail`.
+    template <class Base>
+    Schema& Checked(void (Base::*test)(const DataNode& map) const) {
+        m_Members.check = [test](const DataNode& map, const void* owner) {
+            (static_cast<const Owner*>(owner)->*test)(map);
+        };
+        return *this;
+    }
+
 private:
     /// How an argument is kept: a view needs a string behind it.
     template <class Parameter>
@@ -71,6 +80,8 @@ private:
         void Append(const DataNode& node, void* owner) const override { AppendValue(node, In(owner)); }
         void Copy(const void* from, void* to) const override { In(to) = static_cast<const Owner*>(from)->*m_Member; }
         void Redirect(const Remap& remap, void* owner) const override { RemapValue(remap, In(owner)); }
+        const std::type_info& Type() const override { return typeid(T); }
+        const void* Address(const void* owner) const override { return &(static_cast<const Owner*>(owner)->*m_Member); }
 
     private:
         T& In(void* owner) const { return static_cast<Owner*>(owner)->*m_Member; }

@@ -54,7 +54,7 @@ void CreditsText::OnFirstFrame() {
     SetText();
     m_ScrollDist = m_Text->PreferredSize().y + offScreenY;
 
-    Listen(this, "ExitCredits", &CreditsText::ExitCredits);
+    Listen<"ExitCredits">(this, &CreditsText::ExitCredits);
     m_ScreenEffect->SlideAttributeTo1(REVEAL_SECONDS);
     m_Menu->Enter();
     overrideCount = OVERRIDE_DELAY;

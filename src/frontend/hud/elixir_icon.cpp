@@ -18,7 +18,7 @@ void ElixirIcon::Describe(Schema<ElixirIcon>& schema) {
 }
 
 void ElixirIcon::OnEnable() {
-    Listen(this, "UpdateItemCountUI", &ElixirIcon::UpdateItemCount);
+    Listen<"UpdateItemCountUI">(this, &ElixirIcon::UpdateItemCount);
 }
 
 Routine ElixirIcon::Refresh() {

@@ -14,7 +14,7 @@ void ItemCounterUI::Describe(Schema<ItemCounterUI>& schema) {
 }
 
 void ItemCounterUI::OnEnable() {
-    Listen(this, "UpdateItemCountUI", &ItemCounterUI::UpdateItemCount);
+    Listen<"UpdateItemCountUI">(this, &ItemCounterUI::UpdateItemCount);
 }
 
 void ItemCounterUI::OnFirstFrame() {

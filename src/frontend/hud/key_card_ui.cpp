@@ -18,7 +18,7 @@ void KeyCardUI::Describe(Schema<KeyCardUI>& schema) {
 }
 
 void KeyCardUI::OnEnable() {
-    Listen(this, "UpdateItemCountUI", &KeyCardUI::UpdateItemCount);
+    Listen<"UpdateItemCountUI">(this, &KeyCardUI::UpdateItemCount);
 }
 
 Routine KeyCardUI::Refresh() {

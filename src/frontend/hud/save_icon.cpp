@@ -11,8 +11,8 @@ constexpr float LINGER_SECONDS = 1;
 }  // namespace
 
 void SaveIcon::OnEnable() {
-    Listen(this, "SaveStarted", &SaveIcon::SaveStarted);
-    Listen(this, "SaveComplete", &SaveIcon::SaveComplete);
+    Listen<"SaveStarted">(this, &SaveIcon::SaveStarted);
+    Listen<"SaveComplete">(this, &SaveIcon::SaveComplete);
 }
 
 void SaveIcon::SaveStarted() {

@@ -40,9 +40,9 @@ void LevelSelect::Describe(Schema<LevelSelect>& schema) {
 }
 
 void LevelSelect::OnEnable() {
-    Listen(this, "ShowPauseMenu", &LevelSelect::ShowLevelSelect);
-    Listen(this, "ActivateLevelSelect", &LevelSelect::ActivateLevelSelect);
-    Listen(this, "DeactivateLevelSelect", &LevelSelect::DeactivateLevelSelect);
+    Listen<"ShowPauseMenu">(this, &LevelSelect::ShowLevelSelect);
+    Listen<"ActivateLevelSelect">(this, &LevelSelect::ActivateLevelSelect);
+    Listen<"DeactivateLevelSelect">(this, &LevelSelect::DeactivateLevelSelect);
     m_LevelSelectActive = true;
 }
 

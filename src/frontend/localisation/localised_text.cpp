@@ -32,7 +32,7 @@ std::optional<float> LocalisedText::Tracking() {
 }
 
 void LocalisedText::OnEnable() {
-    Listen(this, "OnLanguageChanged", &LocalisedText::OnLanguageChanged);
+    Listen<"OnLanguageChanged">(this, &LocalisedText::OnLanguageChanged);
     // The language may have changed while this was hidden.
     OnLanguageChanged();
 }

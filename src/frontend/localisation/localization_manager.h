@@ -12,7 +12,7 @@ namespace skarvel {
 class OptionsManager;
 
 /// The saved choice, and the event that its option sends.
-inline constexpr const char* LANGUAGE_KEY = "Language";
+inline constexpr char LANGUAGE_KEY[] = "Language";
 
 /// The columns of the tables, in their order.
 enum Language : int {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/bus/data_events.h"
 #include "engine/math/color.h"
 #include "frontend/menus/menu_option.h"
 
@@ -14,14 +15,22 @@ public:
 
     void UpdateSelection(bool isSelected) override;
     void DoAction() override;
+    /// Greyed out, it neither acts nor announces its selection.
+    void SetAvailable(bool available);
 
 private:
-    std::string m_OnEnterEvent;  ///< On being selected.
-    std::string m_OnActionEvent;
+    void PaintOverrides();
+
+    SentEvent m_OnEnterEvent;  ///< On being selected.
+    SentEvent m_OnActionEvent;
     Ref<Text> m_ThisText;
     bool m_ForcedColor = false;
     Color m_Color;
     std::string m_Sound = "MenuNavSelect";
+    Color m_UnavailableColor{0.42f, 0.44f, 0.5f, 0.8f};
+
+    bool m_Available = true;
+    bool m_IsSelected = false;
 };
 
 }  // namespace skarvel

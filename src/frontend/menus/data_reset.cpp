@@ -12,7 +12,7 @@ constexpr float NOTICE_SECONDS = 1;
 }  // namespace
 
 void DataReset::OnEnable() {
-    Listen(this, "DoDataReset", &DataReset::DoDataReset);
+    Listen<"DoDataReset">(this, &DataReset::DoDataReset);
 }
 
 void DataReset::DoDataReset() {

@@ -45,11 +45,11 @@ void Menu::OnCreate() {
 }
 
 void Menu::OnEnable() {
-    Listen(this, "DisableMenus", &Menu::Exit);
-    Listen(this, "ReenableMenus", &Menu::ReenableMenus);
+    Listen<"DisableMenus">(this, &Menu::Exit);
+    Listen<"ReenableMenus">(this, &Menu::ReenableMenus);
     Listen(this, m_EnterTag, &Menu::Enter);
-    for (const std::string& tag : m_ExitTags) Listen(this, tag, &Menu::Exit);
-    Listen(this, "ExitFromLevelSelect", &Menu::ExitFromLevelSelect);
+    for (const HeardEvent& tag : m_ExitTags) Listen(this, tag, &Menu::Exit);
+    Listen<"ExitFromLevelSelect">(this, &Menu::ExitFromLevelSelect);
 }
 
 void Menu::Enter() {
@@ -65,9 +65,10 @@ void Menu::BringIntoView() {
     if (!m_MoveCam) return m_MoveableParent->SetLocalPosition(-m_CameraLocation);
     Object& camera = Camera::Main()->Owner();
     if (!m_Tween) return camera.SetPosition(m_CameraLocation);
-    Animate(camera).Move(m_CameraLocation, CAMERA_MOVE_SECONDS).Easing(Ease::OUT_CUBIC).OnComplete([this] {
-        Start(TakeControl());
-    });
+    m_CameraMove =
+        Animate(camera).Move(m_CameraLocation, CAMERA_MOVE_SECONDS).Easing(Ease::OUT_CUBIC).OnComplete([this] {
+            Start(TakeControl());
+        });
 }
 
 Routine Menu::TakeControl() {
@@ -78,6 +79,8 @@ Routine Menu::TakeControl() {
 void Menu::Exit() {
     if (m_SaveOnExit) SaveManager::Save();
     StopAllRoutines();
+    // The camera goes on to the page, which another page may move it on from; only the control is not handed over.
+    m_CameraMove.OnComplete({});
     m_DeltaControl = std::exchange(m_ControlActive, false);
 }
 

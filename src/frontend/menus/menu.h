@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/bus/data_events.h"
 #include "engine/scene/component.h"
 
 namespace skarvel {
@@ -38,8 +39,8 @@ private:
     Routine TakeControl();
     IMenuOption* SelectedOption() const;
 
-    std::string m_EnterTag;
-    std::vector<std::string> m_ExitTags;
+    HeardEvent m_EnterTag;
+    std::vector<HeardEvent> m_ExitTags;
     bool m_SaveOnExit = false;
     bool m_MoveCam = true;  ///< Otherwise `m_MoveableParent` moves the page to the camera.
     bool m_Tween = false;
@@ -49,6 +50,7 @@ private:
     Ref<Object> m_Cursor;
     float m_CursorDistance = 0;
     bool m_DeltaControl = false;
+    Tween m_CameraMove;
 };
 
 }  // namespace skarvel

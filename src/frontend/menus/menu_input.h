@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "core/bus/data_events.h"
 #include "engine/scene/component.h"
 
 namespace skarvel {
@@ -23,7 +24,7 @@ private:
     void FollowPointer(Menu& menu);
     void FollowKeys(Menu& menu);
 
-    std::string m_BackEvent;
+    SentEvent m_BackEvent;
     std::optional<int> m_PressedItem;
 };
 

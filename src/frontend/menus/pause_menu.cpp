@@ -3,6 +3,8 @@
 #include "engine/scene/schema.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
+#include "frontend/menus/button_menu_option.h"
+#include "levels/flow/level_start.h"
 
 namespace skarvel {
 namespace {
@@ -16,6 +18,7 @@ constexpr Vec2 POP_SCALE{1.5f, 1.5f};
 void PauseMenu::Describe(Schema<PauseMenu>& schema) {
     schema.Field("m_BG", &PauseMenu::m_BG)
         .Field("m_MenuContents", &PauseMenu::m_MenuContents)
+        .Field("m_WaysOut", &PauseMenu::m_WaysOut)
         .Method("ShowPauseMenu", &PauseMenu::ShowPauseMenu)
         .Method("HidePauseMenu", &PauseMenu::HidePauseMenu);
 }
@@ -31,6 +34,13 @@ void PauseMenu::ShowPauseMenu() {
     }
     m_BG->SetEnabled(true);
     Animate(*m_BG).Fade(1, POP_SECONDS).Unscaled().Target(*this);
+    OfferWaysOut();
+}
+
+// Checked every frame, since the game may become bound for its ending while the panel shows.
+void PauseMenu::OfferWaysOut() {
+    const bool mayLeave = !LevelStart::Instance()->m_BoundForEnding;
+    for (const Ref<ButtonMenuOption>& item : m_WaysOut) item->SetAvailable(mayLeave);
 }
 
 void PauseMenu::HidePauseMenu() {

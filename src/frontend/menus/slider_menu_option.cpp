@@ -56,7 +56,7 @@ void SliderMenuOption::SetValue(int value) {
     RequestSound("MenuNavHorizontal");
     DrawPips(true);
     Messenger<int>::Announce(m_EventID, m_CurrentValue);
-    Log::Info("{}\n{}", m_EventID, m_CurrentValue);
+    Log::Info("{}\n{}", m_EventID.Text(), m_CurrentValue);
 }
 
 }  // namespace skarvel

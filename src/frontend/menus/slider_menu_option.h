@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/bus/data_events.h"
 #include "engine/render/sprite.h"
 #include "frontend/menus/menu_option.h"
 
@@ -34,7 +35,7 @@ private:
     int m_MinVal = 0;
     int m_MaxVal = 0;
     int m_DefaultVal = 0;
-    std::string m_EventID;
+    SentEvent m_EventID;
     std::string m_PrefsID;
     Ref<Text> m_ThisText;
     float m_Width = 0;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/bus/data_events.h"
 #include "frontend/menus/menu_option.h"
 
 namespace skarvel {
@@ -15,7 +16,7 @@ public:
         static void Describe(Schema<MenuOptionChoice>& schema);
 
         std::string m_DisplayTag;
-        std::string m_EventID;  ///< Carries the choice's index.
+        SentEvent m_EventID;  ///< Carries the choice's index.
     };
 
     static void Describe(Schema<TextMenuOption>& schema);

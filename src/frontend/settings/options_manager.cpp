@@ -16,11 +16,11 @@ namespace skarvel {
 namespace {
 
 // A setting's key is also the name of the bus event that changes it.
-constexpr const char* MUSIC_VOLUME = "MusicVolume";
-constexpr const char* SFX_VOLUME = "SFXVolume";
-constexpr const char* FULLSCREEN_KEY = "Fullscreen";
-constexpr const char* RESOLUTION_KEY = "Resolution";
-constexpr const char* RUMBLE_KEY = "Rumble";
+constexpr char MUSIC_VOLUME[] = "MusicVolume";
+constexpr char SFX_VOLUME[] = "SFXVolume";
+constexpr char FULLSCREEN_KEY[] = "Fullscreen";
+constexpr char RESOLUTION_KEY[] = "Resolution";
+constexpr char RUMBLE_KEY[] = "Rumble";
 
 constexpr int FULL_SCREEN_RESOLUTION = 0;
 /// The size that the window opens with.
@@ -66,14 +66,14 @@ void OptionsManager::OnCreate() {
 void OptionsManager::OnEnable() {
     Log::Info("OPTIONS MANAGER ENABLE");
     Singleton::OnEnable();
-    Listen(this, MUSIC_VOLUME, &OptionsManager::MusicVol);
-    Listen(this, SFX_VOLUME, &OptionsManager::SoundVol);
-    Listen(this, "MusicToggle", &OptionsManager::MusicToggle);
-    Listen(this, "SFXToggle", &OptionsManager::SoundToggle);
-    Listen(this, FULLSCREEN_KEY, &OptionsManager::Choose<&OptionsManager::m_FullScreen, &OptionsManager::Fullscreen>);
-    Listen(this, RESOLUTION_KEY, &OptionsManager::Choose<&OptionsManager::m_Resolution, &OptionsManager::Resolution>);
-    Listen(this, LANGUAGE_KEY, &OptionsManager::Choose<&OptionsManager::m_Language, &OptionsManager::Language>);
-    Listen(this, RUMBLE_KEY, &OptionsManager::Choose<&OptionsManager::m_Rumble, &OptionsManager::Rumble>);
+    Listen<MUSIC_VOLUME>(this, &OptionsManager::MusicVol);
+    Listen<SFX_VOLUME>(this, &OptionsManager::SoundVol);
+    Listen<"MusicToggle">(this, &OptionsManager::MusicToggle);
+    Listen<"SFXToggle">(this, &OptionsManager::SoundToggle);
+    Listen<FULLSCREEN_KEY>(this, &OptionsManager::Choose<&OptionsManager::m_FullScreen, &OptionsManager::Fullscreen>);
+    Listen<RESOLUTION_KEY>(this, &OptionsManager::Choose<&OptionsManager::m_Resolution, &OptionsManager::Resolution>);
+    Listen<LANGUAGE_KEY>(this, &OptionsManager::Choose<&OptionsManager::m_Language, &OptionsManager::Language>);
+    Listen<RUMBLE_KEY>(this, &OptionsManager::Choose<&OptionsManager::m_Rumble, &OptionsManager::Rumble>);
     Load();
     ApplySavedScreen();
 }

@@ -18,7 +18,7 @@ bool StandaloneScreen::Offers(int index, const MiscAssets& assets, PixelSize roo
 }
 
 void StandaloneScreen::OnEnable() {
-    Listen(this, "OnResolutionChanged", &StandaloneScreen::OnResolutionChanged);
+    Listen<"OnResolutionChanged">(this, &StandaloneScreen::OnResolutionChanged);
 }
 
 void StandaloneScreen::OnResolutionChanged(int index) {

@@ -57,9 +57,9 @@ void TitleScreen::OnCreate() {
 }
 
 void TitleScreen::OnEnable() {
-    Listen(this, "GoToTitle", &TitleScreen::StartingTitle);
-    Listen(this, "GoToOptions", &TitleScreen::GoToOptions);
-    Listen(this, "SlideDown", &TitleScreen::SlideDown);
+    Listen<"GoToTitle">(this, &TitleScreen::StartingTitle);
+    Listen<"GoToOptions">(this, &TitleScreen::GoToOptions);
+    Listen<"SlideDown">(this, &TitleScreen::SlideDown);
 }
 
 // Only now have the buttons that do not belong here all switched themselves off.

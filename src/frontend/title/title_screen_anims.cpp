@@ -24,9 +24,9 @@ void TitleScreenAnims::Describe(Schema<TitleScreenAnims>& schema) {
 }
 
 void TitleScreenAnims::OnEnable() {
-    Listen(this, "LoadGame", &TitleScreenAnims::InGameLoaded);
-    Listen(this, "LoadCredits", &TitleScreenAnims::InGameLoaded);
-    Listen(this, "GoingToMainMenuFromTop", &TitleScreenAnims::OnSlideDown);
+    Listen<"LoadGame">(this, &TitleScreenAnims::InGameLoaded);
+    Listen<"LoadCredits">(this, &TitleScreenAnims::InGameLoaded);
+    Listen<"GoingToMainMenuFromTop">(this, &TitleScreenAnims::OnSlideDown);
 }
 
 void TitleScreenAnims::OnDestroy() {

@@ -29,8 +29,8 @@ void TutorialBubble::OnCreate() {
 }
 
 void TutorialBubble::OnEnable() {
-    Listen(this, "FadeInTutorial", &TutorialBubble::FadeIn);
-    Listen(this, "FadeOutTutorial", &TutorialBubble::FadeOut);
+    Listen<"FadeInTutorial">(this, &TutorialBubble::FadeIn);
+    Listen<"FadeOutTutorial">(this, &TutorialBubble::FadeOut);
 }
 
 void TutorialBubble::OnFrame() {

@@ -1,6 +1,9 @@
 #include "frontend/tutorial/tutorial_trigger.h"
 
 #include "core/bus/messenger.h"
+#include "core/physics_layers.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/schema.h"
 #include "levels/flow/level_start.h"
 #include "levels/rooms/tile_data.h"
@@ -8,18 +11,29 @@
 namespace skarvel {
 
 void TutorialTrigger::Describe(Schema<TutorialTrigger>& schema) {
-    schema.Field("type", &TutorialTrigger::type).Method("Reset", &TutorialTrigger::Reset);
+    schema.Field("type", &TutorialTrigger::type)
+        .Method("Reset", &TutorialTrigger::Reset)
+        .Method("Trigger", &TutorialTrigger::Trigger);
 }
 
 void TutorialTrigger::OnEnable() {
-    Listen(this, "TriggerTutorial", &TutorialTrigger::Trigger);
-    Listen(this, "HasSeenTutorial", &TutorialTrigger::MarkSeen);
-    Listen(this, "ExitLevel", &TutorialTrigger::Forget);
+    Listen<"TriggerTutorial">(this, &TutorialTrigger::Trigger);
+    Listen<"HasSeenTutorial">(this, &TutorialTrigger::MarkSeen);
+    Listen<"ExitLevel">(this, &TutorialTrigger::Forget);
 }
 
 void TutorialTrigger::Trigger() {
-    if (m_HasSeen || !IsInCurrentRoom() || !LevelStart::Instance()->m_IntroPlayed) return;
+    if (m_HasSeen || !IsInCurrentRoom() || !LevelStart::Instance()->m_IntroPlayed || !HoldsHero()) return;
     Messenger<TYPE>::Announce("FadeInTutorial", type);
+}
+
+// A room may hold several hints, each over its own stretch: the call for all of them is then for the one the hero is
+// in. A trigger without a zone stands for the whole room.
+bool TutorialTrigger::HoldsHero() const {
+    const BoxCollider* zone = Get<BoxCollider>();
+    if (!zone) return true;
+    const Rect bounds = zone->Bounds();
+    return Physics::OverlapBox(bounds.Center(), bounds.Size(), {layers::PLAYER}) != nullptr;
 }
 
 void TutorialTrigger::MarkSeen() {

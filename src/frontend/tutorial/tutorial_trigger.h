@@ -16,14 +16,16 @@ public:
 
     /// Lets the hint be shown again in this stay.
     void Reset();
+    /// Asks for this hint alone, unless it has been seen or its room is not the current one.
+    void Trigger();
 
 private:
     void OnEnable() override;
 
-    void Trigger();
     void MarkSeen();
     void Forget() { m_HasSeen = false; }
     bool IsInCurrentRoom() const;
+    bool HoldsHero() const;
 
     TYPE type = TYPE::NONE;
     bool m_HasSeen = false;

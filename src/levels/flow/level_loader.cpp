@@ -12,8 +12,8 @@ void LevelLoader::OnCreate() {
 
 void LevelLoader::OnEnable() {
     Singleton::OnEnable();
-    Listen(this, "LoadScene", &LevelLoader::LoadScene);
-    Listen(this, "RELOADSCENE", &LevelLoader::ReloadCurrentScene);
+    Listen<"LoadScene">(this, &LevelLoader::LoadScene);
+    Listen<"RELOADSCENE">(this, &LevelLoader::ReloadCurrentScene);
 }
 
 void LevelLoader::LoadScene(const std::string& request) {

@@ -59,24 +59,24 @@ void LevelStart::OnCreate() {
 
 void LevelStart::OnEnable() {
     Singleton::OnEnable();
-    Listen(this, "PausePressed", &LevelStart::PausePressed);
-    Listen(this, "ForcePause", &LevelStart::ForcePause);
-    Listen(this, "PlayerDied", &LevelStart::PlayerDied);
-    Listen(this, "IntroPlayerSpawn", &LevelStart::InitialPlayerSpawn);
-    Listen(this, "InGameLoaded", &LevelStart::InitInGame);
-    Listen(this, "MainMenuLoaded", &LevelStart::InitMainMenu);
-    Listen(this, "GoToEnding", &LevelStart::LoadEndingProxy);
-    Listen(this, "GoToMainMenu", &LevelStart::LoadMainMenuProxy);
-    Listen(this, "LoadCredits", &LevelStart::LoadCredits);
-    Listen(this, "LoadGame", &LevelStart::LoadGameProxy);
-    Listen(this, "ResetData", &LevelStart::ClearSaveData);
-    Listen(this, "UseElixir", &LevelStart::UseElixir);
-    Listen(this, "RestartWithoutElixir", &LevelStart::LoadWithoutElixir);
-    Listen(this, "TryUpgradeElixir", &LevelStart::TryUpgradingElixir);
-    Listen(this, "ReloadRoom", &LevelStart::ReloadOnRequest);
-    Listen(this, "DemoTimeUp", &LevelStart::CutDemoShort);
-    Listen(this, "QuitGame", &LevelStart::QuitGame);
-    Listen(this, "SetIntroPlayedForDemo", &LevelStart::SetIntroPlayedForDemo);
+    Listen<"PausePressed">(this, &LevelStart::PausePressed);
+    Listen<"ForcePause">(this, &LevelStart::ForcePause);
+    Listen<"PlayerDied">(this, &LevelStart::PlayerDied);
+    Listen<"IntroPlayerSpawn">(this, &LevelStart::InitialPlayerSpawn);
+    Listen<"InGameLoaded">(this, &LevelStart::InitInGame);
+    Listen<"MainMenuLoaded">(this, &LevelStart::InitMainMenu);
+    Listen<"GoToEnding">(this, &LevelStart::LoadEndingProxy);
+    Listen<"GoToMainMenu">(this, &LevelStart::LoadMainMenuProxy);
+    Listen<"LoadCredits">(this, &LevelStart::LoadCredits);
+    Listen<"LoadGame">(this, &LevelStart::LoadGameProxy);
+    Listen<"ResetData">(this, &LevelStart::ClearSaveData);
+    Listen<"UseElixir">(this, &LevelStart::UseElixir);
+    Listen<"RestartWithoutElixir">(this, &LevelStart::LoadWithoutElixir);
+    Listen<"TryUpgradeElixir">(this, &LevelStart::TryUpgradingElixir);
+    Listen<"ReloadRoom">(this, &LevelStart::ReloadOnRequest);
+    Listen<"DemoTimeUp">(this, &LevelStart::CutDemoShort);
+    Listen<"QuitGame">(this, &LevelStart::QuitGame);
+    Listen<"SetIntroPlayedForDemo">(this, &LevelStart::SetIntroPlayedForDemo);
 }
 
 void LevelStart::OnFirstFrame() {

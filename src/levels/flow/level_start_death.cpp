@@ -77,9 +77,9 @@ void LevelStart::DeathInFirstRoom() {
 }
 
 void LevelStart::UseElixir() {
-    const auto* bottles = m_Inventory->GetSessionItem(ELIXIR);
-    if (!bottles || bottles->m_Count <= 0) return;
-    m_Inventory->TryUseItem(ELIXIR, 1);
+    // The death counts the bottles of every bank, so any of them pays: a revival that cannot be paid for would leave
+    // a dead hero behind a black screen.
+    if (!m_Inventory->TryUseItem(ELIXIR, 1)) return;
     m_ElixirUsed = true;
     ++m_BottlesUsed;
     ReloadRoom();

@@ -35,10 +35,9 @@ std::string LevelStart::SetupDefaultProgress() {
 }
 
 void LevelStart::RepairStartLocation() {
-    if (!GetFurthestLevelID().empty()) return;
+    // Without the key a game starts at the beginning, as a new one does.
+    if (!SaveManager::HasKey(START_GROUP_KEY) || !GetFurthestLevelID().empty()) return;
     const std::string furthest = LoadProgress(*m_Importer).FurthestOpenGroup();
-    const bool isNewGame = !SaveManager::HasKey(START_GROUP_KEY) && furthest == MapImporter::FIRST_GROUP;
-    if (isNewGame) return;
     Log::Warning("The saved start names no group; going on in {}", furthest);
     SaveManager::SetString(START_GROUP_KEY, furthest);
     SaveManager::SetString(START_WORLD_KEY, m_Importer->GetWorldIDFromGroup(furthest));
@@ -57,7 +56,8 @@ void LevelStart::UpdateLevelCompletion(int value, const std::string& groupId) {
 }
 
 void LevelStart::CheckpointUnlocked(const std::string& groupId) {
-    const int completion = GemsLeftInGroup(groupId) > 0 ? ProgressRecord::GEMS_LEFT : ProgressRecord::ALL_GEMS;
+    // Only a count of exactly none is a group emptied; a group that never counted any counts none.
+    const int completion = GemsLeftInGroup(groupId) != 0 ? ProgressRecord::GEMS_LEFT : ProgressRecord::ALL_GEMS;
     Log::Info("LEVEL GROUP PROGRESS: {} {}", groupId, completion);
     UpdateLevelCompletion(completion, groupId);
 }

@@ -15,6 +15,7 @@ constexpr float LEAD_IN_SECONDS = 0.1f;
 }  // namespace
 
 void LevelStart::ReloadOnRequest() {
+    if (m_BoundForEnding) return;
     // A death, a journey or another load is already taking the hero somewhere; or the opening has yet to bring it.
     const bool inOpening = InIntro() && !m_IntroPlayed;
     if (inOpening || m_IsPlayerDead || m_LoadSequenceStarted || m_IsTransitioning || Hero()->m_IsTeleporting) {

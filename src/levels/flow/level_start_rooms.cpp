@@ -1,4 +1,5 @@
 #include "core/bus/messenger.h"
+#include "core/physics_layers.h"
 #include "engine/base/log.h"
 #include "engine/physics/physics.h"
 #include "levels/flow/level_start.h"
@@ -13,7 +14,7 @@ namespace skarvel {
 namespace {
 
 Ref<Object> RoomAt(Vec2 point) {
-    const Collider* bounds = Physics::OverlapPoint(point, {"LevelBounds"});
+    const Collider* bounds = Physics::OverlapPoint(point, {layers::LEVEL_BOUNDS});
     return bounds ? &bounds->Owner() : nullptr;
 }
 

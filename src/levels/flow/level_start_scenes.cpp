@@ -81,6 +81,8 @@ void LevelStart::LoadGameProxy() {
 }
 
 void LevelStart::LoadLevelData() {
+    // A test room is played straight from start-up, and the first title screen must unload it too.
+    m_LoadedFromPreload = false;
     if (m_Importer->m_TestMode)
         LoadTestRoom();
     else
@@ -129,7 +131,7 @@ void LevelStart::LoadGameScene(float delaySeconds) {
 }
 
 void LevelStart::LoadMainMenuProxy() {
-    if (std::exchange(m_IsTransitioning, true)) return;
+    if (m_BoundForEnding || std::exchange(m_IsTransitioning, true)) return;
     AbandonFlow();
     QZSDKProxy::AdRequest(QZSDKProxy::RequestOrigin::TO_TITLE);
     SilenceEverything(LONG_FADE_SECONDS);
@@ -141,6 +143,7 @@ void LevelStart::LoadMainMenuProxy() {
 
 void LevelStart::LoadEndingProxy() {
     if (m_IsTransitioning) return;
+    m_BoundForEnding = false;
     AbandonFlow();
     EndPause();
     DespawnPool();

@@ -64,7 +64,7 @@ void LevelStart::EnterRoom(Object& room) {
 }
 
 void LevelStart::JumpToLevel(const std::string& groupId, const std::string& worldId) {
-    if (m_IsTransitioning) return;
+    if (m_IsTransitioning || m_BoundForEnding) return;
     Tweens::KillAll();
     AbandonFlow();
     m_LoadSequenceStarted = true;

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "core/physics_layers.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/component_type.h"
@@ -55,7 +56,7 @@ void RoomBuilder::SetBounds(const LevelFile& file) {
     m_Room.m_Y = file.y;
 
     const Vec2 size = Vec2{static_cast<float>(file.width), static_cast<float>(file.height)} * m_Importer.m_ScaleFactor;
-    m_Room.Owner().SetLayer("LevelBounds");
+    m_Room.Owner().SetLayer(layers::LEVEL_BOUNDS);
     m_Room.m_Bounds = &m_Room.Owner().Add<BoxCollider>();
     m_Room.m_Bounds->SetSize(size);
     m_Room.m_Bounds->SetOffset({size.x / 2, -size.y / 2});

@@ -74,10 +74,10 @@ Vec2 OnPath::PlaceOf(Vec2 pathPoint) {
 }
 
 void OnPath::OnEnable() {
-    Listen(this, "InGameLoaded", &OnPath::Play);
-    Listen(this, "PlayerDied", &OnPath::Pause);
-    Listen(this, "PanPause", &OnPath::Pause);
-    Listen(this, "PanResume", &OnPath::Resume);
+    Listen<"InGameLoaded">(this, &OnPath::Play);
+    Listen<"PlayerDied">(this, &OnPath::Pause);
+    Listen<"PanPause">(this, &OnPath::Pause);
+    Listen<"PanResume">(this, &OnPath::Resume);
     if (m_StartOnAwake) return Begin();
     if (m_Started) FireOnStop();
     m_Stopped = true;

@@ -13,8 +13,8 @@ void TurnOnInRoom::Describe(Schema<TurnOnInRoom>& schema) {
 }
 
 void TurnOnInRoom::OnEnable() {
-    Listen(this, "PanStarted", &TurnOnInRoom::PanStarted);
-    Listen(this, "RoomLocalityUpdate", &TurnOnInRoom::CheckRoom);
+    Listen<"PanStarted">(this, &TurnOnInRoom::PanStarted);
+    Listen<"RoomLocalityUpdate">(this, &TurnOnInRoom::CheckRoom);
 }
 
 void TurnOnInRoom::OnFirstFrame() {

@@ -1,6 +1,7 @@
 #include "objects/checkpoint/checkpoint.h"
 
 #include "core/bus/messenger.h"
+#include "core/physics_layers.h"
 #include "core/sound/sound_manager.h"
 #include "core/sound/sound_request.h"
 #include "core/spawning/spawn_once.h"
@@ -58,10 +59,10 @@ void Checkpoint::OnCreate() {
 }
 
 void Checkpoint::OnEnable() {
-    Listen(this, "ResetCheckpoint", &Checkpoint::ResetCheckpoint);
-    Listen(this, "UpgradeSuccessful", &Checkpoint::UpgradeSuccessful);
-    Listen(this, "UpgradeUnsuccessful", &Checkpoint::CancelUnlock);
-    Listen(this, "MainMenuLoaded", &Checkpoint::EndSequences);
+    Listen<"ResetCheckpoint">(this, &Checkpoint::ResetCheckpoint);
+    Listen<"UpgradeSuccessful">(this, &Checkpoint::UpgradeSuccessful);
+    Listen<"UpgradeUnsuccessful">(this, &Checkpoint::CancelUnlock);
+    Listen<"MainMenuLoaded">(this, &Checkpoint::EndSequences);
 }
 
 void Checkpoint::OnFirstFrame() {
@@ -75,11 +76,11 @@ void Checkpoint::OnFirstFrame() {
 }
 
 void Checkpoint::OnOverlapBegin(Collider& other) {
-    if (other.GetLayer() == "Player") m_PlayerOver = true;
+    if (other.GetLayer() == layers::PLAYER) m_PlayerOver = true;
 }
 
 void Checkpoint::OnOverlapEnd(Collider& other) {
-    if (other.GetLayer() == "Player") m_PlayerOver = false;
+    if (other.GetLayer() == layers::PLAYER) m_PlayerOver = false;
 }
 
 void Checkpoint::ResetCheckpoint(int cost) {

@@ -54,7 +54,7 @@ void Checkpoint::StartCheckpointUnlock(Object& keyBomb) {
     const Ref<Bomb> bomb = keyBomb.Get<Bomb>();
     const Vec2 mouth = Position() + m_BombTweenTarget;
     const Vec2 knockBack{Sign(hero->Position().x - mouth.x), 1};
-    hero->ToggleInput();
+    hero->DisableInput();
     bomb->StopBombTimer();
 
     // A reload may replace the hero meanwhile, and the new one's input is on.
@@ -71,7 +71,7 @@ void Checkpoint::StartCheckpointUnlock(Object& keyBomb) {
         .Call([this] { AttemptUpgrade(); })
         .Wait(BEFORE_INPUT_SECONDS)
         .Call([hero] {
-            if (hero) hero->ToggleInput();
+            if (hero) hero->EnableInput();
         });
 }
 

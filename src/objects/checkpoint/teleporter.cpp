@@ -1,6 +1,7 @@
 #include "objects/checkpoint/teleporter.h"
 
 #include "core/bus/messenger.h"
+#include "core/physics_layers.h"
 #include "core/sound/sound_request.h"
 #include "engine/anim/animator.h"
 #include "engine/base/log.h"
@@ -47,14 +48,14 @@ void Teleporter::OnCreate() {
 }
 
 void Teleporter::OnOverlapBegin(Collider& other) {
-    if (m_Teleporting || other.GetLayer() != "Player") return;
+    if (m_Teleporting || other.GetLayer() != layers::PLAYER) return;
     m_Visitor = other.Owner().GetAtOrAbove<Player>();
     m_Triggered = true;
     Messenger<>::Broadcast(m_Visitor->Position().x < GetTeleportPoint().x ? "AutoRight" : "AutoLeft");
 }
 
 void Teleporter::OnOverlapEnd(Collider& other) {
-    if (other.GetLayer() == "Player") m_Teleporting = false;
+    if (other.GetLayer() == layers::PLAYER) m_Teleporting = false;
 }
 
 void Teleporter::OnStep() {

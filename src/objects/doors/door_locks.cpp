@@ -1,4 +1,5 @@
 #include "core/bus/messenger.h"
+#include "core/physics_layers.h"
 #include "core/sound/sound_request.h"
 #include "core/spawning/spawn_once.h"
 #include "engine/anim/animator.h"
@@ -29,7 +30,7 @@ void Door::SaveDoorOpened() const {
 }
 
 void Door::OnContactBegin(const Contact& contact) {
-    if (m_KeyCount > 0 && !m_Opened && !m_Unlocking && contact.other.GetLayer() == "Player") Start(OpenLocks());
+    if (m_KeyCount > 0 && !m_Opened && !m_Unlocking && contact.other.GetLayer() == layers::PLAYER) Start(OpenLocks());
 }
 
 Routine Door::OpenLocks() {

@@ -30,7 +30,7 @@ void Jiggle::DoJiggle(Bomb* bomb) {
 }
 
 void Jiggle::OnEnable() {
-    Listen(this, "BombExploded", &Jiggle::DoJiggle);
+    Listen<"BombExploded">(this, &Jiggle::DoJiggle);
 }
 
 void Jiggle::OnFrame() {

@@ -77,7 +77,7 @@ void LinkedChain::BombExploded(Bomb* bomb) {
 }
 
 void LinkedChain::OnEnable() {
-    Listen(this, "BombExploded", &LinkedChain::BombExploded);
+    Listen<"BombExploded">(this, &LinkedChain::BombExploded);
     initLinks();
     // A garland far from the hero would fall asleep on its way to its second hook, and be seen standing in mid-air.
     m_Target = nullptr;

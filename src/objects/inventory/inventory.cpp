@@ -26,13 +26,13 @@ void Inventory::OnCreate() {
 
 void Inventory::OnEnable() {
     using StoreOne = void (Inventory::*)(const std::string&);
-    Listen(this, "StoreTemp", static_cast<StoreOne>(&Inventory::StoreTemp));
-    Listen(this, "StoreSession", static_cast<StoreOne>(&Inventory::StoreSession));
-    Listen(this, "StorePerm", &Inventory::StorePerm);
-    Listen(this, "SessionBank", &Inventory::SessionBankItems);
-    Listen(this, "PermBank", &Inventory::PermBankMsg);
-    Listen(this, "ClearTemp", &Inventory::ClearTempItems);
-    Listen(this, "ClearItem", &Inventory::ClearItem);
+    Listen<"StoreTemp">(this, static_cast<StoreOne>(&Inventory::StoreTemp));
+    Listen<"StoreSession">(this, static_cast<StoreOne>(&Inventory::StoreSession));
+    Listen<"StorePerm">(this, &Inventory::StorePerm);
+    Listen<"SessionBank">(this, &Inventory::SessionBankItems);
+    Listen<"PermBank">(this, &Inventory::PermBankMsg);
+    Listen<"ClearTemp">(this, &Inventory::ClearTempItems);
+    Listen<"ClearItem">(this, &Inventory::ClearItem);
 }
 
 InventoryItem& Inventory::RecordOf(std::string_view name, ItemBank& bank) {
@@ -100,6 +100,7 @@ Template Inventory::GetTrail(std::string_view id) const {
 }
 
 bool Inventory::TryUseItem(std::string_view objectName, int count) {
+    if (count < 1) return true;  // Nothing to pay, and a negative price must not pay the player.
     if (GetItemCount(objectName) < count) return false;
     for (ItemBank* bank : {&m_SessionInventory, &m_TemporaryInventory, &m_PermInventory}) {
         const InventoryItem* item = GetItem(objectName, *bank);
@@ -112,6 +113,7 @@ bool Inventory::TryUseItem(std::string_view objectName, int count) {
 }
 
 void Inventory::UseItems(std::string_view objectName, int count, ItemBank& bank) {
+    if (count < 1) return;
     InventoryItem* item = GetItem(objectName, bank);
     const int held = item ? item->m_Count : 0;
     if (!item || held < count) {

@@ -7,6 +7,7 @@ namespace skarvel {
 
 void LayerSwap::Describe(Schema<LayerSwap>& schema) {
     schema.MethodWith<const std::string&>("SetLayer", &LayerSwap::SetLayer)
+        .Accepting(&LayerSwap::IsLayerName)
         .Method("ResetLayer", &LayerSwap::ResetLayer);
 }
 

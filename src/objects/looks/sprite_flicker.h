@@ -23,8 +23,8 @@ private:
 
     Ref<SpriteRenderer> m_SpriteRen;
     float m_Duration = 0;   ///< Seconds.
-    float m_Frequency = 1;  ///< Toggles a second.
-    bool m_IsOnAtEnd = true;
+    float m_Frequency = 0;  ///< Toggles a second; none at 0.
+    bool m_IsOnAtEnd = false;
     bool m_PlayOnAwake = false;
 
     float m_TweenClock = 0;

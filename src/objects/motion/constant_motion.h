@@ -23,7 +23,7 @@ class ConstantRotation : public Component {
 public:
     static void Describe(Schema<ConstantRotation>& schema);
 
-    bool m_PlayOnAwake = true;
+    bool m_PlayOnAwake = false;
     float m_RotationSpeed = 0;  ///< Degrees a second, counter-clockwise.
     bool m_IsPlaying = false;
 

@@ -23,7 +23,7 @@ private:
     void PlaceAt(float curveTime);
 
     bool m_PlayOnAwake = true;
-    float m_Multiplier = 1;
+    float m_Multiplier = 0;
     Vec2 m_Axis;
     Vec2 m_Offset;
     float m_AnimDuration = 1;  ///< Seconds for one unit of the curve's time.

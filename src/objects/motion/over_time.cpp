@@ -42,7 +42,7 @@ void OverTime::Build(Tween change) {
 
 void OverTime::ReportCompletion() const {
     const auto& [target, message] = m_OnCompleteCallback;
-    if (target && !target->SendDown(message)) Log::Error("Nothing on {} answers '{}'", target->Path(), message);
+    if (target && !target->SendDown(message)) Log::Error("Nothing on {} answers '{}'", target->Path(), message.Text());
 }
 
 void ScaleOverTime::Describe(Schema<ScaleOverTime>& schema) {
@@ -60,7 +60,7 @@ void ScaleOverTime::FastForwardBy(const std::string& amount) {
 }
 
 void ScaleOverTime::OnEnable() {
-    Listen(this, "FastForward", &ScaleOverTime::FastForwardBy);
+    Listen<"FastForward">(this, &ScaleOverTime::FastForwardBy);
 }
 
 void ScaleOverTime::OnFirstFrame() {

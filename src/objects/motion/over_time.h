@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/component.h"
+#include "engine/scene/message_name.h"
 
 namespace skarvel {
 
@@ -23,7 +24,7 @@ public:
         static void Describe(Schema<OnCompleteCallback>& schema);
 
         Ref<Object> m_Target;
-        std::string m_Function;
+        MessageName m_Function;
     };
 
     /// Plays or pauses.
@@ -59,7 +60,7 @@ private:
     void OnEnable() override;
     void OnFirstFrame() override;
 
-    float m_FinalScale = 1;
+    float m_FinalScale = 0;
     ScaleAxes m_ScaleAxes;
 };
 

@@ -41,7 +41,7 @@ void PipeEnd::OnCreate() {
 }
 
 void PipeEnd::OnEnable() {
-    Listen(this, "ResetInput", &PipeEnd::TurnOffLight);
+    Listen<"ResetInput">(this, &PipeEnd::TurnOffLight);
 }
 
 void PipeEnd::Show(Sprite sprite, bool bulging) {

@@ -1,6 +1,7 @@
 #include "objects/pipes/t_pipe_bottom.h"
 
 #include "core/bus/messenger.h"
+#include "core/physics_layers.h"
 #include "core/sound/sound_request.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/schema.h"
@@ -27,7 +28,7 @@ void TPipeBottom::Describe(Schema<TPipeBottom>& schema) {
 }
 
 void TPipeBottom::OnOverlapBegin(Collider& other) {
-    if (other.GetLayer() != "Head") return;
+    if (other.GetLayer() != layers::HEAD) return;
     if (Hero().m_GoingDown || Hero().m_PipeDown || dead) return LetOut();
     TakeIn(other.AttachedBody()->Owner());
     Messenger<>::Broadcast("AutoUp");

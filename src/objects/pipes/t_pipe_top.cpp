@@ -1,6 +1,7 @@
 #include "objects/pipes/t_pipe_top.h"
 
 #include "core/bus/messenger.h"
+#include "core/physics_layers.h"
 #include "core/sound/sound_request.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/schema.h"
@@ -27,14 +28,14 @@ void TPipeTop::Describe(Schema<TPipeTop>& schema) {
 void TPipeTop::EnterPipe(const Body& rigidbody) {
     m_Triggered = true;
     const Vec2 start = Position() + m_CastPoint;
-    if (Physics::CastRay(start, SnapPoint() - start, CLEARANCE_UNITS, {"CloudPlatform"})) return;
+    if (Physics::CastRay(start, SnapPoint() - start, CLEARANCE_UNITS, {layers::CLOUD_PLATFORM})) return;
     TakeIn(rigidbody.Owner()).OnComplete([this] { TurnOnLight(); });
     Messenger<>::Broadcast("AutoDown");
 }
 
 void TPipeTop::OnOverlapBegin(Collider& other) {
     m_TouchingTrigger = true;
-    if (other.GetLayer() != "Head") return;
+    if (other.GetLayer() != layers::HEAD) return;
     if (Hero().m_GoingUp) {
         LetOut();
     } else if (!m_Triggered) {

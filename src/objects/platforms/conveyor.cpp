@@ -18,8 +18,8 @@ void Conveyor::Describe(Schema<Conveyor>& schema) {
 }
 
 void Conveyor::OnEnable() {
-    Listen(this, "PanPause", &Conveyor::PauseMovement);
-    Listen(this, "PanResume", &Conveyor::ResumeMovement);
+    Listen<"PanPause">(this, &Conveyor::PauseMovement);
+    Listen<"PanResume">(this, &Conveyor::ResumeMovement);
 }
 
 void Conveyor::OnFirstFrame() {

@@ -1,5 +1,6 @@
 #include "objects/platforms/crumble_tile.h"
 
+#include "core/physics_layers.h"
 #include "core/sound/sound_manager.h"
 #include "engine/physics/one_way_platform.h"
 #include "engine/physics/physics.h"
@@ -102,7 +103,7 @@ void CrumbleTile::StepReform() {
 
 void CrumbleTile::SetSolid(bool solid) {
     m_Collider->SetEnabled(solid);
-    SetLayer(solid ? "CloudPlatform" : "PassThrough");
+    SetLayer(solid ? layers::CLOUD_PLATFORM : layers::PASS_THROUGH);
     m_PlatformEffector->SetUseMask(solid);
 }
 

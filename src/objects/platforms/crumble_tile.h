@@ -22,7 +22,7 @@ public:
     /// Begins to form again.
     void StartReset();
     void Reset();
-    void SetLayer(const std::string& name) { Owner().SetLayer(name.c_str()); }
+    void SetLayer(Layer layer) { Owner().SetLayer(layer); }
 
 private:
     void OnCreate() override;

@@ -28,7 +28,7 @@ void StickToPlatform::UnStickObj(StuckPair pair) {
 }
 
 void StickToPlatform::OnEnable() {
-    Listen(this, "PlayerDied", &StickToPlatform::UnStickAll);
+    Listen<"PlayerDied">(this, &StickToPlatform::UnStickAll);
 }
 
 void StickToPlatform::OnOverlapBegin(Collider& other) {

@@ -14,7 +14,7 @@ void ConnectionTrigger::Describe(Schema<ConnectionTrigger>& schema) {
     schema.Field("m_DefaultFunctionName", &ConnectionTrigger::m_DefaultFunctionName)
         .Field("m_Connection", &ConnectionTrigger::m_Connection)
         .Method("TriggerConnection", &ConnectionTrigger::TriggerConnection)
-        .MethodWith<const std::string&>("TriggerConnection", &ConnectionTrigger::TriggerConnection);
+        .MethodWith<const MessageName&>("TriggerConnection", &ConnectionTrigger::TriggerConnection);
 }
 
 void ConnectionTrigger::OnFrame() {
@@ -22,7 +22,7 @@ void ConnectionTrigger::OnFrame() {
     if (!std::exchange(m_Initialised, true) && !m_Connection) m_Connection = Get<ConnectionLink>();
 }
 
-void ConnectionTrigger::TriggerConnection(const std::string& function) {
+void ConnectionTrigger::TriggerConnection(std::string_view function) {
     if (!m_Connection) return;
     Log::Info("Sending event: {}", function);
     m_Connection->SendToAll(function);

@@ -3,6 +3,7 @@
 #include <span>
 
 #include "engine/scene/component.h"
+#include "engine/scene/message_name.h"
 
 namespace skarvel {
 
@@ -20,7 +21,9 @@ public:
     static void Describe(Schema<ConnectionTrigger>& schema);
 
     void TriggerConnection() { TriggerConnection(m_DefaultFunctionName); }
-    void TriggerConnection(const std::string& function);
+    void TriggerConnection(std::string_view function);
+    /// The way for data, which has the name checked when it loads.
+    void TriggerConnection(const MessageName& function) { TriggerConnection(function.Text()); }
 
     /// Null without a link, and until the first frame after enabling.
     Ref<ConnectionLink> Connection() const { return m_Connection; }
@@ -30,7 +33,7 @@ private:
     void OnEnable() override { m_Initialised = false; }
     void OnFrame() override;
 
-    std::string m_DefaultFunctionName;
+    MessageName m_DefaultFunctionName;
     bool m_Initialised = false;
     Ref<ConnectionLink> m_Connection;
 };

@@ -71,7 +71,7 @@ void EnvSwitch::Move(bool down) {
     if (m_Anim) m_Anim->SetTrigger(down ? "Down" : "Up");
 }
 
-void EnvSwitch::Work(const std::string& function, const SoundTag& sound) {
+void EnvSwitch::Work(std::string_view function, const SoundTag& sound) {
     m_Connection->TriggerConnection(function);
     PanCam();
     if (!sound.IsEmpty()) RequestSound(sound);

@@ -2,6 +2,7 @@
 
 #include "core/sound/sound_tag.h"
 #include "engine/scene/component.h"
+#include "engine/scene/message_name.h"
 
 namespace skarvel {
 
@@ -26,14 +27,14 @@ private:
     void OnEnable() override { Reset(); }
     void OnFrame() override;
     void Move(bool down);
-    void Work(const std::string& function, const SoundTag& sound);
+    void Work(std::string_view function, const SoundTag& sound);
 
     bool m_SwitchActive = true;
     bool m_SwitchDown = false;
     bool m_IsToggle = true;       ///< Stays down until it is reset.
     bool m_ResetOnLeave = false;  ///< Comes up again, but sends nothing when it does.
-    std::string m_DownFunction;
-    std::string m_UpFunction;
+    MessageName m_DownFunction;
+    MessageName m_UpFunction;
     SoundTag m_Sound;
     SoundTag m_SoundUp;
     Ref<OnTriggerHelper> m_TriggerHelper;

@@ -10,7 +10,7 @@ namespace {
 
 void Fire(const TimedEvent::TimedEventObject& timer) {
     timer.m_Event.Invoke();
-    for (const std::string& name : timer.m_GlobalEvents) Messenger<>::Announce(name);
+    for (const SentEvent& name : timer.m_GlobalEvents) Messenger<>::Announce(name);
 }
 
 }  // namespace

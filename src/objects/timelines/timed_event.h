@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/bus/data_events.h"
 #include "engine/scene/component.h"
 #include "engine/scene/event.h"
 
@@ -20,7 +21,7 @@ public:
         float m_DelayedStart = 0;  ///< Seconds before the first firing.
         float m_Frequency = 0;     ///< Seconds after each firing.
         Event m_Event;
-        std::vector<std::string> m_GlobalEvents;
+        std::vector<SentEvent> m_GlobalEvents;
         bool m_Started = false;
     };
 

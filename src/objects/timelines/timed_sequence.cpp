@@ -68,7 +68,7 @@ void TimedSequence::UnPauseAll() {
 }
 
 void TimedSequence::TogglePause(const TimedSequenceObject& loop, bool paused) {
-    paused ? loop.m_SequenceObj.Pause() : loop.m_SequenceObj.Play();
+    for (const Tween& run : loop.m_Runs) paused ? run.Pause() : run.Play();
 }
 
 void TimedSequence::OnFrame() {
@@ -78,18 +78,22 @@ void TimedSequence::OnFrame() {
 
 void TimedSequence::Begin(TimedSequenceObject& loop) {
     loop.m_Started = true;
-    loop.m_Delay = Start(BeginAfterDelay(loop));
+    Start(BeginAfterDelay(loop, loop.m_Stops));
 }
 
-Routine TimedSequence::BeginAfterDelay(TimedSequenceObject& loop) {
+Routine TimedSequence::BeginAfterDelay(TimedSequenceObject& loop, int stops) {
     co_await Seconds(loop.m_DelayedStart);
+    if (loop.m_Stops != stops) co_return;
     const Tween firing = NewSequence().KeepWhenDone().Loops(loop.m_LoopCount).Call([this, &loop] { Fire(loop); });
     loop.m_SequenceObj = loop.m_WaitForLoop ? firing.WaitFirst(loop.m_Frequency) : firing.Wait(loop.m_Frequency);
+    std::erase_if(loop.m_Runs, [](const Tween& run) { return !run.IsAlive(); });
+    loop.m_Runs.push_back(loop.m_SequenceObj);
 }
 
 void TimedSequence::End(TimedSequenceObject& loop) {
-    StopRoutine(loop.m_Delay);
-    loop.m_SequenceObj.Kill();
+    ++loop.m_Stops;
+    for (const Tween& run : loop.m_Runs) run.Kill();
+    loop.m_Runs.clear();
     loop.m_Started = false;
 }
 

@@ -26,8 +26,10 @@ public:
         Event m_Event;
 
         bool m_Started = false;
-        Tween m_SequenceObj;
-        RoutineId m_Delay = RoutineId::NONE;
+        Tween m_SequenceObj;  ///< Of the latest start.
+        // A record started again while it runs runs twice, and a stop must end every one of those runs.
+        std::vector<Tween> m_Runs;
+        int m_Stops = 0;  ///< A start still in its delay goes on only if no stop came meanwhile.
     };
 
     static void Describe(Schema<TimedSequence>& schema);
@@ -48,7 +50,7 @@ private:
 
     auto Named(const std::string& id);
     void Begin(TimedSequenceObject& loop);
-    Routine BeginAfterDelay(TimedSequenceObject& loop);
+    Routine BeginAfterDelay(TimedSequenceObject& loop, int stops);
     void End(TimedSequenceObject& loop);
     void Fire(const TimedSequenceObject& loop) const;
 

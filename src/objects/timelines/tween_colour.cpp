@@ -45,7 +45,7 @@ std::string TweenColour::GetId(const std::string& name) const {
 }
 
 void TweenColour::OnEnable() {
-    Listen(this, "PlayColorSequence", &TweenColour::PlaySequence);
+    Listen<"PlayColorSequence">(this, &TweenColour::PlaySequence);
 }
 
 void TweenColour::OnFirstFrame() {

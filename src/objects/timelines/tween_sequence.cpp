@@ -44,6 +44,7 @@ void TweenSequence::PlaySequence(const std::string& id) {
 void TweenSequence::Stop(const std::string& id) {
     if (id != m_SequenceID) return;
     m_IsPlaying = false;
+    StopRoutine(m_DelayedPlay);
     m_Sequence.Kill();
 }
 
@@ -64,11 +65,11 @@ std::string TweenSequence::GetId(const std::string& name) const {
 }
 
 void TweenSequence::OnEnable() {
-    Listen(this, "PlaySequence", &TweenSequence::OnPlayRequest);
+    Listen<"PlaySequence">(this, &TweenSequence::OnPlayRequest);
 }
 
 void TweenSequence::OnFrame() {
-    if (m_PlayOnAwake && !std::exchange(m_IsPlaying, true)) Start(PlayAfterDelay());
+    if (m_PlayOnAwake && !std::exchange(m_IsPlaying, true)) m_DelayedPlay = Start(PlayAfterDelay());
 }
 
 Routine TweenSequence::PlayAfterDelay() {

@@ -59,6 +59,7 @@ private:
     std::vector<TweenObject> m_TweenSequence;
 
     bool m_IsPlaying = false;  ///< Only of the run that starts by itself.
+    RoutineId m_DelayedPlay = RoutineId::NONE;
     Tween m_Sequence;
 };
 

@@ -1,6 +1,7 @@
 #include "objects/treasure/collectible.h"
 
 #include "core/bus/messenger.h"
+#include "core/physics_layers.h"
 #include "core/pool/simple_pool.h"
 #include "core/sound/sound_manager.h"
 #include "core/spawning/spawn_once.h"
@@ -48,7 +49,7 @@ void Collectible::OnFirstFrame() {
 }
 
 void Collectible::OnOverlapBegin(Collider& other) {
-    if (m_Collected || other.GetLayer() != "Player") return;
+    if (m_Collected || other.GetLayer() != layers::PLAYER) return;
     TriggerEvent();
     if (!m_CollectionSoundTag.IsEmpty()) SoundManager::Instance()->PlayRandomSound(m_CollectionSoundTag);
 }

@@ -109,7 +109,8 @@ void LevelFrame::FinishFade(float fadeTarget) {
     fading = false;
     if (fadeTarget != 0) return;
     centerTracking = false;
-    if (fallingPlayer) Messenger<>::Announce("ResetInput");
+    // Only once: a later fade back with no fall before it must not undo what the hero does then, such as riding a pipe.
+    if (std::exchange(fallingPlayer, false)) Messenger<>::Announce("ResetInput");
 }
 
 void LevelFrame::FadeOut() {

@@ -26,8 +26,8 @@ void ScreenWipe::Describe(Schema<ScreenWipe>& schema) {
 void ScreenWipe::OnEnable() {
     Renderer::OnEnable();
     m_Goal = m_Coverage;
-    Listen(this, "TransitionIN", &ScreenWipe::Cover);
-    Listen(this, "TransitionOUT", &ScreenWipe::Uncover);
+    Listen<"TransitionIN">(this, &ScreenWipe::Cover);
+    Listen<"TransitionOUT">(this, &ScreenWipe::Uncover);
 }
 
 void ScreenWipe::Cover() {

@@ -41,7 +41,7 @@ void Shake::OnCreate() {
 }
 
 void Shake::OnEnable() {
-    Listen(this, "StandardShake", &Shake::StandardShake);
+    Listen<"StandardShake">(this, &Shake::StandardShake);
 }
 
 void Shake::OnLateFrame() {

@@ -6,7 +6,7 @@
 namespace skarvel {
 
 void SwitchJoyConHelper::OnEnable() {
-    Listen(this, "ToggleAllInput", &SwitchJoyConHelper::ToggleAllInput);
+    Listen<"ToggleAllInput">(this, &SwitchJoyConHelper::ToggleAllInput);
 }
 
 void SwitchJoyConHelper::ToggleAllInput(bool enabled) {

@@ -28,11 +28,11 @@ void Vibration::Describe(Schema<Vibration>& schema) {
 }
 
 void Vibration::OnEnable() {
-    Listen(this, "VibrateParams", &Vibration::VibrateParams);
-    Listen(this, "Vibrate", &Vibration::Vibrate);
-    Listen(this, "Vibrate1", &Vibration::Vibrate1);
-    Listen(this, "StopVibration", &Vibration::StopVibration);
-    Listen(this, "PlayVibFile", &Vibration::PlayVibFile);
+    Listen<"VibrateParams">(this, &Vibration::VibrateParams);
+    Listen<"Vibrate">(this, &Vibration::Vibrate);
+    Listen<"Vibrate1">(this, &Vibration::Vibrate1);
+    Listen<"StopVibration">(this, &Vibration::StopVibration);
+    Listen<"PlayVibFile">(this, &Vibration::PlayVibFile);
 }
 
 void Vibration::Vibrate(VibrationObject request) {

@@ -5,16 +5,23 @@
 #include "bosses/final/boss_lava_ball.h"
 #include "bosses/final/boss_spawn_point.h"
 #include "bosses/final/boss_weak_point.h"
+#include "core/bus/messenger.h"
 #include "core/pool/simple_pool.h"
 #include "core/save/save_manager.h"
 #include "core/sound/sound_manager.h"
+#include "core/spawning/debris_arc.h"
 #include "engine/anim/animator.h"
 #include "engine/base/clock.h"
 #include "engine/input/input.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/text/text.h"
+#include "frontend/menus/menu.h"
+#include "frontend/menus/pause_menu.h"
+#include "objects/motion/sine_motion.h"
 #include "player/bomb.h"
 #include "support/boss_room_test.h"
+#include "support/notebook.h"
 
 namespace skarvel {
 namespace {
@@ -23,7 +30,10 @@ using Phase = BossController::EPHASE;
 
 class Hall : public BossRoomTest<BossController> {
 protected:
-    Hall() : BossRoomTest("forge/furnace_hall.xml") { SpareHero(); }
+    Hall() : BossRoomTest("forge/furnace_hall.xml") {
+        SpareHero();
+        ComponentTypes::Add<Notebook>();
+    }
 
     static BossHead& Head() { return *TheBoss().Owner().GetAtOrBelow<BossHead>(); }
     static float Light() { return TheBoss().Owner().FindChild("hall")->Get<SpriteRenderer>()->color.r; }
@@ -112,6 +122,7 @@ TEST_F(Hall, AGemNeedsASecondBlastAfterOpeningAndOtherwiseMoves) {
     RunSeconds(2);
     BossWeakPoint& left = *ShownGems()[0];
     BossWeakPoint& broken = *ShownGems()[1];
+    const Vec2 firstPlace = left.Position();
     for (BossWeakPoint* gem : {&left, &broken, &broken}) Blast(*gem);
     EXPECT_TRUE(broken.IsShown() && broken.IsOpen());
     RunSeconds(1.1f);
@@ -121,6 +132,17 @@ TEST_F(Hall, AGemNeedsASecondBlastAfterOpeningAndOtherwiseMoves) {
     ASSERT_TRUE(RunUntil([&] { return !left.IsShown(); }));
     ASSERT_TRUE(RunUntil([&] { return left.IsShown(); }));
     EXPECT_FALSE(left.IsOpen() || broken.IsShown());
+    EXPECT_GT(Distance(left.Position(), firstPlace), 4);
+}
+
+TEST_F(Hall, AGemHidesByTheBlastsItHasTakenAndStandsStillForACountItCannotHave) {
+    const std::pair<int, StateName> cases[]{{0, "Base Layer.Close1"},
+                                            {1, "Base Layer.Close2"},
+                                            {2, "Base Layer.WeakBreak"},
+                                            {3, "Base Layer.Idle"},
+                                            {-1, "Base Layer.Idle"}};
+    for (const auto& [hits, anim] : cases) EXPECT_EQ(BossWeakPoint::HidingAnimation(hits), anim) << hits;
+    EXPECT_EQ(CountLogged("which no way of hiding is drawn for"), 2);
 }
 
 TEST_F(Hall, AGemBrokenWhileTheWaveIsShowingDoesNotShortenIt) {
@@ -146,6 +168,16 @@ TEST_F(Hall, MinionsKeepToTheirAllowanceAndStopShortOfABomb) {
     LayBombAt(Hero().Position() + Vec2{40, 1});
     RunSeconds(2.2f);
     EXPECT_GT(minion.Position().x - Hero().Position().x, 80);
+}
+
+TEST_F(Hall, AMinionTakesABarrelInItsWayForNoBomb) {
+    TheBoss().SpawnPattern1(1);
+    RunSeconds(2.2f);
+    BossEgg& minion = *Scenes::Find<BossEgg>();
+    minion.SetPosition(Hero().Position() + Vec2{90, 7});
+    Template::Named("Barrel").Instantiate(Hero().Position() + Vec2{32, 17});
+    RunSeconds(2.2f);
+    EXPECT_LT(minion.Position().x - Hero().Position().x, 70);
 }
 
 TEST_F(Hall, ADeathJustAfterAHitLeavesNothingOfThatFight) {
@@ -174,6 +206,31 @@ TEST_F(Hall, AfterTheLastHitTheHeadKeepsToItsLastStage) {
     EXPECT_TRUE(Head().m_Anim->IsIn("Straight3"));
 }
 
+TEST_F(Hall, AShotGoesOffOnceAndItsBlastSetsOffABombButSparesTheBoss) {
+    const auto marker = [](std::string_view tag) {
+        return fmt::format(R"(Marker:
+          {}
+          components:
+            BoxCollider: {{size: [4, 4], trigger: true}}
+            ChainBreak: {{m_DoNotChain: true, m_ChainBeginEvent: [Notebook.Note struck]}}
+            Notebook: {{}})",
+                           tag);
+    };
+    const Vec2 place = Hero().Position() + Vec2{70, 30};
+    const Object& boss = Make(marker("tag: Boss"), place + Vec2{6, 0});
+    const Object& other = Make(marker(""), place + Vec2{-6, 0});
+    const Bomb& bomb = LayBombAt(place + Vec2{0, -12});
+    BossBomb& shot = *SimplePool::Spawn(Template::Named("CindermothSlag"), place).Get<BossBomb>();
+    const int effectsBefore = CountOf<DebrisArc>();
+    shot.Explode();
+    shot.Explode();
+    EXPECT_EQ(CountOf<DebrisArc>(), effectsBefore + 1);
+    EXPECT_FALSE(shot.IsRunning());
+    EXPECT_EQ(NotesOf(other), "struck");
+    EXPECT_EQ(NotesOf(boss), "");
+    EXPECT_TRUE(bomb.Triggered());
+}
+
 TEST_F(Hall, NeitherAPauseNorALitBombKeepsTheEndingFromPlaying) {
     StunForTheLastTime();
     Hero().m_IsTeleporting = false;
@@ -185,6 +242,36 @@ TEST_F(Hall, NeitherAPauseNorALitBombKeepsTheEndingFromPlaying) {
     Flow().ForcePause();
     ASSERT_TRUE(RunUntil([] { return Scenes::Active() == "Ending"; }, 4));
     EXPECT_EQ(Clock::Scale(), 1);
+}
+
+// Leaving, reloading or jumping would call off the ending that the win has been saved for.
+TEST_F(Hall, WhileItDiesThePausePanelOffersOnlyToResume) {
+    StunForTheLastTime();
+    Hero().m_IsTeleporting = false;
+    Blast(Head());
+    RunSeconds(1);
+    Flow().ForcePause();
+    RunFrames(2);
+    Menu& panel = *Scenes::Find<PauseMenu>()->Owner().GetAtOrAbove<Menu>();
+    for (const char* wayOut : {"rows/reload", "rows/quit"}) {
+        const auto item =
+            std::ranges::find_if(panel.m_Items, [&](const Object* row) { return row->Path().ends_with(wayOut); });
+        ASSERT_NE(item, panel.m_Items.end());
+        panel.m_CurrentSelectionIndex = static_cast<int>(item - panel.m_Items.begin());
+        panel.UpdateSelection(false);
+        EXPECT_EQ((*item)->GetAtOrBelow<Text>()->color, (Color{0.42f, 0.44f, 0.5f, 0.8f})) << wayOut;
+        panel.DoAction();
+        RunSeconds(1);
+        EXPECT_TRUE(panel.m_ControlActive && Flow().m_IsPaused) << wayOut;
+    }
+    for (const char* event : {"ReloadRoom", "GoToMainMenu"}) Messenger<>::Broadcast(event);
+    Flow().JumpToLevel("R1G1", "jungle");
+    RunSeconds(1);
+    EXPECT_TRUE(Flow().m_IsPaused && Scenes::Active() == "InGame");
+    EXPECT_EQ(TheBoss().HitsTaken(), 3);
+
+    Flow().PausePressed();
+    ASSERT_TRUE(RunUntil([] { return Scenes::Active() == "Ending"; }, 12));
 }
 
 TEST_F(Hall, AHeroWhoDiesWithTheLastHitFightsAgain) {
@@ -212,25 +299,32 @@ TEST_F(Hall, ABoundLavaBallWarnsAfterItsWaitAndLeapsOnce) {
     EXPECT_NEAR(ball.Position().y, 0, 2);
 }
 
-TEST_F(Hall, ItsMusicPlaysAloneAndEndsWithTheTry) {
+TEST_F(Hall, ItsMusicJoinsTheThemeInStepAndEndsWithTheTry) {
     const SoundManager& sounds = *SoundManager::Instance();
+    const AudioSource& theme = *sounds.MusicTracks()[SoundManager::THEME_CHANNEL].m_Source;
     const AudioSource& added = *sounds.MusicTracks()[SoundManager::ADDED_CHANNEL].m_Source;
     RunSeconds(3);
     Begin();
     EXPECT_TRUE(added.Clip() == sounds.FetchMusic("BossLoop"));
-    EXPECT_EQ(sounds.MusicTracks()[SoundManager::THEME_CHANNEL].m_Source->volume, 0);
+    EXPECT_GT(theme.volume, 0.9f);
+    EXPECT_NEAR(added.PlayedSeconds(), std::fmod(theme.PlayedSeconds(), added.Clip().Seconds()), 0.001f);
     TheBoss().Reset();
     EXPECT_FALSE(added.Clip() == sounds.FetchMusic("BossLoop"));
 }
 
-TEST_F(Hall, TheHeadBobsAgainAfterAHit) {
+// The hit cuts the stun short before the head rises, and with it the start of the bobbing: only a laser sweep, which
+// holds the head still and then lets it go, starts it again.
+TEST_F(Hall, AfterAHitTheHeadHoldsStillUntilTheNextLaserSweep) {
+    const auto isBobbing = [] { return Head().Get<SineMovement>()->IsEnabled(); };
     Begin();
+    EXPECT_TRUE(isBobbing());
     Stun();
     Blast(Head());
-    RunSeconds(3);
-    const Vec2 before = Head().Position();
-    RunSeconds(0.3f);
-    EXPECT_NE(Head().Position(), before);
+    AwaitPhase(Phase::FIRING);
+    EXPECT_FALSE(isBobbing());
+    TheBoss().AttackPattern3();
+    RunSeconds(2);
+    EXPECT_TRUE(isBobbing());
 }
 
 TEST_F(Hall, AResetTakesTheBeamAndTheShotsAwayAndALateGemStartsNothing) {
@@ -249,6 +343,19 @@ TEST_F(Hall, AResetTakesTheBeamAndTheShotsAwayAndALateGemStartsNothing) {
 
     for (int gem = 0; gem < 3; ++gem) TheBoss().WeakPointHit(nullptr);
     EXPECT_EQ(TheBoss().Phase(), Phase::OFF);
+}
+
+TEST_F(Hall, TheBeamSwellsOutOfAHairlineAndShrinksToAFinerOne) {
+    TheBoss().AttackPattern3();
+    const auto sprites = Scenes::FindAll<SpriteRenderer>();
+    const auto found = std::ranges::find_if(sprites, [](const SpriteRenderer* sprite) {
+        return sprite->Owner().Path().find("CindermothBeam (") != std::string::npos;
+    });
+    ASSERT_NE(found, sprites.end());
+    const Ref<Object> beam = &(*found)->Owner();
+    EXPECT_FLOAT_EQ(beam->LocalScale().y, 0.001f);
+    ASSERT_TRUE(RunUntil([&] { return !beam->IsActive(); }, 3));
+    EXPECT_FLOAT_EQ(beam->LocalScale().y, 0.0001f);
 }
 
 TEST_F(Hall, AMinionPutBackWhileItHatchesStaysInItsEgg) {

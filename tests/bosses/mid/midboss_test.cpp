@@ -88,6 +88,22 @@ TEST_F(Den, ADeathLeavesNoTiltAndNoSpikeBallOfTheLastTry) {
     EXPECT_EQ(TheBoss().State(), State::INTRO);
 }
 
+TEST_F(Den, AHitTipsItOverAndItRightsItselfWithoutAJerk) {
+    DazeAndHit();
+    float tilt = 0;
+    float largestTilt = 0;
+    float largestTurn = 0;
+    for (int frame = 0; frame < 3 * Clock::FRAMES_PER_SECOND; ++frame, RunFrames()) {
+        const float turn = std::abs(std::remainder(TheBoss().Owner().Rotation() - tilt, 360.0f));
+        tilt = TheBoss().Owner().Rotation();
+        largestTurn = std::max(largestTurn, turn);
+        largestTilt = std::max(largestTilt, std::abs(std::remainder(tilt, 360.0f)));
+    }
+    EXPECT_GT(largestTilt, 10);
+    EXPECT_LT(largestTurn, 4);
+    EXPECT_EQ(TheBoss().Owner().Rotation(), 0);
+}
+
 TEST_F(Den, ItsCapIsSolidOnlyWhereItIsDrawnOnceTheShellHasShut) {
     const Object& top = *TheBoss().Owner().FindChild("top");
     DazeAndHit();

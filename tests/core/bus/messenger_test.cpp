@@ -1,7 +1,10 @@
 #include "core/bus/messenger.h"
 
 #include "core/bus/senders.h"
+#include "engine/base/strings.h"
+#include "engine/data/data_error.h"
 #include "engine/scene/component_type.h"
+#include "engine/scene/template.h"
 #include "support/game_test.h"
 
 namespace skarvel {
@@ -24,14 +27,24 @@ public:
 
 private:
     void OnEnable() override {
-        Listen(this, "none", &Ear::A);
-        Listen(this, "one", &Ear::One);
-        Listen(this, "two", &Ear::Two);
+        Listen<"none">(this, &Ear::A);
+        Listen<"one">(this, &Ear::One);
+        Listen<"two">(this, &Ear::Two);
     }
+};
+
+/// No class of the game holds a `Callback`, though data may write one.
+class CallbackHolder : public Component {
+public:
+    static void Describe(Schema<CallbackHolder>& schema) { schema.Field("m_Callback", &CallbackHolder::m_Callback); }
+
+    Callback m_Callback;
 };
 
 class Bus : public GameTest {
 protected:
+    Bus() { ComponentTypes::Add<CallbackHolder>(); }
+
     Ear& m_Ear = Object::Create("ear").Add<Ear>();
 };
 
@@ -97,9 +110,42 @@ TEST_F(Bus, AOneShotSenderFiresAgainOnlyAfterBeingDisabled) {
 
 TEST_F(Bus, NoListenerOutlivesAnOwnerThatWasDisabledWhenItBeganToListen) {
     m_Ear.SetEnabled(false);
-    Listen(&m_Ear, "late", &Ear::A);
+    Listen<"late">(&m_Ear, &Ear::A);
     m_Ear.Owner().Destroy();
     EXPECT_THROW(Messenger<>::Broadcast("late"), BroadcastException);
+}
+
+TEST(EventsHeardInCode, AreKnownBeforeAnythingListens) {
+    EXPECT_TRUE(HeardInCode::Has("none"));
+    EXPECT_TRUE(HeardInCode::Has("PanPause"));
+    EXPECT_FALSE(HeardInCode::Has("event"));  // Code that names its event at run time is for data's names.
+}
+
+TEST_F(Bus, DataSendsOnlyEventsThatCodeOrDataCouldHear) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"SendMessage: {m_Messages: [none, Knock]}", ""},
+        {"SendMessage: {m_Messages: [none, Knokc]}", "nothing in the game listens for the event 'Knokc'"},
+        {"SendMessage: {m_Messages: ['Knock,twice']}", "'Knock,twice'"},
+        {"SendMessage: {}\n    EventFunction: {m_EventA: [SendMessage.BroadcastEvent Nnoe]}", "'Nnoe'"},
+        {"AnimationEvent: {m_GlobalEvent: {m_EventType: GLOBAL, m_GlobalEvent: 'Konck,twice'}}", "'Konck'"},
+        {"TimedEvent: {m_Events: [{m_GlobalEvents: [PanPuase]}]}", "'PanPuase'"},
+        {"ButtonMenuOption: {m_OnActionEvent: Knock, m_OnEnterEvent: Kncok}", "'Kncok'"},
+        {"CallbackHolder: {m_Callback: {m_CallbackName: 'Knock,loud', m_CallbackType: GLOBAL}}", ""},
+        {"CallbackHolder: {m_Callback: {m_CallbackName: Knock}}", "no component answers the message 'Knock'"},
+        {"CallbackHolder: {m_Callback: {m_CallbackName: TriggerConnection}}", ""},
+    };
+    for (const auto& [line, message] : cases) {
+        RestartEngine();
+        WriteData("templates/ears.yaml", "Ears:\n  components: {BusListener: {m_Message: Knock}}\n");
+        WriteData("templates/sender.yaml", std::string("Sender:\n  components:\n    ") + line + "\n");
+        try {
+            Template::Named("Sender").Prototype();
+            EXPECT_STREQ(message, "") << line;
+        } catch (const DataError& error) {
+            EXPECT_TRUE(Contains(error.what(), "data/templates/sender.yaml:")) << error.what();
+            EXPECT_TRUE(*message && Contains(error.what(), message)) << error.what();
+        }
+    }
 }
 
 }  // namespace

@@ -106,6 +106,62 @@ TEST_F(EmittersTest, ARoomUnloadedAroundTheHeroEndsItsLoop) {
     EXPECT_EQ(CountPlaying("Ambience_jungle"), 0);
 }
 
+/// Three rooms side by side: two of the forge's look, and one of the temple's. Their loops start half a second late.
+class RoomAmbience : public EmittersTest {
+protected:
+    RoomAmbience() {
+        WriteData("templates/tiles/test.yaml", R"(
+LateForge: {base: Ambience_forge, components: {RoomSoundTrigger: {m_InDelay: 0.5}}}
+LateTemple: {base: Ambience_temple, components: {RoomSoundTrigger: {m_InDelay: 0.5}}})");
+        WriteRoom("west", 0, "LateForge");
+        WriteRoom("east", 24, "LateForge");
+        WriteRoom("far", 48, "LateTemple");
+        WriteData("levels/groups.yaml", "m_Groups: [{m_GroupID: '0', m_WorldID: jungle, m_Xmls: [west, east, far]}]");
+        SetStartingRoom("west");
+        StartGame();
+        RunSeconds(1);
+    }
+
+    void WriteRoom(const std::string& name, int x, const std::string& ambience) {
+        const FlatRoom room{.x = x};
+        WriteData("levels/jungle/" + name + ".xml", room.Xml(room.Layer("sound", {2, 2}, ambience)));
+    }
+
+    static const AudioSource* Playing(std::string_view clip) {
+        for (const AudioSource* source : SoundManager::Instance()->m_SoundSources)
+            if (source->IsPlaying() && source->Clip().Name() == clip) return source;
+        return nullptr;
+    }
+};
+
+TEST_F(RoomAmbience, PlaysOnBetweenRoomsOfOneLookAndGivesWayToAnother) {
+    const AudioSource* forge = Playing("Ambience_forge");
+    ASSERT_TRUE(forge);
+    for (const char* room : {"east", "west"}) {
+        const float playedBefore = forge->PlayedSeconds();
+        AnnounceRoom(room);
+        RunSeconds(1);
+        EXPECT_EQ(Playing("Ambience_forge"), forge) << room;
+        EXPECT_EQ(CountPlaying("Ambience_forge"), 1) << room;
+        EXPECT_NEAR(forge->PlayedSeconds(), playedBefore + 1, 0.05f) << room;
+    }
+    AnnounceRoom("far");
+    RunSeconds(1);
+    EXPECT_EQ(CountPlaying("Ambience_forge"), 0);
+    EXPECT_EQ(CountPlaying("Ambience_temple"), 1);
+}
+
+TEST_F(RoomAmbience, ARoomLeftBeforeItsLoopBeganNeverStartsIt) {
+    AnnounceRoom("far");
+    RunSeconds(1);
+    AnnounceRoom("west");
+    RunSeconds(0.2f);
+    AnnounceRoom("far");
+    RunSeconds(1);
+    EXPECT_EQ(CountPlaying("Ambience_forge"), 0);
+    EXPECT_EQ(CountPlaying("Ambience_temple"), 1);
+}
+
 TEST_F(EmittersTest, TheSecretJinglePlaysOnceUntilTheSceneIsSetUpAgain) {
     StartHall("SecretSound");
     EXPECT_EQ(CountPlaying("Secret_revealed"), 1);

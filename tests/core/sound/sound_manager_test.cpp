@@ -90,12 +90,20 @@ TEST_F(SoundManagerTest, DelaysAndTimedLoopsWaitInGameTime) {
     EXPECT_EQ(CountPlaying("Whiteout"), 1);
 }
 
-TEST_F(SoundManagerTest, APitchedSoundStaysInRangeAndItsChannelReturnsToNormal) {
-    Messenger<std::string>::Broadcast("PlaySoundPitched", "LayBomb");
-    EXPECT_GT(Channel(0).pitch, 1);
-    EXPECT_LE(Channel(0).pitch, 1 + m_Sound->m_DefaultPitchShift);
-    RunSeconds(0.5f);
-    EXPECT_EQ(Channel(0).pitch, 1);
+TEST_F(SoundManagerTest, APitchedSoundRisesByUpToTwiceItsPitchAndItsChannelReturnsToNormal) {
+    float lowest = 3;
+    float highest = 1;
+    for (int play = 0; play < 30; ++play) {
+        Messenger<std::string>::Broadcast("PlaySoundPitched", "LayBomb");
+        lowest = std::min(lowest, Channel(0).pitch);
+        highest = std::max(highest, Channel(0).pitch);
+        RunSeconds(0.5f);
+        EXPECT_EQ(Channel(0).pitch, 1);
+    }
+    EXPECT_GE(lowest, 1);
+    EXPECT_LT(lowest, 1.5f);
+    EXPECT_GT(highest, 2.5f);
+    EXPECT_LE(highest, 3);
 }
 
 TEST_F(SoundManagerTest, TheEffectVolumeLowersWhatPlaysButNeverRaisesIt) {

@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "core/physics_layers.h"
 #include "core/utils/serializable_dictionary.h"
 #include "engine/physics/collider.h"
 #include "support/game_test.h"
@@ -12,9 +13,9 @@ namespace {
 using Utilities = GameTest;
 
 TEST_F(Utilities, RemovingALayerThatIsNotInTheMaskLeavesItOut) {
-    const LayerMask mask{"Enemy", "Spikes"};
-    EXPECT_EQ(Utils::RemoveLayerFromMask(mask, "Player"), mask);
-    EXPECT_EQ(Utils::MaskToNames(Utils::RemoveLayerFromMask(mask, "Enemy")), std::vector<std::string>{"Spikes"});
+    const LayerMask mask{layers::ENEMY, layers::SPIKES};
+    EXPECT_EQ(Utils::RemoveLayerFromMask(mask, layers::PLAYER), mask);
+    EXPECT_EQ(Utils::MaskToNames(Utils::RemoveLayerFromMask(mask, layers::ENEMY)), std::vector<std::string>{"Spikes"});
 }
 
 TEST_F(Utilities, AnglesRunClockwiseFromUpAndRangesWrapBothWays) {

@@ -167,7 +167,7 @@ TEST_F(SawTest, AHeroWhoLeavesAheadOfTheCrashGetsTheWorldsMusicBack) {
 /// Counts the wails of the siren.
 class SirenCounter : public Component {
 public:
-    void OnEnable() override { Listen(this, "PlaySound", &SirenCounter::Hear); }
+    void OnEnable() override { Listen<"PlaySound">(this, &SirenCounter::Hear); }
     void Hear(const std::string& tag) { wails += tag == "Chase_Siren"; }
 
     int wails = 0;

@@ -118,7 +118,8 @@ TEST_F(AnimatorTest, AKeyedPropertyReturnsToRestInAStateThatLeavesItAlone) {
 }
 
 TEST_F(AnimatorTest, MistakesInDataNameTheirLine) {
-    for (const char* mistake : {"{next: Nowhere}", "{frames: no/such}", "{keys: {leg.x: 1}}", "{keys: {mood: 1}}"}) {
+    for (const char* mistake :
+         {"{next: Nowhere}", "{frames: no/such}", "{keys: {leg.x: 1}}", "{keys: {mood: 1}}", "{events: {0: Cuont}}"}) {
         RestartEngine();
         try {
             MakeAnimator(std::string("  states:\n    Idle: ") + mistake);

@@ -1,8 +1,11 @@
+#include "engine/data/data_error.h"
 #include "engine/physics/physics.h"
 #include "support/engine_test.h"
 
 namespace skarvel {
 namespace {
+
+const NamedLayer ENEMY{"Enemy"};
 
 class QueriesTest : public EngineTest {
 protected:
@@ -54,7 +57,7 @@ TEST_F(QueriesTest, ACastMissesWhatIsTooFarBehindMaskedOutOrOnlyGrazed) {
     Block({0, 0});
     EXPECT_FALSE(Physics::CastLine({0, 10}, {0, 0.5f}));
     EXPECT_FALSE(Physics::CastRay({0, 10}, Vec2::UP, 100));
-    EXPECT_FALSE(Physics::CastRay({0, 10}, Vec2::DOWN, 100, {"Enemy"}));
+    EXPECT_FALSE(Physics::CastRay({0, 10}, Vec2::DOWN, 100, {ENEMY}));
     EXPECT_FALSE(Physics::CastBox({-30, 4}, {8, 8}, Vec2::RIGHT, 100));
     EXPECT_FALSE(Physics::CastLine({0, 10}, {0, 10}));
 }
@@ -84,10 +87,20 @@ TEST_F(QueriesTest, AQuerySeesEveryChangeAtOnce) {
     EXPECT_FALSE(Physics::OverlapPoint({20, 0}));
     EXPECT_EQ(box->Bounds(), Rect::Around({-40, 100}, {32, 16}));
     box->SetSize({16, 100});
-    box->Owner().SetLayer("Enemy");
-    EXPECT_TRUE(Physics::OverlapPoint({-40, 140}, {"Enemy"}));
+    box->Owner().SetLayer(ENEMY);
+    EXPECT_TRUE(Physics::OverlapPoint({-40, 140}, {ENEMY}));
     box->SetEnabled(false);
     EXPECT_FALSE(Physics::OverlapPoint({-40, 140}));
+}
+
+TEST_F(QueriesTest, EveryLayerThatCodeNamesIsFoundAsTheEngineStarts) {
+    WriteData("settings/layers.yaml", "- Default\n- Kickable\n");
+    try {
+        RestartEngine();
+        ADD_FAILURE() << "started without the layer 'Enemy'";
+    } catch (const DataError& error) {
+        EXPECT_STREQ(error.what(), "data/settings/layers.yaml: the layer 'Enemy' that the code names is missing");
+    }
 }
 
 }  // namespace

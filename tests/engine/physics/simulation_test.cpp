@@ -6,6 +6,8 @@
 namespace skarvel {
 namespace {
 
+const NamedLayer PASS_THROUGH_ALL{"PassThroughAll"};
+
 using Calls = std::vector<std::string>;
 
 /// Writes down the begin and end calls that reach its object.
@@ -96,7 +98,7 @@ TEST_F(SimulationTest, ASleepingBodyFallsWhenItsFloorGoesOrStopsMeetingIt) {
         [](Object& floor) { floor.Destroy(); },
         [](Object& floor) { floor.Get<Collider>()->SetEnabled(false); },
         [](Object& floor) { floor.Get<Collider>()->SetTrigger(true); },
-        [](Object& floor) { floor.SetLayer("PassThroughAll"); },
+        [](Object& floor) { floor.SetLayer(PASS_THROUGH_ALL); },
         [](Object& floor) {
             floor.SetPosition({0, 500});
         },
@@ -158,7 +160,7 @@ TEST_F(SimulationTest, AKinematicTriggerFeelsSceneryAndTellsItsBody) {
 TEST_F(SimulationTest, AnOverlapNeedsABodyAndLayersThatMeet) {
     Witness& floor = Floor().Add<Witness>();
     Make("Zone: {layer: Kickable, components: {BoxCollider: {trigger: true}}}");
-    Drifter({}).Owner().Child(0).SetLayer("PassThroughAll");
+    Drifter({}).Owner().Child(0).SetLayer(PASS_THROUGH_ALL);
     RunFrames(2);
     EXPECT_EQ(floor.calls, Calls{});
 }

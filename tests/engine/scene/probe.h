@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/component_type.h"
+#include "engine/scene/message_name.h"
 #include "support/engine_test.h"
 
 namespace skarvel {
@@ -16,6 +17,7 @@ public:
         schema.Field("number", &Probe::number)
             .Field("other", &Probe::other)
             .Field("event", &Probe::event)
+            .Field("message", &Probe::message)
             .Method("Ping", &Probe::Ping)
             .MethodWith("Set", &Probe::Set);
     }
@@ -31,6 +33,7 @@ public:
     int number = 0;
     Ref<Probe> other;
     Event event;
+    MessageName message;
     std::function<void()> eachFrame;
 
 private:

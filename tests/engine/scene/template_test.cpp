@@ -48,6 +48,13 @@ Outer:
     EXPECT_FALSE(inner.Owner().IsActive());
 }
 
+TEST_F(Templates, AFieldCanBeReadByTheNameThatDataGivesIt) {
+    const Probe& probe = *Template::FromText(PAIR).Prototype().Get<Probe>();
+    EXPECT_EQ(FieldValue<int>(probe, "number"), 1);
+    EXPECT_THROW(FieldValue<int>(probe, "numbr"), DataError);
+    EXPECT_THROW(FieldValue<float>(probe, "number"), DataError);
+}
+
 TEST_F(Templates, MistakesNameTheFileAndLine) {
     const std::pair<const char*, const char*> cases[] = {
         {"components: {Nope: }", "unknown component 'Nope'"},
@@ -56,6 +63,7 @@ TEST_F(Templates, MistakesNameTheFileAndLine) {
         {"components: {Probe: {other: nope}}", "leads nowhere"},
         {"components: {Probe: {event: [Probe.Nope]}}", "no method 'Nope'"},
         {"components: {Probe: {event: [Probe.Set x]}}", "expected a whole number"},
+        {"components: {Probe: {message: Pong}}", "no component answers the message 'Pong'"},
         {"components: {Probe: }}", ""},
         {"layer: Nope", "unknown layer"},
         {"tag: Nope", "unknown tag"},

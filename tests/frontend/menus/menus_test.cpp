@@ -158,6 +158,20 @@ TEST_F(Menus, APageThatIsLeftAsItOpensTakesNoControlButOneThatIsSetAsideGetsItBa
     EXPECT_TRUE(hasControlAfter({"ReenableMenus"}));
 }
 
+TEST_F(Menus, APageLeftWhileTheCameraMovesToItTakesNoControlWhenTheMoveEnds) {
+    Template::Named("MainCamera").Instantiate();
+    const Menu& page =
+        *Make("P: {components: {Menu: {m_EnterTag: In, m_Tween: true, m_CameraLocation: [400, 0]}}}").Get<Menu>();
+    for (const bool left : {false, true}) {
+        Messenger<>::Broadcast("In");
+        RunSeconds(0.2f);
+        if (left) Messenger<>::Broadcast("DisableMenus");
+        RunSeconds(0.5f);
+        EXPECT_EQ(page.m_ControlActive, !left);
+        Messenger<>::Broadcast("DisableMenus");
+    }
+}
+
 TEST_F(Menus, ThePausePanelSurvivesBeingReopenedWhileItCloses) {
     OpenOptions();
     const Object& pause = Template::Named("PauseMenu").Instantiate();

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "core/bus/messenger.h"
 #include "engine/anim/animator.h"
 #include "engine/render/camera.h"
@@ -19,6 +21,10 @@ protected:
     static bool Shows(const std::string& part) {
         return Hero().Owner().FindChild("hint/" + part)->Get<SpriteRenderer>()->IsEnabled();
     }
+
+    static bool Hints(const char* picture) {
+        return Shows("picture") && Hero().Owner().FindChild("hint")->Get<Animator>()->IsIn(picture);
+    }
 };
 
 TEST_F(Tutorial, TheOpeningPlaysOnceAndOnlyThenComesTheFirstHint) {
@@ -33,17 +39,31 @@ TEST_F(Tutorial, TheOpeningPlaysOnceAndOnlyThenComesTheFirstHint) {
 
     ASSERT_TRUE(RunUntil([] { return Flow().m_IntroPlayed; }));
     RunSeconds(1.5f);
-    EXPECT_TRUE(Shows("picture") && Shows("finger"));
+    EXPECT_TRUE(Hints("tutorial_mobile_move") && Shows("finger")) << "the laying hint is for the step further on";
 
     Messenger<>::Broadcast("ReloadRoom");
     RunSeconds(3);
     EXPECT_EQ(CountPlaying("GameIntro"), 0);
 }
 
+// The lay is baked low for the rise in pitch that every lay is given, the hero's and the opening's alike.
+TEST_F(Tutorial, TheOpeningLaysItsBombAtARaisedPitch) {
+    LoadManagers();
+    Flow().LoadLevelData();
+    Flow().LoadGameScene(0);
+    ASSERT_TRUE(RunUntil([] { return CountPlaying("LayBomb") > 0; }, 20));
+    const auto& channels = SoundManager::Instance()->m_SoundSources;
+    const auto lay = std::ranges::find_if(channels, [](const AudioSource* channel) {
+        return channel->IsPlaying() && channel->Clip().Name().starts_with("LayBomb");
+    });
+    EXPECT_GT((*lay)->pitch, 1);
+}
+
 TEST_F(Tutorial, AHintEndsWhenTheHeroWalksOnAndAKickShowsNoFinger) {
     StartGame();
     RunSeconds(2);
-    Hero().SetPosition(Hero().Position() + Vec2{130, 0});
+    // Out of the walking hint's zone, and short of the laying hint's at the step.
+    Hero().SetPosition(Hero().Position() + Vec2{100, 0});
     RunSeconds(0.1f);
     Messenger<>::Broadcast("TriggerTutorial");
     RunSeconds(2);
@@ -53,6 +73,16 @@ TEST_F(Tutorial, AHintEndsWhenTheHeroWalksOnAndAKickShowsNoFinger) {
     RunSeconds(2);
     EXPECT_TRUE(Shows("picture"));
     EXPECT_FALSE(Shows("finger"));
+}
+
+TEST_F(Tutorial, TheOrchardAsksForWalkingFirstAndForABombAtItsStep) {
+    StartGame();
+    RunSeconds(2);
+    EXPECT_TRUE(Hints("tutorial_mobile_move"));
+
+    Hero().SetPosition(Hero().Position() + Vec2{140, 0});
+    RunSeconds(2);
+    EXPECT_TRUE(Hints("tutorial_mobile_button"));
 }
 
 TEST_F(Tutorial, AChangeOfRoomsCallsOffAHintThatIsOnItsWay) {

@@ -32,9 +32,13 @@ TEST_F(Progress, CompletionOnlyRisesAndOutlastsARestart) {
     Flow().CheckpointUnlocked("A");
     Flow().UpdateLevelCompletion(1, "A");
     Flow().UpdateLevelCompletion(2, "unknown");
+    // More banked than were counted: not a group known to be empty.
+    Flow().AddGemToGroupCount("B");
+    Flow().RemoveFromGroupCount("B", LevelStart::GREENGEM, 3);
+    Flow().CheckpointUnlocked("B");
 
     RestartEngine();
-    EXPECT_EQ(SaveManager::GetString("Progress"), "0-0-1,0-A-2,1-B-0,");
+    EXPECT_EQ(SaveManager::GetString("Progress"), "0-0-1,0-A-2,1-B-1,");
 }
 
 TEST_F(Progress, ADamagedRecordKeepsWhatCanBeReadAndStartsAsFarAsThatAllows) {
@@ -52,13 +56,31 @@ TEST_F(Progress, ADamagedRecordKeepsWhatCanBeReadAndStartsAsFarAsThatAllows) {
     }
 }
 
-TEST_F(Progress, ThePlayerOwnsAtLeastOneBottle) {
+TEST_F(Progress, AMissingStartIsLeftMissing) {
+    SaveManager::SetString("Progress", "0-0-2,0-A-1,1-B-0,");
     LoadManagers();
-    for (const auto& [saved, owned] : {std::pair{-4, 1}, {0, 1}, {3, 3}}) {
-        SaveManager::SetInt("ElixirBottles", saved);
+    EXPECT_FALSE(SaveManager::HasKey("START_GROUP"));
+    EXPECT_FALSE(SaveManager::HasKey("START_WORLD"));
+}
+
+TEST_F(Progress, ThePlayerOwnsAtLeastOneBottleAndEachFurtherOneCostsMore) {
+    struct Case {
+        int saved, owned, price;
+    };
+    LoadManagers();
+    for (const Case& test : {Case{-4, 1, 20},
+                             {0, 1, 20},
+                             {1, 1, 20},
+                             {2, 2, 22},
+                             {3, 3, 25},
+                             {4, 4, 28},
+                             {5, 5, 30},
+                             {6, 6, 40},
+                             {9, 9, 40}}) {
+        SaveManager::SetInt("ElixirBottles", test.saved);
         Flow().RefreshElixir();
-        EXPECT_EQ(Flow().m_Inventory->GetItemCount("Elixir"), owned);
-        EXPECT_GT(Flow().NextUpgradeCost(), 0);
+        EXPECT_EQ(Flow().m_Inventory->GetItemCount("Elixir"), test.owned) << test.saved;
+        EXPECT_EQ(Flow().NextUpgradeCost(), test.price) << test.saved;
     }
 }
 

@@ -9,6 +9,7 @@
 #include "objects/inventory/inventory.h"
 #include "player/camera/screen_effect.h"
 #include "player/camera/shake.h"
+#include "support/notebook.h"
 #include "support/small_world_test.h"
 
 namespace skarvel {
@@ -16,6 +17,8 @@ namespace {
 
 class Travel : public SmallWorldTest {
 protected:
+    Travel() { ComponentTypes::Add<Notebook>(); }
+
     void EnterAnnex() {
         WalkTo(ROOM_COLUMNS + 3);
         ASSERT_EQ(Flow().GetCurrentLevelName(), "annex");
@@ -27,19 +30,20 @@ protected:
         RunSeconds(5);
     }
 
-    /// A light that is on only while its room is shown.
+    /// A light that is on only while its room is shown. Its notes tell each switch on and off.
     static Object& LampIn(const std::string& room) {
         Object& lamp = Make(R"(Lamp:
             components:
               TileData:
+              Notebook:
               TurnOnInRoom:
                 m_TileData: TileData
-                m_EnterRoomEvent: [light/Object.SetActive true]
-                m_ExitRoomEvent: [light/Object.SetActive false]
+                m_EnterRoomEvent: [light/Object.SetActive true, Notebook.Note +]
+                m_ExitRoomEvent: [light/Object.SetActive false, Notebook.Note -]
             children: {light: })");
         lamp.Get<TileData>()->m_LevelRef = Flow().m_Importer->GetLevel(room)->Get<Level>();
         lamp.KeepAcrossScenes();
-        return lamp.Child(0);
+        return lamp;
     }
 };
 
@@ -58,18 +62,34 @@ TEST_F(Travel, AReloadStaysInItsRoomAndTakesBackWhatWasPickedUpThere) {
     EXPECT_EQ(Gems(), 1);
 }
 
-TEST_F(Travel, WhatRunsInOneRoomOnlyFollowsAPanAndAGameOver) {
+TEST_F(Travel, WhatRunsInOneRoomOnlyFollowsAPanAndAGameOverOnceEach) {
     Play("");
-    const Object& hallLight = LampIn("hall");
-    const Object& annexLight = LampIn("annex");
+    const Object& hallLamp = LampIn("hall");
+    const Object& annexLamp = LampIn("annex");
+    const auto lit = [](const Object& lamp) { return lamp.Child(0).IsActive(); };
     RunFrames();
-    EXPECT_TRUE(hallLight.IsActive() && !annexLight.IsActive());
+    EXPECT_TRUE(lit(hallLamp) && !lit(annexLamp));
+    EXPECT_EQ(NotesOf(hallLamp) + " " + NotesOf(annexLamp), "+ -");
     EnterAnnex();
-    EXPECT_TRUE(!hallLight.IsActive() && annexLight.IsActive());
+    EXPECT_TRUE(!lit(hallLamp) && lit(annexLamp));
+    EXPECT_EQ(NotesOf(hallLamp) + " " + NotesOf(annexLamp), "+- -+");
 
     Flow().m_Inventory->ClearItem(LevelStart::ELIXIR);
     DieAndReturn();
-    EXPECT_TRUE(hallLight.IsActive() && !annexLight.IsActive());
+    EXPECT_TRUE(lit(hallLamp) && !lit(annexLamp));
+    EXPECT_EQ(NotesOf(hallLamp) + " " + NotesOf(annexLamp), "+-+ -+-");
+}
+
+TEST_F(Travel, ABottleInThePermanentBankRevivesTheHeroWhereItDied) {
+    Play("");
+    EnterAnnex();
+    Inventory& items = *Flow().m_Inventory;
+    items.ClearItem(LevelStart::ELIXIR);
+    Inventory::StoreItem(LevelStart::ELIXIR, items.m_PermInventory, 1);
+    DieAndReturn();
+    EXPECT_EQ(Flow().GetCurrentLevelName(), "annex");
+    EXPECT_EQ(items.GetItemCount(LevelStart::ELIXIR), 0);
+    EXPECT_EQ(Flow().m_BottlesUsed, 1);
 }
 
 TEST_F(Travel, APadLeavesNeitherTheDuskNorAShakeHalfDone) {

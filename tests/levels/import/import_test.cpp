@@ -8,6 +8,7 @@
 #include "levels/rooms/level.h"
 #include "levels/rooms/marching_squares.h"
 #include "levels/rooms/tile_data.h"
+#include "objects/platforms/conveyor.h"
 #include "support/game_test.h"
 
 namespace skarvel {
@@ -22,6 +23,14 @@ Wall2:
 Cloud1:
   base: Wall1
   components: {TileData: {m_Merge: CLOUD}, OneWayPlatform: }
+Wall21:
+  components: {TileData: {m_Merge: WALL2x1}, BoxCollider: {size: [32, 16], offset: [16, -8]}}
+BeltR:
+  base: Wall1
+  components: {TileData: {m_Merge: CONVEYOR_RIGHT}, Conveyor: {m_Center: [8, -8], m_Size: [16, 16]}}
+BeltL:
+  base: BeltR
+  components: {TileData: {m_Merge: CONVEYOR_LEFT}}
 Resets:
   components:
     TileData:
@@ -57,6 +66,14 @@ protected:
         return text;
     }
 
+    /// The area that each belt pushes in, from its tile.
+    static std::string Belts(const Object& room) {
+        std::string text;
+        for (const Conveyor* belt : room.Child(0).GetAllAtOrBelow<Conveyor>())
+            text += fmt::format("{}x{}@{},{} ", belt->m_Size.x, belt->m_Size.y, belt->m_Center.x, belt->m_Center.y);
+        return text;
+    }
+
     static std::string Colliders(const Object& room) {
         std::string text;
         for (const BoxCollider* box : room.Child(0).GetAllAtOrBelow<BoxCollider>())
@@ -82,14 +99,16 @@ TEST_F(Import, AnUnknownWallIsReplacedSoThatNoHoleOpens) {
 
 TEST_F(Import, LikeTilesShareOneCollider) {
     const std::pair<const char*, const char*> cases[] = {
-        {"Wall1:3,-:2,Wall1:3", "48x16@0,0 48x16@0,16 "},
-        {"Wall1,-:4,Wall1,-,Wall1:2", "16x32@0,0 32x16@32,16 "},
-        {"Wall2,-,Wall2,-,Wall2", "96x32@0,0 "},
-        {"Wall1,Cloud1:2,Wall1", "16x16@0,0 32x16@16,0 16x16@48,0 "},
+        {"Wall1:3,-:2,Wall1:3", "48x16@0,0 48x16@0,16 "}, {"Wall1,-:4,Wall1,-,Wall1:2", "16x32@0,0 32x16@32,16 "},
+        {"Wall2,-,Wall2,-,Wall2", "96x32@0,0 "},          {"Wall1,Cloud1:2,Wall1", "16x16@0,0 32x16@16,0 16x16@48,0 "},
+        {"Wall21,-,Wall21,-,Wall21", "96x16@0,0 "},       {"Wall21,-:4,Wall21,-,Wall1", "32x32@0,0 16x16@32,16 "},
+        {"BeltR:2,BeltL:3", "32x16@0,0 48x16@32,0 "},     {"BeltR,-:4,BeltR", "16x32@0,0 "},
     };
     for (const auto& [tokens, colliders] : cases)
         EXPECT_EQ(Colliders(Load(fmt::format("<t>{}</t>", tokens))), colliders) << tokens;
     EXPECT_EQ(Load("<t>Cloud1:4</t>").GetAllAtOrBelow<OneWayPlatform>().size(), 1);
+    EXPECT_EQ(Belts(Load("<t>BeltR:2,BeltL:3</t>")), "32x16@16,-8 48x16@24,-8 ");
+    EXPECT_EQ(Belts(Load("<t>BeltR,-:4,BeltR</t>")), "16x32@8,-16 ");
 }
 
 TEST_F(Import, AMalformedFileIsNamedAndGivesNoRoom) {

@@ -1,3 +1,9 @@
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <ranges>
+
+#include "engine/anim/animator.h"
 #include "engine/render/sprite_renderer.h"
 #include "objects/animation/anim_updater.h"
 #include "support/game_test.h"
@@ -65,6 +71,28 @@ Scene:
         - {m_Frame: 3, m_List: [Notebook.Note a]})");
     RunSeconds(3);
     EXPECT_EQ(NotesOf(scene), "ab");
+}
+
+TEST_F(SpriteAnimationTest, NeighboursStartAnywhereInTheirClipButNeverPastItsEnd) {
+    WriteData("animators/test.yaml", R"(
+short: {states: {Sway: {frames: hero/run, length: 0.5}}}
+long: {states: {Sway: {frames: hero/run, length: 4}}})");
+    for (const char* clip : {"short", "long"}) {
+        std::vector<Animator*> animators;
+        for (int neighbour = 0; neighbour < 40; ++neighbour) {
+            Object& swaying =
+                Make(fmt::format("Sway: {{components: {{SpriteRenderer: {{}}, Animator: {{controller: {}, speed: 0}}, "
+                                 "AnimationHelper: {{m_Random: true}}}}}}",
+                                 clip));
+            animators.push_back(swaying.Get<Animator>());
+        }
+        RunFrames();
+        const auto [earliest, latest] =
+            std::ranges::minmax(animators | std::views::transform(&Animator::NormalizedTime));
+        EXPECT_LT(earliest, 0.2f) << clip;
+        EXPECT_GT(latest, 0.8f) << clip;
+        EXPECT_LT(latest, 1) << clip;
+    }
 }
 
 }  // namespace

@@ -32,8 +32,8 @@ TEST_F(InventoryTest, SpendsTheSessionBankThenTheTemporaryThenThePermanent) {
         bool paid;
         std::array<int, 3> left;
     };
-    for (const Case& test : {Case{0, true, {2, 3, 4}}, Case{2, true, {0, 3, 4}}, Case{4, true, {0, 1, 4}},
-                             Case{9, true, {0, 0, 0}}, Case{10, false, {2, 3, 4}}}) {
+    for (const Case& test : {Case{-3, true, {2, 3, 4}}, Case{0, true, {2, 3, 4}}, Case{2, true, {0, 3, 4}},
+                             Case{4, true, {0, 1, 4}}, Case{9, true, {0, 0, 0}}, Case{10, false, {2, 3, 4}}}) {
         Items().ClearData();
         Items().StoreSession("Greengem", 2);
         Items().StoreTemp("Greengem", 3);

@@ -34,8 +34,9 @@ TEST_F(LooksTest, AJitteringBodyFlipsOnlyOnceInHalfASecond) {
 }
 
 TEST_F(LooksTest, AFlickerBlinksForItsDurationAndEndsShown) {
-    const Object& thing =
-        MakeSpriteWith("SpriteFlicker: {m_SpriteRen: ., m_Duration: 0.38, m_Frequency: 10, m_PlayOnAwake: true}");
+    const Object& thing = MakeSpriteWith(
+        "SpriteFlicker: {m_SpriteRen: ., m_Duration: 0.38, m_Frequency: 10, m_IsOnAtEnd: true, "
+        "m_PlayOnAwake: true}");
     std::string shown;
     RunFrames(3);
     for (int tenth = 0; tenth < 6; ++tenth, RunFrames(6)) shown += thing.Get<SpriteRenderer>()->IsEnabled() ? '#' : '.';

@@ -23,7 +23,8 @@ TEST_F(MotionTest, EachHelperTakesItsObjectWhereItShouldInOneSecond) {
          "m_StartDelay: 0.5}",
          {4, 0}},
         {"MoveOverTime: {m_Time: 1, m_FinalDistance: 8, m_MoveAxes: {_x: true}}", {0, 0}},
-        {"MoveByCurve: {m_Curve: {0: 0, 2: 4}, m_TimerStart: 0.5, m_AnimDuration: 2, m_Axis: [0, 9], m_Offset: [1, 0]}",
+        {"MoveByCurve: {m_Curve: {0: 0, 2: 4}, m_TimerStart: 0.5, m_AnimDuration: 2, m_Axis: [0, 9], m_Offset: [1, 0], "
+         "m_Multiplier: 1}",
          {1, 3}},
     };
     for (const auto& [component, place] : cases) {
@@ -34,8 +35,8 @@ TEST_F(MotionTest, EachHelperTakesItsObjectWhereItShouldInOneSecond) {
 }
 
 TEST_F(MotionTest, ACurvePlayedOnceEndsOnItsLastKeyAndCanPlayAgain) {
-    const Object& ball =
-        MakeSpriteWith("MoveByCurve: {m_PlayOnAwake: false, m_Curve: {0: 0, 0.5: 10, 1: 2}, m_Axis: [0, 1]}");
+    const Object& ball = MakeSpriteWith(
+        "MoveByCurve: {m_PlayOnAwake: false, m_Multiplier: 1, m_Curve: {0: 0, 0.5: 10, 1: 2}, m_Axis: [0, 1]}");
     for (int pass = 0; pass < 2; ++pass) {
         ball.Get<MoveByCurve>()->Play(1);
         RunFrames(31);

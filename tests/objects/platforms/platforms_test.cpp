@@ -1,4 +1,5 @@
 #include "core/bus/messenger.h"
+#include "core/physics_layers.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scenes.h"
 #include "levels/flow/level_start.h"
@@ -50,7 +51,7 @@ TEST_F(PlatformsTest, ALedgeCrumblesOnTimeHoweverOftenItIsTouched) {
     ledge.Wobble();
     EXPECT_EQ(30 + stepsUntilSolidIs(false), 74);
     EXPECT_EQ(stepsUntilSolidIs(true), 115);
-    EXPECT_EQ(ledge.Owner().GetLayer(), "CloudPlatform");
+    EXPECT_EQ(ledge.Owner().GetLayer(), Layer(layers::CLOUD_PLATFORM));
 }
 
 TEST_F(PlatformsTest, ALedgeCrumbledWithoutAWobbleFormsAgain) {

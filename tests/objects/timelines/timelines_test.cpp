@@ -60,13 +60,35 @@ TEST_F(TimelinesTest, ATimerPlayedTwiceRunsTwiceAndStopsWithoutItsNamesake) {
     EXPECT_EQ(Rhythm(namesake, 2), "11");
 }
 
-TEST_F(TimelinesTest, ALoopStoppedDuringItsDelayNeverStarts) {
-    const Object& timer =
-        MakeWith("TimedSequence: {m_Sequences: [{m_DelayedStart: 0.7, m_Frequency: 1, m_Event: [Notebook.Note x]}]}");
-    timer.Get<TimedSequence>()->StartSequenceAll();
-    RunFrames(5);
-    timer.Get<TimedSequence>()->StopAll();
-    EXPECT_EQ(Rhythm(timer, 4), "0000");
+TEST_F(TimelinesTest, ALoopStoppedNeverFiresAgainHoweverOftenItWasStarted) {
+    // Frames after each start: both within the delay, or each long enough to loop.
+    for (const int frames : {5, 60}) {
+        const Object& timer = MakeWith(
+            "TimedSequence: {m_Sequences: [{m_DelayedStart: 0.7, m_Frequency: 1, m_Event: [Notebook.Note x]}]}");
+        TimedSequence& loops = *timer.Get<TimedSequence>();
+        for (int start = 0; start < 2; ++start) {
+            loops.StartSequenceAll();
+            RunFrames(frames);
+        }
+        loops.StopAll();
+        EXPECT_EQ(Rhythm(timer, 6), "000000") << frames;
+    }
+}
+
+TEST_F(TimelinesTest, ATimelineStoppedOrSwitchedOffInItsDelayWaitsItAfresh) {
+    for (const bool switchedOff : {false, true}) {
+        Object& mover = MakeWith(R"(TweenSequence: {m_SequenceID: go, m_PlayOnAwake: true, m_StartDelay: 1,
+            m_TweenSequence: [{m_Target: ., m_EndPoint: [40, 0], m_Duration: 0.5}]})");
+        TweenSequence& timeline = *mover.Get<TweenSequence>();
+        RunSeconds(0.5f);
+        switchedOff ? timeline.SetEnabled(false) : timeline.Stop();
+        RunSeconds(0.8f);
+        EXPECT_EQ(mover.Position().x, 0) << switchedOff;
+
+        timeline.SetEnabled(true);
+        RunSeconds(1.6f);
+        EXPECT_EQ(mover.Position().x, 40) << switchedOff;
+    }
 }
 
 TEST_F(TimelinesTest, AColourComesBackByItselfOrWhenStopped) {

@@ -160,6 +160,21 @@ TEST_F(FollowCamTest, AGameOverInTheMiddleOfAPanDoesNotBlockTheNextRoomChange) {
     EXPECT_EQ(Flow().GetCurrentLevelName(), "small");
 }
 
+TEST_F(FollowCamTest, OnlyTheFadeBackAfterAFallBehindTheBlackOutResetsTheControls) {
+    PutHero({100, -100}, 0);
+    Hero().m_RigidBody->SetVelocity({0, -50});
+    RunFrames(2);
+    LevelFrame& frame = *LevelFrame::Instance();
+    frame.FadeOut();
+    RunSeconds(0.3f);
+    for (const bool afterTheFall : {true, false}) {
+        Hero().m_GoingUp = true;  // Riding a pipe up, which a reset of the controls ends.
+        frame.FadeIn();
+        RunSeconds(0.3f);
+        EXPECT_EQ(Hero().m_GoingUp, !afterTheFall);
+    }
+}
+
 TEST_F(FollowCamTest, AReloadDuringTheFadeToBlackLeavesAClearPicture) {
     Flow().ReloadRoom();
     RunSeconds(0.25f);

@@ -76,9 +76,16 @@ class _Bank:
 
 
 def _check_added_layers(music):
-    """A layer plays on top of its theme for as long as the player stays, so one frame's difference would add up."""
+    """A layer plays on top of its theme for as long as the player stays, so one frame's difference would add up.
+    A world's layer is named after its theme; another names it with `%%over`."""
     lengths = {tag: count_frames(music.files_of(track)[0]) for tag, track in music.by_tag.items()}
     for tag, track in music.by_tag.items():
-        theme = tag.removesuffix(LAYER_SUFFIX) + THEME_SUFFIX
-        if tag.endswith(LAYER_SUFFIX) and lengths[tag] != lengths.get(theme):
+        over = re.search(r"^%%over +(\S+)", track.abc, re.MULTILINE)
+        if over:
+            theme = over[1]
+        elif tag.endswith(LAYER_SUFFIX):
+            theme = tag.removesuffix(LAYER_SUFFIX) + THEME_SUFFIX
+        else:
+            continue
+        if lengths[tag] != lengths.get(theme):
             raise AudioError(f"{track.origin}: {tag} must be exactly as long as {theme}")

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "core/physics_layers.h"
 #include "engine/physics/physics.h"
 #include "player/bomb.h"
 #include "player/player.h"
@@ -32,11 +33,11 @@ constexpr float ACCEPTED_RISK = 1.2f;
 constexpr float CORNERED_FROM_RISK = 15;
 
 float WallX(Vec2 from, Vec2 direction) {
-    return Physics::CastRay(from + HALF_A_CELL_UP, direction, BEYOND_ANY_WALL, {"InteractableScenery"}).point.x;
+    return Physics::CastRay(from + HALF_A_CELL_UP, direction, BEYOND_ANY_WALL, {layers::INTERACTABLE_SCENERY}).point.x;
 }
 
 float FloorY(Vec2 from) {
-    return Physics::CastRay(from + HALF_A_CELL_UP, Vec2::DOWN, BEYOND_ANY_WALL, {"InteractableScenery"}).point.y;
+    return Physics::CastRay(from + HALF_A_CELL_UP, Vec2::DOWN, BEYOND_ANY_WALL, {layers::INTERACTABLE_SCENERY}).point.y;
 }
 
 /// Gives up as soon as the risk passes the limit.
@@ -149,7 +150,7 @@ bool Fighter::TryOnMinion(const Stunt& stunt) {
 void Fighter::Perform(const Stunt& stunt) {
     Lay(stunt.bombs);
     const float top = Position().y;
-    const Collider* underfoot = Physics::OverlapPoint(Position() - HALF_A_CELL_UP, {"Kickable"});
+    const Collider* underfoot = Physics::OverlapPoint(Position() - HALF_A_CELL_UP, {layers::KICKABLE});
     const Ref<Bomb> stack = underfoot ? underfoot->Get<Bomb>() : nullptr;
     WalkUntil(stunt.stepDirection, [&] { return Position().y < top - 2; });
     if (!stunt.kick) return;

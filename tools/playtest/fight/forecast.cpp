@@ -7,21 +7,11 @@
 namespace skarvel {
 namespace {
 
-// The game's own figures, near enough. Speeds are in units a second.
-constexpr Vec2 HERO_HALF_SIZE{10, 12};
-constexpr float WALK_SPEED = 90;
-constexpr float DEADLY_BLAST_RANGE = 22;
-constexpr float BOMB_HALF_SIZE = 8;
-constexpr float STANDS_ON_BOMB_WITHIN = 18;
-constexpr float KICKS_WITHIN = 20;
+// The game's own figures, near enough, where its templates do not give them. Speeds are in units a second.
+constexpr float KICK_MARGIN = 2;  // Beyond the touch of the hero and the bomb.
 constexpr float KICKS_FROM_HEIGHT = -5;
 constexpr float KICKS_UP_TO_HEIGHT = 24;
-constexpr Vec2 HERO_BLAST_POINT{0, 10};
-constexpr float ROLL_SPEED = 220;
-constexpr float BOMB_BLAST_RADIUS = 26;
 constexpr float CHAIN_MARGIN = 3;
-constexpr int FUSE_FRAMES = 150;
-constexpr int REACTION_FRAMES = 4;
 constexpr float SHOT_RADIUS = 5;
 constexpr float SHOT_BLAST_RADIUS = 14;
 constexpr float SPIKE_BALL_RADIUS = 7;
@@ -48,8 +38,8 @@ void Forecast::Thing::Fly() {
 }
 
 void Forecast::Lay() {
-    m_Bombs.push_back({.place = m_Hero.place + Vec2{0, BOMB_HALF_SIZE + 1}, .framesLeft = FUSE_FRAMES});
-    m_Hero.place.y += 2 * BOMB_HALF_SIZE;
+    m_Bombs.push_back({.place = m_Hero.place + Vec2{0, m_Tuning.bombHalfSize + 1}, .framesLeft = m_Tuning.fuseFrames});
+    m_Hero.place.y += 2 * m_Tuning.bombHalfSize;
 }
 
 void Forecast::Step(int direction) {
@@ -65,21 +55,23 @@ void Forecast::Step(int direction) {
 }
 
 void Forecast::MoveHero(int direction) {
+    const float touching = m_Tuning.heroHalfSize.x + m_Tuning.bombHalfSize;
     float ground = m_Arena.floor;
     for (const Thing& bomb : m_Bombs) {
         const Vec2 offset = bomb.place - m_Hero.place;
-        if (offset.y < 0 && std::abs(offset.x) < STANDS_ON_BOMB_WITHIN)
-            ground = std::max(ground, bomb.place.y + BOMB_HALF_SIZE - 1);
+        if (offset.y < 0 && std::abs(offset.x) < touching)
+            ground = std::max(ground, bomb.place.y + m_Tuning.bombHalfSize - 1);
         const float ahead = offset.x * direction;
         const bool isAtFoot = offset.y >= KICKS_FROM_HEIGHT && offset.y <= KICKS_UP_TO_HEIGHT;
-        if (ahead <= 0 || ahead > KICKS_WITHIN || !isAtFoot || bomb.velocity.x != 0) continue;
+        if (ahead <= 0 || ahead > touching + KICK_MARGIN || !isAtFoot || bomb.velocity.x != 0) continue;
         ++m_Kicks;
         for (Thing& stacked : m_Bombs)
-            if (std::abs(stacked.place.x - bomb.place.x) < 1) stacked.velocity.x = ROLL_SPEED * direction;
+            if (std::abs(stacked.place.x - bomb.place.x) < 1) stacked.velocity.x = m_Tuning.rollSpeed * direction;
     }
-    m_Hero.velocity.x = WALK_SPEED * direction;
+    m_Hero.velocity.x = m_Tuning.walkSpeed * direction;
     m_Hero.Fly();
-    m_Hero.place.x = Clamp(m_Hero.place.x, m_Arena.left + HERO_HALF_SIZE.x, m_Arena.right - HERO_HALF_SIZE.x);
+    const float halfWidth = m_Tuning.heroHalfSize.x;
+    m_Hero.place.x = Clamp(m_Hero.place.x, m_Arena.left + halfWidth, m_Arena.right - halfWidth);
     if (m_Hero.place.y > ground) return;
     m_Hero.place.y = ground;
     m_Hero.velocity.y = 0;
@@ -88,10 +80,10 @@ void Forecast::MoveHero(int direction) {
 void Forecast::MoveBombs() {
     for (Thing& bomb : m_Bombs) {
         bomb.Fly();
-        const bool atWall = std::min(bomb.place.x - m_Arena.left, m_Arena.right - bomb.place.x) < BOMB_HALF_SIZE - 1;
-        if (--bomb.framesLeft > 0 && !atWall) continue;
+        const float wallGap = std::min(bomb.place.x - m_Arena.left, m_Arena.right - bomb.place.x);
+        if (--bomb.framesLeft > 0 && wallGap >= m_Tuning.bombHalfSize - 1) continue;
         bomb.gone = true;
-        Blast(bomb.place, BOMB_BLAST_RADIUS);
+        Blast(bomb.place, m_Tuning.bombBlastRadius);
     }
 }
 
@@ -127,7 +119,7 @@ void Forecast::MoveMinions() {
         const bool isBlocked = std::ranges::any_of(m_Bombs, [&](const Thing& bomb) {
             const float along = Dot(bomb.place - minion.place, heading);
             return along > 0 && along < std::min(MINION_SEES_BOMB_WITHIN, Distance(minion.place, m_Hero.place)) &&
-                   Distance(minion.place + heading * along, bomb.place) < BOMB_HALF_SIZE - 1;
+                   Distance(minion.place + heading * along, bomb.place) < m_Tuning.bombHalfSize - 1;
         });
         if (--minion.framesLeft < 0 && !isBlocked) minion.place += heading * MINION_SPEED * Clock::STEP_SECONDS;
         minion.place.y = std::max(minion.place.y, m_Arena.floor + MINION_RADIUS - 2);
@@ -143,12 +135,12 @@ void Forecast::MoveLava() {
     }
     for (const Column& column : m_KeepOut)
         if (m_Frame >= column.fromFrame)
-            Fear(std::abs(m_Hero.place.x - column.x) - column.halfWidth - HERO_HALF_SIZE.x, COLUMN_WEIGHT);
+            Fear(std::abs(m_Hero.place.x - column.x) - column.halfWidth - m_Tuning.heroHalfSize.x, COLUMN_WEIGHT);
 }
 
 bool Forecast::SetsOffBomb(Vec2 place, float reach) {
     const auto touched = std::ranges::find_if(m_Bombs, [&](const Thing& bomb) {
-        return Rect::Around(bomb.place, Vec2::ONE * 2 * (BOMB_HALF_SIZE + reach)).Contains(place);
+        return Rect::Around(bomb.place, Vec2::ONE * 2 * (m_Tuning.bombHalfSize + reach)).Contains(place);
     });
     if (touched == m_Bombs.end()) return false;
     touched->framesLeft = 0;
@@ -156,19 +148,18 @@ bool Forecast::SetsOffBomb(Vec2 place, float reach) {
 }
 
 void Forecast::Blast(Vec2 origin, float radius) {
-    Fear(Distance(origin, m_Hero.place + HERO_BLAST_POINT) - DEADLY_BLAST_RANGE, BLAST_WEIGHT);
+    Fear(Distance(origin, m_Hero.place + m_Tuning.heroBlastPoint) - m_Tuning.deadlyBlastRange, BLAST_WEIGHT);
     for (Thing& bomb : m_Bombs)
-        if (bomb.velocity.x == 0 && Distance(bomb.place, origin) < radius + BOMB_HALF_SIZE + CHAIN_MARGIN)
-            bomb.framesLeft = std::min(bomb.framesLeft, REACTION_FRAMES);
+        if (bomb.velocity.x == 0 && Distance(bomb.place, origin) < radius + m_Tuning.bombHalfSize + CHAIN_MARGIN)
+            bomb.framesLeft = std::min(bomb.framesLeft, m_Tuning.reactionFrames);
     for (Thing& minion : m_Minions)
-        if (radius == BOMB_BLAST_RADIUS && Distance(minion.place, origin) < radius) minion.gone = true;
+        if (radius == m_Tuning.bombBlastRadius && Distance(minion.place, origin) < radius) minion.gone = true;
 }
 
 float Forecast::GapToHero(Vec2 point) const {
-    const Vec2 offset = point - m_Hero.place - Vec2{0, HERO_HALF_SIZE.y};
-    return Vec2{std::max(0.0f, std::abs(offset.x) - HERO_HALF_SIZE.x),
-                std::max(0.0f, std::abs(offset.y) - HERO_HALF_SIZE.y)}
-        .Length();
+    const Vec2 half = m_Tuning.heroHalfSize;
+    const Vec2 offset = point - m_Hero.place - Vec2{0, half.y};
+    return Vec2{std::max(0.0f, std::abs(offset.x) - half.x), std::max(0.0f, std::abs(offset.y) - half.y)}.Length();
 }
 
 void Forecast::Fear(float gap, float weight) {

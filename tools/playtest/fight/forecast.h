@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/base/clock.h"
 #include "engine/math/rect.h"
 
 namespace skarvel {
@@ -31,7 +32,28 @@ public:
     /// About 1 for a near miss at once; far more for a hit. Later dangers count for less.
     float Risk() const { return m_Risk; }
 
+    /// The figures of the hero and its bombs, as their templates give them, and the world's gravity. In units and
+    /// frames.
+    struct Tuning {
+        Vec2 heroHalfSize;
+        float walkSpeed;
+        float deadlyBlastRange;
+        Vec2 heroBlastPoint;  ///< From its feet.
+        float bombHalfSize;
+        Vec2 bombMiddle;  ///< From its feet, where its blast starts.
+        float rollSpeed;
+        float bombBlastRadius;
+        int fuseFrames;
+        int reactionFrames;
+        float gravity;
+
+        static Tuning OfTemplates();
+    };
+
 private:
+    /// Whole frames, rounded down, as the forecast counts time.
+    static int FramesIn(float seconds) { return static_cast<int>(seconds * Clock::FRAMES_PER_SECOND); }
+
     /// Its place is its middle, but the hero's is its feet.
     struct Thing {
         Vec2 place;
@@ -64,6 +86,7 @@ private:
     void Fear(float gap, float weight = 1);
 
     Arena m_Arena;
+    Tuning m_Tuning;
     Thing m_Hero;
     std::vector<Thing> m_Bombs;
     std::vector<Thing> m_Shots;

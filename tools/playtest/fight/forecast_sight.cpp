@@ -16,8 +16,6 @@
 namespace skarvel {
 namespace {
 
-constexpr float GRAVITY = 45;
-constexpr Vec2 BOMB_MIDDLE{0, 8};
 constexpr float VENT_HALF_WIDTH = 6;
 constexpr float HEAD_HALF_WIDTH = 26;
 constexpr float FIRST_LAVA_SECONDS = 1.65f;  // After the vents begin to flare.
@@ -25,25 +23,21 @@ constexpr float LAVA_BALL_GRAVITY = 270;
 constexpr float LAVA_BALL_PEAK = 66;
 constexpr int HATCHING_FRAMES = 20;  // Most of it is over by the time that it matters.
 
-int FramesIn(float seconds) {
-    return static_cast<int>(seconds * Clock::FRAMES_PER_SECOND);
-}
-
 }  // namespace
 
-Forecast::Forecast(const Arena& arena) : m_Arena(arena) {
+Forecast::Forecast(const Arena& arena) : m_Arena(arena), m_Tuning(Tuning::OfTemplates()) {
     SeeThings();
     SeeLastBoss();
 }
 
 void Forecast::SeeThings() {
-    const auto moving = [](const Component& seen) {
+    const auto moving = [this](const Component& seen) {
         const Body& body = *seen.Get<Body>();
-        return Thing{seen.Position(), body.Velocity(), GRAVITY * body.GravityScale()};
+        return Thing{seen.Position(), body.Velocity(), m_Tuning.gravity * body.GravityScale()};
     };
     m_Hero = moving(*GameView::Hero());
     for (const Bomb* bomb : BossView::Loose<Bomb>()) {
-        m_Bombs.push_back({.place = bomb->Position() + BOMB_MIDDLE,
+        m_Bombs.push_back({.place = bomb->Position() + m_Tuning.bombMiddle,
                            .velocity = bomb->Kicked() ? moving(*bomb).velocity : Vec2::ZERO,
                            .framesLeft = FramesIn(bomb->Triggered() ? bomb->ReactionTime() / 2 : bomb->TimeLeft())});
     }

@@ -8,6 +8,7 @@
 #include "engine/base/clock.h"
 #include "engine/scene/object.h"
 #include "engine/scene/running/object_tree.h"
+#include "levels/flow/level_start.h"
 #include "watch/game_view.h"
 
 namespace skarvel {
@@ -50,7 +51,7 @@ void Trace::Add(float number) {
 
 void Trace::AddFrame() {
     Add(Clock::Scale());
-    for (const char* item : {"Greengem", "KeyCard", "Elixir"})
+    for (const char* item : {LevelStart::GREENGEM, LevelStart::KEY_CARD, LevelStart::ELIXIR})
         Add(static_cast<std::uint32_t>(GameView::ItemCount(item)));
     for (const Object* object : ObjectTree::Stage().Subtree()) {
         if (!object->IsActive()) continue;

@@ -2,13 +2,21 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
+#include <vector>
 
+#include "core/physics_layers.h"
+#include "engine/anim/animator.h"
 #include "engine/base/clock.h"
+#include "engine/base/per_run.h"
 #include "engine/base/strings.h"
+#include "engine/physics/collision_rules.h"
+#include "engine/physics/physics.h"
 #include "engine/platform/application.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/scenes.h"
 #include "fight/boss_view.h"
+#include "levels/flow/level_start.h"
 #include "levels/import/xml_group.h"
 #include "player/player.h"
 #include "watch/game_view.h"
@@ -29,13 +37,19 @@ constexpr Comparison COMPARISONS[] = {{"<", [](float figure, float wanted) { ret
                                       {">", [](float figure, float wanted) { return figure > wanted; }},
                                       {">=", [](float figure, float wanted) { return figure >= wanted; }}};
 
+using FigureTest = std::function<bool(float figure)>;
+
 /// Reads `N`, which the figure must round to, or a comparison such as `>= N`.
-Condition Compare(Words& words, std::function<float()> figure) {
+FigureTest ReadComparison(Words& words) {
     for (const Comparison& comparison : COMPARISONS) {
         if (!words.Take(comparison.name)) continue;
-        return [figure, comparison, wanted = words.Number()] { return comparison.holds(figure(), wanted); };
+        return [comparison, wanted = words.Number()](float figure) { return comparison.holds(figure, wanted); };
     }
-    return [figure, wanted = words.Number()] { return std::abs(figure() - wanted) < 0.5f; };
+    return [wanted = words.Number()](float figure) { return std::abs(figure - wanted) < 0.5f; };
+}
+
+Condition Compare(Words& words, std::function<float()> figure) {
+    return [figure, holds = ReadComparison(words)] { return holds(figure()); };
 }
 
 template <bool (*IS_SO)()>
@@ -63,24 +77,86 @@ Condition HeroCell(Words& words, const Session&) {
                    [] { return GameView::Hero() ? GameView::CellAt(GameView::Hero()->Position()).*AXIS : NO_FIGURE; });
 }
 
-/// `NAME`, alone or followed by `column`, `row` or `distance` and a comparison.
+// A tile's origin is its cell's top-left corner.
+constexpr Vec2 TILE_TO_FEET = Vec2{0.5f, -1} * GameView::CELL_SIZE;
+
+struct Measure {
+    std::string_view name;
+    float (*of)(Vec2 place);
+};
+
+constexpr Measure MEASURES[] = {
+    {"column", [](Vec2 place) { return GameView::CellAt(place + TILE_TO_FEET).x; }},
+    {"row", [](Vec2 place) { return GameView::CellAt(place + TILE_TO_FEET).y; }},
+    {"distance",
+     [](Vec2 place) { return Distance(place + TILE_TO_FEET, Player::LastPosition()) / GameView::CELL_SIZE; }},
+};
+
+const Measure* TakeMeasure(Words& words) {
+    const auto taken =
+        std::ranges::find_if(MEASURES, [&words](const Measure& measure) { return words.Take(measure.name); });
+    return taken == std::end(MEASURES) ? nullptr : taken;
+}
+
+/// Whether the object, or the first of its parts that has an animator, is in that state: the way to see a creature
+/// crouch before it hops, for instance.
+bool IsInState(Object& object, const std::string& state) {
+    for (Object* part : object.Subtree())
+        if (const Animator* animator = part->Get<Animator>()) return animator->IsIn(StateName(state));
+    return false;
+}
+
+/// `NAME`, alone or followed by `column`, `row` or `distance` and a comparison, or by `in STATE`: the nearest object
+/// so named.
 Condition ObjectIs(Words& words, const Session&) {
     const std::string name = words.Next();
-    const auto measured = [&](float (*measure)(Vec2 place)) {
-        return Compare(words, [name, measure] {
+    if (words.Take("in")) {
+        return [name, state = words.Next()] {
             const Ref<Object> object = GameView::Nearest(name);
-            return object ? measure(object->Position()) : NO_FIGURE;
+            return object && IsInState(*object, state);
+        };
+    }
+    const Measure* measure = TakeMeasure(words);
+    if (!measure) return [name] { return GameView::Nearest(name) != nullptr; };
+    return Compare(words, [name, of = measure->of] {
+        const Ref<Object> object = GameView::Nearest(name);
+        return object ? of(object->Position()) : NO_FIGURE;
+    });
+}
+
+/// `NAME` and any number of measures, each with its comparison: one object so named meets them all. Where several
+/// darts fly at once, the nearest is not always the one that a route watches.
+Condition AnyObjectIs(Words& words, const Session&) {
+    const std::string name = words.Next();
+    std::vector<std::pair<float (*)(Vec2), FigureTest>> tests;
+    while (const Measure* measure = TakeMeasure(words)) tests.emplace_back(measure->of, ReadComparison(words));
+    return [name, tests] {
+        return GameView::AnyNamed(name, [&tests](Object& object) {
+            return std::ranges::all_of(
+                tests, [place = object.Position()](const auto& test) { return test.second(test.first(place)); });
         });
     };
-    // A tile's origin is its cell's top-left corner.
-    static constexpr Vec2 TO_FEET = Vec2{0.5f, -1} * GameView::CELL_SIZE;
-    if (words.Take("column")) return measured([](Vec2 place) { return GameView::CellAt(place + TO_FEET).x; });
-    if (words.Take("row")) return measured([](Vec2 place) { return GameView::CellAt(place + TO_FEET).y; });
-    if (words.Take("distance")) {
-        return measured(
-            [](Vec2 place) { return Distance(place + TO_FEET, Player::LastPosition()) / GameView::CELL_SIZE; });
-    }
-    return [name] { return GameView::Nearest(name) != nullptr; };
+}
+
+/// `COLUMN ROW`: a hero standing there would have ground under it, such as a ledge that has formed again.
+Condition FloorAt(Words& words, const Session&) {
+    const float column = words.Number();
+    return [cell = Vec2{column, words.Number()}] { return GameView::HasFloor(cell); };
+}
+
+/// `COLUMN ROW`: whether something that stops the hero lies in that cell of the room, such as a block that has not
+/// broken, a bough or a ledge, which fill only the top of their cells, or a closed door.
+Condition CellSolid(Words& words, const Session&) {
+    const Vec2 cell = {words.Number(), words.Number()};
+    return [cell] {
+        if (!GameView::Room()) return false;
+        const Vec2 middle = GameView::Room()->Position() + Vec2{cell.x + 0.5f, -cell.y - 0.5f} * GameView::CELL_SIZE;
+        const LayerMask stopping = PerRun<CollisionRules>().LayersMeeting(layers::PLAYER);
+        // A little short of the whole cell, so that what fills a neighbour does not count.
+        const Vec2 size = Vec2::ONE * (GameView::CELL_SIZE - 2);
+        return std::ranges::any_of(Physics::OverlapBoxAll(middle, size, stopping),
+                                   [](const Collider* collider) { return !collider->IsTrigger(); });
+    };
 }
 
 Condition Deaths(Words& words, const Session& session) {
@@ -92,7 +168,8 @@ Condition SecondsPassed(Words& words, const Session&) {
 }
 
 Condition GemsFound(Words& words, const Session& session) {
-    return Compare(words, [&session] { return GameView::ItemCount("Greengem") - session.journal.gemsAtCheckpoint; });
+    return Compare(words,
+                   [&session] { return GameView::ItemCount(LevelStart::GREENGEM) - session.journal.gemsAtCheckpoint; });
 }
 
 Condition RoomsUnvisited(Words& words, const Session& session) {
@@ -147,16 +224,19 @@ constexpr ConditionKind CONDITIONS[] = {
     {"group", Named<GameView::GroupName>},
     {"column", HeroCell<&Vec2::x>},
     {"row", HeroCell<&Vec2::y>},
-    {"gems", [](Words& words, const Session&) { return ItemsHeld(words, "Greengem"); }},
+    {"floor", FloorAt},
+    {"gems", [](Words& words, const Session&) { return ItemsHeld(words, LevelStart::GREENGEM); }},
     {"found", GemsFound},
-    {"keys", [](Words& words, const Session&) { return ItemsHeld(words, "KeyCard"); }},
-    {"hearts", [](Words& words, const Session&) { return ItemsHeld(words, "Elixir"); }},
+    {"keys", [](Words& words, const Session&) { return ItemsHeld(words, LevelStart::KEY_CARD); }},
+    {"hearts", [](Words& words, const Session&) { return ItemsHeld(words, LevelStart::ELIXIR); }},
     {"bottles", Counted<GameView::BottlesOwned>},
     {"bombs", Counted<GameView::BombsAlight>},
     {"deaths", Deaths},
     {"unvisited", RoomsUnvisited},
     {"seconds", SecondsPassed},
     {"object", ObjectIs},
+    {"any", AnyObjectIs},
+    {"solid", CellSolid},
     {"boss", Named<BossView::Doing>},
     {"hits", Counted<BossView::HitsTaken>},
     {"unlocked", Unlocked},

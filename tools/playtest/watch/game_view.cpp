@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/sound/sound_manager.h"
+#include "engine/physics/physics.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/text.h"
@@ -67,6 +68,16 @@ std::optional<Vec2> GameView::HeroInRoom() {
 Vec2 GameView::CellAt(Vec2 feet) {
     const Vec2 cells = (feet - (Room() ? Room()->Position() : Vec2{})) / CELL_SIZE;
     return {cells.x - 0.5f, -cells.y - 1};
+}
+
+bool GameView::HasFloor(Vec2 cell) {
+    // Deep enough to be inside a ledge, whose collider is only a few units thick.
+    constexpr float UNDER_FEET = 2;
+    // The hero's template says what it stands on, even while the hero itself is dead.
+    const Ref<Player> hero = IsInGame() && Flow()->m_Player ? Flow()->m_Player->Get<Player>() : nullptr;
+    if (!hero || !Room()) return false;
+    const Vec2 feet = Room()->Position() + Vec2{cell.x + 0.5f, -(cell.y + 1)} * CELL_SIZE;
+    return Physics::OverlapPoint(feet + Vec2::DOWN * UNDER_FEET, hero->GroundMask()) != nullptr;
 }
 
 std::string GameView::Whereabouts() {
@@ -146,11 +157,17 @@ int GameView::BombsAlight() {
 Ref<Object> GameView::Nearest(std::string_view name) {
     const Vec2 hero = Player::LastPosition();
     Object* nearest = nullptr;
-    for (Object* object : ObjectTree::Stage().Subtree()) {
-        if (!object->IsActive() || !object->Name().starts_with(name) || IsInAnotherRoom(*object)) continue;
-        if (!nearest || Distance(object->Position(), hero) < Distance(nearest->Position(), hero)) nearest = object;
-    }
+    AnyNamed(name, [&](Object& object) {
+        if (!nearest || Distance(object.Position(), hero) < Distance(nearest->Position(), hero)) nearest = &object;
+        return false;
+    });
     return nearest;
+}
+
+bool GameView::AnyNamed(std::string_view name, const std::function<bool(Object& object)>& meets) {
+    return std::ranges::any_of(ObjectTree::Stage().Subtree(), [&](Object* object) {
+        return object->IsActive() && object->Name().starts_with(name) && !IsInAnotherRoom(*object) && meets(*object);
+    });
 }
 
 std::optional<Vec2> GameView::ButtonOnScreen(std::string_view pathEnd) {

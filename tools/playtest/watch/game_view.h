@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,6 +30,8 @@ public:
     /// The cell that feet at this place in the world stand in: whole numbers are the middle of a column, and the
     /// floor of a row.
     static Vec2 CellAt(Vec2 feet);
+    /// Whether the hero would find ground under its feet in this cell of the current room, as its own probe does.
+    static bool HasFloor(Vec2 cell);
     /// Room and cell, in words.
     static std::string Whereabouts();
 
@@ -50,6 +53,8 @@ public:
     /// Of the active objects whose name starts with the text, the nearest to the hero. Those in other rooms do not
     /// count.
     static Ref<Object> Nearest(std::string_view name);
+    /// Whether one of the active objects whose name starts with the text, those in other rooms aside, meets the test.
+    static bool AnyNamed(std::string_view name, const std::function<bool(Object& object)>& meets);
 
     /// The middle, in viewport units, of the button in view whose object's path ends so.
     static std::optional<Vec2> ButtonOnScreen(std::string_view pathEnd);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/strings.h"
+#include "levels/flow/level_start.h"
 #include "measure/allocations.h"
 #include "watch/game_view.h"
 
@@ -38,7 +39,7 @@ void Journal::NoteFrame() {
     m_WasDead = GameView::IsDead();
     const std::string room = GameView::RoomName();
     AddOnce(rooms, room);
-    if (room == CHECKPOINT_ROOM) gemsAtCheckpoint = GameView::ItemCount("Greengem");
+    if (room == CHECKPOINT_ROOM) gemsAtCheckpoint = GameView::ItemCount(LevelStart::GREENGEM);
 }
 
 int Journal::CountLogged(std::string_view text) const {

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/scenes.h"
+#include "levels/flow/level_start.h"
 #include "session.h"
 #include "watch/game_view.h"
 
@@ -34,7 +35,7 @@ void WriteReport(const Session& session, const std::string& path) {
         {"x", hero ? Json(hero->x) : Json()},
         {"y", hero ? Json(hero->y) : Json()},
         {"deaths", journal.deaths},
-        {"gems", GameView::ItemCount("Greengem")},
+        {"gems", GameView::ItemCount(LevelStart::GREENGEM)},
         {"errors", journal.errors.size()},
         {"upsets", journal.upsets},
         {"rooms", journal.rooms},

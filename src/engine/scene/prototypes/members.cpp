@@ -18,6 +18,7 @@ Tracked* Remap::operator()(Tracked* original) const {
 
 void Members::Read(const DataNode& map, void* owner) const {
     for (const DataNode& entry : map.Entries()) ReadEntry(entry, owner);
+    if (check) check(map, owner);
 }
 
 void Members::ReadEntry(const DataNode& entry, void* owner) const {
@@ -38,6 +39,12 @@ void Members::Copy(const void* fromOwner, void* toOwner) const {
 
 void Members::Redirect(const Remap& remap, void* owner) const {
     for (const auto& field : fields) field->Redirect(remap, owner);
+}
+
+const FieldInfo* Members::FindField(std::string_view name) const {
+    for (const std::unique_ptr<FieldInfo>& field : fields)
+        if (field->name == name) return field.get();
+    return nullptr;
 }
 
 const MethodInfo* Members::FindMethod(std::string_view name, bool withArgument) const {

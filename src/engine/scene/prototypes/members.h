@@ -33,6 +33,8 @@ public:
     virtual void Append(const DataNode& node, void* owner) const = 0;
     virtual void Copy(const void* fromOwner, void* toOwner) const = 0;
     virtual void Redirect(const Remap& remap, void* owner) const = 0;
+    virtual const std::type_info& Type() const = 0;
+    virtual const void* Address(const void* owner) const = 0;
 
     std::string_view name;
 };
@@ -52,6 +54,8 @@ struct MethodInfo {
 struct Members {
     std::vector<std::unique_ptr<FieldInfo>> fields;
     std::vector<MethodInfo> methods;
+    /// When set, looks at a record once all the fields that a map gives it are read, for what no one field can tell.
+    std::function<void(const DataNode& map, const void* owner)> check;
 
     /// Sets the fields that a map names. A key that ends in "+" adds to a list or an event.
     void Read(const DataNode& map, void* owner) const;
@@ -59,6 +63,7 @@ struct Members {
     void Copy(const void* fromOwner, void* toOwner) const;
     void Redirect(const Remap& remap, void* owner) const;
 
+    const FieldInfo* FindField(std::string_view name) const;
     const MethodInfo* FindMethod(std::string_view name, bool withArgument) const;
     const MethodInfo* FindReceiver(std::string_view message, Argument argument) const;
 };

@@ -1,0 +1,30 @@
+#include "engine/physics/collider.h"
+#include "engine/physics/collision_rules.h"
+#include "engine/scene/component_type.h"
+#include "fight/forecast.h"
+#include "levels/flow/level_start.h"
+#include "player/bomb.h"
+#include "player/player.h"
+
+namespace skarvel {
+// Read anew for each forecast, so that it follows a template however it is retuned.
+Forecast::Tuning Forecast::Tuning::OfTemplates() {
+    const Object& hero = FieldValue<Template>(*LevelStart::Instance(), "m_PlayerPrefab").Prototype();
+    const Player& player = *hero.Get<Player>();
+    const Bomb& bomb = *FieldValue<Template>(player, "m_BombPrefab").Prototype().Get<Bomb>();
+    return {
+        .heroHalfSize = hero.Get<BoxCollider>()->Size() / 2,
+        .walkSpeed = FieldValue<float>(player, "m_MoveSpeed"),
+        .deadlyBlastRange = FieldValue<float>(player, "m_DieRange"),
+        .heroBlastPoint = FieldValue<Vec2>(player, "m_DieOffset"),
+        .bombHalfSize = FieldValue<float>(player, "m_BombHeight") / 2,
+        .bombMiddle = FieldValue<Vec2>(bomb, "m_ExplosionOffset"),
+        .rollSpeed = FieldValue<float>(bomb, "m_KickVelocity"),
+        .bombBlastRadius = FieldValue<float>(bomb, "m_ExplodeRadius"),
+        .fuseFrames = FramesIn(FieldValue<float>(bomb, "m_BombTime")),
+        .reactionFrames = FramesIn(FieldValue<float>(bomb, "m_BombReactionDelay")),
+        .gravity = PerRun<CollisionRules>().Gravity(),
+    };
+}
+
+}  // namespace skarvel
