@@ -89,7 +89,7 @@ TEST_F(Menus, AChoiceThatIsWithheldIsSkippedAndWhenSavedShowsAsTheFirstOfferedUn
         void Hear(int choice) { heard.push_back(choice); }
         std::vector<int> heard;
     } ear;
-    Messenger<int>::AddListener("Pick", &ear, &Ear::Hear);
+    Messenger<int>::AddListener("Rumble", &ear, &Ear::Hear);
     Object& row = Make(R"(
         Row:
           base: OptionChoice
@@ -97,8 +97,8 @@ TEST_F(Menus, AChoiceThatIsWithheldIsSkippedAndWhenSavedShowsAsTheFirstOfferedUn
             EvenChoices: {}
             TextMenuOption:
               m_PrefsID: Pick
-              m_Choices: [{m_DisplayTag: a, m_EventID: Pick}, {m_DisplayTag: b, m_EventID: Pick},
-                          {m_DisplayTag: c, m_EventID: Pick}, {m_DisplayTag: d, m_EventID: Pick}]
+              m_Choices: [{m_DisplayTag: a, m_EventID: Rumble}, {m_DisplayTag: b, m_EventID: Rumble},
+                          {m_DisplayTag: c, m_EventID: Rumble}, {m_DisplayTag: d, m_EventID: Rumble}]
     )");
     const auto shown = [&] { return row.FindChild("value")->Get<Text>()->text; };
     EXPECT_EQ(shown(), "a");
@@ -107,7 +107,7 @@ TEST_F(Menus, AChoiceThatIsWithheldIsSkippedAndWhenSavedShowsAsTheFirstOfferedUn
     for (const bool positive : {true, true, false, false}) option.UpdateValue(positive);
     EXPECT_EQ(ear.heard, (std::vector{3, 2, 0, 2, 0}));  // The saved one, not its stand-in, at first.
     EXPECT_EQ(shown(), "a");
-    Messenger<int>::RemoveListener("Pick", &ear, &Ear::Hear);
+    Messenger<int>::RemoveListener("Rumble", &ear, &Ear::Hear);
 }
 
 TEST_F(Menus, TheLanguageIsOfferedOnlyByAnEditionThatLetsItBeChosen) {
