@@ -33,6 +33,19 @@ def ask_to_close(display_name, window):
     x11.XCloseDisplay(display)
 
 
+def set_work_area(display_name, x, y, width, height):
+    """What a window manager announces when a panel takes part of the display."""
+    x11 = ctypes.CDLL("libX11.so.6")
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XDefaultRootWindow.restype = ctypes.c_ulong
+    display = ctypes.c_void_p(x11.XOpenDisplay(display_name.encode()))
+    area = (ctypes.c_long * 4)(x, y, width, height)
+    x11.XChangeProperty(display, ctypes.c_ulong(x11.XDefaultRootWindow(display)),
+                        ctypes.c_ulong(x11.XInternAtom(display, b"_NET_WORKAREA", False)),
+                        ctypes.c_ulong(x11.XInternAtom(display, b"CARDINAL", False)), 32, 0, area, 4)
+    x11.XCloseDisplay(display)
+
+
 class ExecutableTest(unittest.TestCase):
     def setUp(self):
         self.home = Path(self.enterContext(tempfile.TemporaryDirectory()))
@@ -59,6 +72,16 @@ class ExecutableTest(unittest.TestCase):
 
     def find_window(self):
         return subprocess.check_output(["xdotool", *FIND_WINDOW], env=self.environment)
+
+    def window_geometry(self):
+        """Where the window lies on the display, and how large it is; nothing while it is not shown."""
+        found = subprocess.run(["xdotool", *FIND_WINDOW, "getwindowgeometry", "--shell"], env=self.environment,
+                               capture_output=True, text=True, timeout=PATIENCE_SECONDS, check=False)
+        values = dict(line.split("=") for line in found.stdout.split())
+        return tuple(int(values[key]) for key in ("X", "Y", "WIDTH", "HEIGHT")) if values else None
+
+    def saved_preferences(self, edition):
+        return self.home / ".local/share" / edition / "preferences.json"
 
     def keep_trying(self, game, attempt):
         deadline = time.monotonic() + PATIENCE_SECONDS
@@ -100,8 +123,24 @@ class ExecutableTest(unittest.TestCase):
                 end(game)
                 self.assertEqual(game.wait(PATIENCE_SECONDS), 0)
                 self.assertNotRegex(self.log.read_text(), "(?m)^error:")
-                saved = json.loads((self.home / ".local/share" / edition / "preferences.json").read_text())
+                saved = json.loads(self.saved_preferences(edition).read_text())
                 self.assertIn("Progress", saved)
+
+    def test_a_saved_screen_comes_back_inside_the_display_without_a_window_manager(self):
+        self.start_display()
+        set_work_area(self.environment["DISPLAY"], 0, 40, 1280, 680)  # A panel along the top.
+        cases = {"a window too large for it": ({"Fullscreen": 1, "Resolution": 5}, (36, 40, 1208, 680)),
+                 "full screen": ({"Fullscreen": 0, "Resolution": 0}, (0, 0, 1280, 720))}
+        for case, (saved, geometry) in cases.items():
+            with self.subTest(case):
+                self.saved_preferences("skarvel").parent.mkdir(parents=True, exist_ok=True)
+                self.saved_preferences("skarvel").write_text(json.dumps(saved))
+                game = self.start_game("skarvel")
+                self.keep_trying(game, lambda: self.window_geometry() == geometry)
+                game.send_signal(signal.SIGTERM)
+                self.assertEqual(game.wait(PATIENCE_SECONDS), 0)
+                kept = json.loads(self.saved_preferences("skarvel").read_text())
+                self.assertEqual({key: kept[key] for key in saved}, saved)
 
 
 if __name__ == "__main__":

@@ -65,6 +65,7 @@ void AddFrontendComponents() {
     ComponentTypes::Add<UISlide>();
     ComponentTypes::Add<OptionsManager>();
     ComponentTypes::Add<StandaloneScreen>();
+    ComponentTypes::Add<FittingResolutions>();
     ComponentTypes::Add<TimerUI>();
     ComponentTypes::Add<GooglePlayButton>();
     ComponentTypes::Add<GoToQuorvex>();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/base/log.h"
 
@@ -58,7 +59,11 @@ void Devices::Translate(const SDL_Event& event) {
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             return Input::Feed(KeyChange{static_cast<Key>(event.key.keysym.scancode), event.type == SDL_KEYDOWN});
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_ENTER) m_PointerEntering = true;
+            return;
         case SDL_MOUSEMOTION:
+            if (!IsOwnMotion(event.motion)) return;
             return FeedMouse(event.motion.windowID, event.motion.x, event.motion.y, TouchPhase::MOVED);
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
@@ -84,6 +89,14 @@ void Devices::Translate(const SDL_Event& event) {
         default:
             return;
     }
+}
+
+// When the window moves, grows or changes mode under a pointer at rest, SDL reports the pointer's entering it, or again
+// where it last was in it, as a motion.
+bool Devices::IsOwnMotion(const SDL_MouseMotionEvent& motion) {
+    const PointerPlace place{motion.windowID, motion.x, motion.y};
+    const bool isRepeated = place == std::exchange(m_PointerPlace, place);
+    return !std::exchange(m_PointerEntering, false) && !isRepeated;
 }
 
 void Devices::Rumble(const RumbleRequest& request) const {

@@ -6,6 +6,7 @@
 #include "engine/input/input.h"
 
 union SDL_Event;
+struct SDL_MouseMotionEvent;
 
 namespace skarvel {
 
@@ -25,9 +26,20 @@ private:
     void PlugIn(int deviceIndex);
     void PullOut(int32_t pad);
     void MoveStick(int32_t pad, int axis, int position);
+    bool IsOwnMotion(const SDL_MouseMotionEvent& motion);
 
     std::vector<int32_t> m_Pads;
     int32_t m_PadInHand = -1;
+    struct PointerPlace {
+        uint32_t window = 0;
+        int x = -1;
+        int y = -1;
+
+        bool operator==(const PointerPlace&) const = default;
+    };
+
+    bool m_PointerEntering = false;  ///< The next motion only tells where the pointer came in.
+    PointerPlace m_PointerPlace;     ///< In the window, as the last motion gave it.
 };
 
 }  // namespace skarvel

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <string_view>
 
 #ifdef __SANITIZE_ADDRESS__
@@ -45,6 +46,19 @@ void StartVideo(bool offscreen) {
     if (DriverShowsNothing() && !driverWasChosen) throw PlatformError("There is no display to open a window on");
 }
 
+/// The display less its panels and docks, or all of it when nothing says where they are.
+SDL_Rect UsableArea(int display) {
+    SDL_Rect area{};
+    if (SDL_GetDisplayUsableBounds(display, &area) != 0) SDL_GetDisplayBounds(display, &area);
+    return area;
+}
+
+/// The middle of `area`, but never so far up or left that a frame would leave it.
+int Centred(int areaStart, int areaLength, int length, int frameBefore, int frameAfter) {
+    const int room = areaLength - frameBefore - frameAfter;
+    return areaStart + frameBefore + std::max((room - length) / 2, 0);
+}
+
 }  // namespace
 
 Window::Window(const WindowSettings& settings) {
@@ -72,11 +86,16 @@ void Window::Open(const WindowSettings& settings) {
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
-    m_Window =
-        SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.size.width,
-                         settings.size.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    // Shown only once it is where it belongs, so that it never flashes past at a size that does not fit.
+    m_Offscreen = settings.offscreen;
+    m_WindowedSize = settings.size;
+    m_Window = SDL_CreateWindow(
+        settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.size.width,
+        settings.size.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (!m_Window) Fail("A window for OpenGL ES 2 could not be opened");
     SDL_SetWindowMinimumSize(m_Window, SMALLEST_SIZE.width, SMALLEST_SIZE.height);
+    PlaceWindowed();
+    SDL_ShowWindow(m_Window);
     SDL_StopTextInput();  // An input method would swallow the letter keys.
 
     m_Context = SDL_GL_CreateContext(m_Window);
@@ -101,8 +120,37 @@ PixelSize Window::Size() const {
 }
 
 void Window::Resize(PixelSize size) {
+    m_WindowedSize = size;
+    if (!IsFullscreen()) PlaceWindowed();
+}
+
+PixelSize Window::RoomForWindow() const {
+    if (m_Offscreen) return UNLIMITED_ROOM;
+    const SDL_Rect area = UsableArea(Display());
+    const Frame frame = WindowFrame();
+    return {area.w - frame.left - frame.right, area.h - frame.top - frame.bottom};
+}
+
+// Full screen has none, and a window that has just left it has none yet, so the one it had last counts.
+Window::Frame Window::WindowFrame() const {
+    Frame frame;
+    const bool isKnown = SDL_GetWindowBordersSize(m_Window, &frame.top, &frame.left, &frame.bottom, &frame.right) == 0;
+    if (isKnown && !IsFullscreen() && frame != Frame{}) m_Frame = frame;
+    return m_Frame;
+}
+
+int Window::Display() const {
+    return std::max(SDL_GetWindowDisplayIndex(m_Window), 0);
+}
+
+void Window::PlaceWindowed() {
+    const PixelSize size = FitWithin(m_WindowedSize, RoomForWindow());
     SDL_SetWindowSize(m_Window, size.width, size.height);
-    SDL_SetWindowPosition(m_Window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    if (m_Offscreen) return;
+    const SDL_Rect area = UsableArea(Display());
+    const Frame frame = WindowFrame();
+    SDL_SetWindowPosition(m_Window, Centred(area.x, area.w, size.width, frame.left, frame.right),
+                          Centred(area.y, area.h, size.height, frame.top, frame.bottom));
 }
 
 bool Window::IsFullscreen() const {
@@ -110,7 +158,22 @@ bool Window::IsFullscreen() const {
 }
 
 void Window::SetFullscreen(bool fullscreen) {
-    SDL_SetWindowFullscreen(m_Window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (fullscreen == IsFullscreen()) return;
+    if (!fullscreen) {
+        SDL_SetWindowFullscreen(m_Window, 0);
+        return PlaceWindowed();
+    }
+    if (!m_Offscreen) CoverDisplay();
+    SDL_SetWindowFullscreen(m_Window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+// A window manager makes the window cover the display when asked to. Without one nobody does, and SDL would draw the
+// display's size into a window that stayed as it was.
+void Window::CoverDisplay() {
+    SDL_Rect display{};
+    if (SDL_GetDisplayBounds(Display(), &display) != 0) return;
+    SDL_SetWindowPosition(m_Window, display.x, display.y);
+    SDL_SetWindowSize(m_Window, display.w, display.h);
 }
 
 bool Window::IsMinimized() const {

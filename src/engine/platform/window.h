@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/platform/display.h"
+
 struct SDL_Window;
 
 namespace skarvel {
@@ -11,13 +13,6 @@ namespace skarvel {
 class PlatformError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
-};
-
-struct PixelSize {
-    int width = 0;
-    int height = 0;
-
-    bool operator==(const PixelSize&) const = default;
 };
 
 struct WindowSettings {
@@ -41,11 +36,15 @@ public:
 
     /// Of the default framebuffer.
     PixelSize Size() const;
-    /// The size to have while not in full screen.
+    /// The size to have while not in full screen, made smaller to fit when the display has no room for it.
     void Resize(PixelSize size);
+    /// The largest picture that a window can show on its display: the display less its panels, and less the window's
+    /// own frame.
+    PixelSize RoomForWindow() const;
 
     bool IsFullscreen() const;
-    /// Full screen covers the desktop at its own resolution; the display mode never changes.
+    /// Full screen covers the display at the desktop's resolution, with or without a window manager; the display mode
+    /// never changes.
     void SetFullscreen(bool fullscreen);
 
     bool IsMinimized() const;
@@ -54,11 +53,28 @@ public:
     void Present();
 
 private:
+    /// What the window manager adds round the window. Without one there is nothing.
+    struct Frame {
+        int top = 0;
+        int left = 0;
+        int bottom = 0;
+        int right = 0;
+
+        bool operator==(const Frame&) const = default;
+    };
+
     void Open(const WindowSettings& settings);
     void Close();
+    int Display() const;
+    Frame WindowFrame() const;
+    void PlaceWindowed();
+    void CoverDisplay();
 
     SDL_Window* m_Window = nullptr;
     void* m_Context = nullptr;
+    bool m_Offscreen = false;
+    PixelSize m_WindowedSize;  ///< As asked for, which may be more than the display holds.
+    mutable Frame m_Frame;
 };
 
 }  // namespace skarvel

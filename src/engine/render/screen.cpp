@@ -46,6 +46,10 @@ void Screen::LimitResolution(PixelSize size) {
     PerRun<ScreenState>().maxHeight = size.height < WindowSize().height ? std::optional(size.height) : std::nullopt;
 }
 
+PixelSize Screen::RoomForWindow() {
+    return Window::Current() ? Window::Current()->RoomForWindow() : UNLIMITED_ROOM;
+}
+
 bool Screen::IsFullscreen() {
     return Window::Current() ? Window::Current()->IsFullscreen() : PerRun<ScreenState>().fullscreen;
 }

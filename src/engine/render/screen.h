@@ -19,6 +19,9 @@ public:
     /// Draws the world no finer than `size` and stretches it over the window, which stays as it is.
     static void LimitResolution(PixelSize size);
 
+    /// How large a window the display has room for; a run without a window has room for any.
+    static PixelSize RoomForWindow();
+
     static bool IsFullscreen();
     static void SetFullscreen(bool fullscreen);
 };

@@ -8,6 +8,7 @@
 #include "engine/text/text.h"
 #include "frontend/localisation/localised_text.h"
 #include "frontend/localisation/localization_manager.h"
+#include "frontend/menus/choice_filter.h"
 
 namespace skarvel {
 
@@ -42,9 +43,21 @@ void TextMenuOption::LoadChoice() {
     m_CurrentChoice = saved >= 0 && saved < std::ssize(m_Choices) ? saved : m_DefaultChoice;
 }
 
+bool TextMenuOption::Offers(int choice) const {
+    const ChoiceFilter* filter = Get<ChoiceFilter>();
+    return !filter || filter->Offers(choice);
+}
+
+int TextMenuOption::ShownChoice() const {
+    if (Offers(m_CurrentChoice)) return m_CurrentChoice;
+    for (int choice = 0; choice < std::ssize(m_Choices); ++choice)
+        if (Offers(choice)) return choice;
+    return m_CurrentChoice;
+}
+
 void TextMenuOption::ShowChoice() {
     if (m_Choices.empty()) return;
-    const std::string& tag = m_Choices.at(m_CurrentChoice).m_DisplayTag;
+    const std::string& tag = m_Choices.at(ShownChoice()).m_DisplayTag;
     m_LinkedObject->text = tag;
     LocalisedText* localised = m_LinkedObject->Get<LocalisedText>();
     if (m_LocalisedLinkedObject && localised) localised->SetToKey(tag);
@@ -64,8 +77,13 @@ void TextMenuOption::UpdateSelection(bool isSelected) {
 }
 
 void TextMenuOption::UpdateValue(bool positive) {
-    m_CurrentChoice =
-        Utils::wrapIntToRange(m_CurrentChoice + (positive ? 1 : -1), 0, static_cast<int>(m_Choices.size()));
+    const int count = static_cast<int>(m_Choices.size());
+    int choice = ShownChoice();
+    for (int step = 0; step < count; ++step) {
+        choice = Utils::wrapIntToRange(choice + (positive ? 1 : -1), 0, count);
+        if (Offers(choice)) break;
+    }
+    m_CurrentChoice = choice;
     RequestSound("MenuNavHorizontal");
     FireChoice();
 }

@@ -8,7 +8,8 @@
 
 namespace skarvel {
 
-/// An item that steps through named choices. Whoever answers a choice's event saves it.
+/// An item that steps through named choices, skipping those that a `ChoiceFilter` beside it withholds. Whoever answers
+/// a choice's event saves it.
 class TextMenuOption : public IMenuOption {
 public:
     struct MenuOptionChoice {
@@ -31,6 +32,9 @@ private:
     void LoadChoice();
     void ShowChoice();
     void FireChoice();
+    bool Offers(int choice) const;
+    /// The saved choice, or what stands in for it when this machine cannot have it.
+    int ShownChoice() const;
 
     std::string m_PrefsID;
     int m_DefaultChoice = 0;

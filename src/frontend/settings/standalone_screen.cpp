@@ -11,12 +11,22 @@ void StandaloneScreen::SetResolution(int index, const MiscAssets& assets) {
     Screen::SetResolution({option.m_Width, option.m_Height}, index == 0);
 }
 
+bool StandaloneScreen::Offers(int index, const MiscAssets& assets, PixelSize room) {
+    if (index == 0) return true;
+    const ResolutionOption& option = assets.m_ResolutionOptions.at(index);
+    return Fits({option.m_Width, option.m_Height}, room);
+}
+
 void StandaloneScreen::OnEnable() {
     Listen<"OnResolutionChanged">(this, &StandaloneScreen::OnResolutionChanged);
 }
 
 void StandaloneScreen::OnResolutionChanged(int index) {
     SetResolution(index, MiscAssets::Get());
+}
+
+bool FittingResolutions::Offers(int choice) const {
+    return StandaloneScreen::Offers(choice, MiscAssets::Get(), Screen::RoomForWindow());
 }
 
 }  // namespace skarvel

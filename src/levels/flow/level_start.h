@@ -208,6 +208,9 @@ private:
     void ChooseStartRoom();
     void FadeSceneIn();
     void SpawnPlayer();
+    Routine HandOverOnceShown(Ref<Player> hero);
+    /// The intro room's first visit, whose opening shows the hero.
+    bool IsOpeningDue() const;
     void StartMusicOrIntro();
     void AimCamera();
     void InitialPlayerSpawn();
@@ -266,6 +269,7 @@ private:
     bool m_CanSkipGameOver = false;
     bool m_ElixirUsed = false;  ///< The next reload stays in the current room.
     bool m_Left1stRoom = false;
+    RoutineId m_HandOver = RoutineId::NONE;  ///< Of the controls, once the scene shows.
 };
 
 }  // namespace skarvel

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <vector>
+
 #include "core/bus/messenger.h"
 #include "core/pool/simple_pool.h"
 #include "core/save/save_manager.h"
@@ -10,6 +13,7 @@
 #include "levels/rooms/level.h"
 #include "player/camera/follow_cam.h"
 #include "player/camera/screen_effect.h"
+#include "player/camera/screen_wipe.h"
 #include "player/player.h"
 
 namespace skarvel {
@@ -46,6 +50,12 @@ void LevelStart::InitInGame() {
         Hero()->Respawn();
     else if (!InIntro())
         Messenger<>::Broadcast("ResetInput");
+    // A revival and the opening hand the controls over themselves.
+    if (!m_ElixirUsed && !IsOpeningDue()) {
+        Hero()->DisableInput();
+        StopRoutine(m_HandOver);
+        m_HandOver = Start(HandOverOnceShown(Hero()));
+    }
     if (!InIntro()) Messenger<>::Broadcast("SlideUIIn");
     Messenger<>::Broadcast("UpdateItemCountUI");
     ShowOnlyCurrentRoom();
@@ -78,6 +88,18 @@ void LevelStart::FadeSceneIn() {
     });
 }
 
+// Controls that come before the picture would have the first moments of play played blind.
+Routine LevelStart::HandOverOnceShown(Ref<Player> hero) {
+    std::vector<Ref<ScreenWipe>> wipes;
+    for (ScreenWipe* wipe : Scenes::FindAll<ScreenWipe>()) wipes.emplace_back(wipe);
+    const auto isCovered = [&wipes] {
+        return std::ranges::any_of(
+            wipes, [](const Ref<ScreenWipe>& wipe) { return wipe && wipe->IsRunning() && wipe->Coverage() > 0; });
+    };
+    while (isCovered()) co_await NextFrame();
+    if (hero) hero->EnableInput();
+}
+
 void LevelStart::SpawnPlayer() {
     // A moving platform may have adopted the last hero, which then outlived its scene.
     if (m_Player) m_Player->Destroy();
@@ -85,8 +107,12 @@ void LevelStart::SpawnPlayer() {
     m_Player = &SimplePool::Spawn(m_PlayerPrefab, m_PlayerSpawn->Position());
 }
 
+bool LevelStart::IsOpeningDue() const {
+    return InIntro() && !m_IntroPlayed;
+}
+
 void LevelStart::StartMusicOrIntro() {
-    if (InIntro() && !m_IntroPlayed) {
+    if (IsOpeningDue()) {
         Hero()->Visibility(false);
         Hero()->DisableInput();
         return;

@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include "engine/platform/window.h"
 #include "support/engine_test.h"
 
 namespace skarvel {
@@ -53,6 +54,31 @@ TEST_F(GamepadTest, PlaysAndRumblesFromBeingPluggedInUntilItIsPulledOut) {
     EXPECT_EQ(Input::GamepadCount(), pluggedIn - 1);
     EXPECT_FALSE(Input::AnyHeld());
     EXPECT_EQ(Input::Axis("Vertical"), 0);
+}
+
+/// The window moving, growing or changing mode under a pointer at rest brings the pointer into it, or has SDL say again
+/// where it is, which is no motion.
+TEST_F(EngineTest, OnlyThePointersOwnMotionMovesIt) {
+    const Window window({.size = {200, 100}, .offscreen = true});
+    Devices devices;
+    const Uint32 id = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
+    const auto frameWith = [&](std::initializer_list<SDL_Event> events) {
+        for (const SDL_Event& event : events) devices.Translate(event);
+        RunFrames();
+        return Input::MouseMoved();
+    };
+    const SDL_Event entered{.window = {.type = SDL_WINDOWEVENT, .windowID = id, .event = SDL_WINDOWEVENT_ENTER}};
+    const auto motionTo = [&](int x, int y) {
+        return SDL_Event{.motion = {.type = SDL_MOUSEMOTION, .windowID = id, .x = x, .y = y}};
+    };
+
+    EXPECT_FALSE(frameWith({entered, motionTo(50, 50)}));
+    EXPECT_TRUE(frameWith({motionTo(100, 50)}));
+    EXPECT_EQ(Input::MousePosition(), (Vec2{0.5f, 0.5f}));
+    EXPECT_FALSE(frameWith({entered, motionTo(20, 20)}));
+    EXPECT_EQ(Input::MousePosition(), (Vec2{0.5f, 0.5f}));
+    EXPECT_TRUE(frameWith({entered, motionTo(20, 20), motionTo(22, 20)}));
+    EXPECT_FALSE(frameWith({motionTo(22, 20)}));
 }
 
 }  // namespace

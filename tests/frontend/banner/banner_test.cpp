@@ -1,3 +1,8 @@
+#include <algorithm>
+#include <set>
+#include <string>
+
+#include "engine/text/text.h"
 #include "frontend/banner/checkpoint_text.h"
 #include "support/game_test.h"
 
@@ -90,6 +95,29 @@ SharpBanner:
     RunFrames();
     EXPECT_EQ(ShadeAlpha(), 0);
     EXPECT_EQ(GlyphOf("middle", 0).colors[0].a, 0);
+}
+
+/// Copies that start on the line they slide to read as ghosts of its letters rather than as letters flying in.
+TEST_F(BannerTest, SlidingLettersAreFirstSeenClearOfTheLineAndPassBeneathIt) {
+    Object& banner = Make("SeenBanner: {base: Banner}");
+    const auto copy = [&](const char* name) { return banner.FindChild(name)->Get<Text>(); };
+    const auto rows = [](const Glyph& glyph) { return std::minmax(glyph.corners[0].y, glyph.corners[2].y); };
+    banner.Get<CheckpointText>()->NewMsg("The Mossy Gate");
+    std::set<std::pair<std::string, int>> seen;
+    ASSERT_TRUE(RunUntil([&] {
+        for (const char* name : {"upper", "lower"}) {
+            for (int index = 0; index < std::ssize(copy(name)->Glyphs()); ++index) {
+                const Glyph& glyph = copy(name)->Glyphs()[index];
+                if (!glyph.IsVisible() || glyph.colors[0].a == 0 || !seen.emplace(name, index).second) continue;
+                const auto [bottom, top] = rows(glyph);
+                const auto [lineBottom, lineTop] = rows(copy("middle")->Glyphs()[index]);
+                EXPECT_TRUE(bottom > lineTop || top < lineBottom) << name << " " << index;
+            }
+        }
+        return banner.Get<CheckpointText>()->GetState() == State::HOLD;
+    }));
+    EXPECT_EQ(seen.size(), 24);  // Twelve letters in each copy; blanks are never drawn.
+    EXPECT_GT(copy("middle")->sortingOrder, std::max(copy("upper")->sortingOrder, copy("lower")->sortingOrder));
 }
 
 }  // namespace

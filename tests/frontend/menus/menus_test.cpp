@@ -2,18 +2,26 @@
 
 #include "core/assets/misc_assets.h"
 #include "core/bus/messenger.h"
+#include "core/edition.h"
 #include "core/save/save_manager.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/text.h"
 #include "engine/ui/image.h"
 #include "frontend/localisation/localised_text.h"
 #include "frontend/localisation/localization_manager.h"
+#include "frontend/menus/choice_filter.h"
 #include "frontend/menus/menu.h"
 #include "frontend/menus/text_menu_option.h"
 #include "support/game_test.h"
 
 namespace skarvel {
 namespace {
+
+/// Offers the even choices.
+class EvenChoices : public ChoiceFilter {
+public:
+    bool Offers(int choice) const override { return choice % 2 == 0; }
+};
 
 class Menus : public GameTest {
 protected:
@@ -71,6 +79,47 @@ TEST_F(Menus, TheResolutionsOfferedAreThoseOfTheSettings) {
         Row("resolution")->Get<TextMenuOption>()->UpdateValue(true);
     }
     EXPECT_EQ(SaveManager::GetInt("Resolution"), 0);
+}
+
+TEST_F(Menus, AChoiceThatIsWithheldIsSkippedAndWhenSavedShowsAsTheFirstOfferedUntilAnotherIsChosen) {
+    ComponentTypes::Add<EvenChoices>();
+    SaveManager::SetInt("Pick", 3);
+    LoadManagers();
+    struct Ear {
+        void Hear(int choice) { heard.push_back(choice); }
+        std::vector<int> heard;
+    } ear;
+    Messenger<int>::AddListener("Rumble", &ear, &Ear::Hear);
+    Object& row = Make(R"(
+        Row:
+          base: OptionChoice
+          components:
+            EvenChoices: {}
+            TextMenuOption:
+              m_PrefsID: Pick
+              m_Choices: [{m_DisplayTag: a, m_EventID: Rumble}, {m_DisplayTag: b, m_EventID: Rumble},
+                          {m_DisplayTag: c, m_EventID: Rumble}, {m_DisplayTag: d, m_EventID: Rumble}]
+    )");
+    const auto shown = [&] { return row.FindChild("value")->Get<Text>()->text; };
+    EXPECT_EQ(shown(), "a");
+
+    TextMenuOption& option = *row.Get<TextMenuOption>();
+    for (const bool positive : {true, true, false, false}) option.UpdateValue(positive);
+    EXPECT_EQ(ear.heard, (std::vector{3, 2, 0, 2, 0}));  // The saved one, not its stand-in, at first.
+    EXPECT_EQ(shown(), "a");
+    Messenger<int>::RemoveListener("Rumble", &ear, &Ear::Hear);
+}
+
+TEST_F(Menus, TheLanguageIsOfferedOnlyByAnEditionThatLetsItBeChosen) {
+    for (const Edition& edition : {DESKTOP_EDITION, MOBILE_EDITION}) {
+        RestartEngine();
+        Edition::Select(edition);
+        OpenOptions();
+        const Menu& page = *m_Pages->FindChild("options")->Get<Menu>();
+        const bool isOffered = std::ranges::count(page.m_Items, Row("language")) == 1;
+        EXPECT_EQ(isOffered, !edition.fixedLanguage) << edition.identifier;
+        EXPECT_EQ(Row("language")->IsActive(), isOffered) << edition.identifier;
+    }
 }
 
 TEST_F(Menus, EveryPageIsReadableInEveryLanguage) {

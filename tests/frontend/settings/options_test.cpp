@@ -1,7 +1,9 @@
+#include "core/assets/misc_assets.h"
 #include "core/bus/messenger.h"
 #include "core/save/save_manager.h"
 #include "engine/render/screen.h"
 #include "frontend/settings/options_manager.h"
+#include "frontend/settings/standalone_screen.h"
 #include "support/game_test.h"
 
 namespace skarvel {
@@ -57,6 +59,22 @@ TEST_F(Settings, AToggleGoesBetweenSilenceAndFullVolume) {
     for (const int step : {0, 10}) {
         Messenger<>::Broadcast("MusicToggle");
         EXPECT_EQ(SaveManager::GetInt("MusicVolume"), step);
+    }
+}
+
+TEST_F(Settings, OnlyTheWindowsThatTheDisplayHasRoomForAreOffered) {
+    // Largest, 1136 x 640, 1280 x 720, 1515 x 853, 1600 x 900, 1920 x 1080.
+    const std::pair<PixelSize, std::vector<bool>> cases[] = {
+        {{1280, 695}, {true, true, false, false, false, false}},  // 1280 x 720 with a frame round the window.
+        {{1600, 900}, {true, true, true, true, true, false}},
+        {{1000, 560}, {true, false, false, false, false, false}},
+        {UNLIMITED_ROOM, {true, true, true, true, true, true}},
+    };
+    for (const auto& [room, offered] : cases) {
+        std::vector<bool> found;
+        for (int index = 0; index < std::ssize(MiscAssets::Get().m_ResolutionOptions); ++index)
+            found.push_back(StandaloneScreen::Offers(index, MiscAssets::Get(), room));
+        EXPECT_EQ(found, offered) << room.width << " x " << room.height;
     }
 }
 

@@ -1,7 +1,11 @@
+#include <functional>
+
 #include "core/bus/messenger.h"
 #include "engine/base/clock.h"
 #include "levels/flow/level_loader.h"
 #include "levels/flow/level_start.h"
+#include "player/camera/screen_wipe.h"
+#include "player/input/player_input.h"
 #include "player/player.h"
 #include "support/game_test.h"
 
@@ -12,6 +16,27 @@ class GameFlow : public GameTest {
 protected:
     GameFlow() { StartGame(); }
 };
+
+TEST_F(GameFlow, TheHeroTakesTheControlsOnlyOnceTheSceneShows) {
+    const auto takesControls = [this] { return Hero().m_InputController->Mode() != PlayerInput::INPUTMODE::NONE; };
+    const std::pair<const char*, std::function<void()>> loads[] = {
+        {"a reload", [] { Messenger<>::Broadcast("RELOADSCENE"); }},
+        {"a jump", [] { Flow().JumpToLevel("R1G2", "jungle"); }},
+    };
+    for (const auto& [name, load] : loads) {
+        const Ref<Object> oldHero = Flow().m_Player;
+        load();
+        ASSERT_TRUE(RunUntil([&] { return !oldHero && Flow().Hero(); })) << name;
+        Ref<ScreenWipe> wipe;  // The new scene's, which comes in covering it.
+        for (ScreenWipe* found : Scenes::FindAll<ScreenWipe>())
+            if (found->Coverage() > 0) wipe = found;
+        ASSERT_TRUE(wipe) << name;
+        ASSERT_TRUE(RunUntil([&] {
+            EXPECT_EQ(takesControls(), wipe->Coverage() == 0) << name << " at " << wipe->Coverage();
+            return takesControls();
+        })) << name;
+    }
+}
 
 TEST_F(GameFlow, ASystemPauseOnlyEverPauses) {
     for (const bool paused : {true, false, true}) {
