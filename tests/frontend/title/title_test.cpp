@@ -106,8 +106,8 @@ TEST_F(Title, StickMustReturnToRestBetweenSteps) {
 
 TEST_F(Title, ButtonFiresOnceUntilControlIsHandedBack) {
     OpenMainMenu();
+    Press(Key::DOWN);
     for (const int visits : {1, 2}) {
-        Press(Key::DOWN);
         Press(Key::ENTER);
         Press(Key::ENTER);
         m_Title->PressPointedButton();
@@ -121,6 +121,20 @@ TEST_F(Title, ButtonFiresOnceUntilControlIsHandedBack) {
         EXPECT_TRUE(m_Title->IsControlActive());
         EXPECT_EQ(Camera::Main()->Position(), Vec2(0, MENU_HEIGHT));
     }
+}
+
+// Back from the options, the cursor stays on Options: one more step up would otherwise be Quit.
+TEST_F(Title, BackFromAPageTheCursorIsOnItsButtonButTheTopScreenStartsAnew) {
+    OpenMainMenu();
+    Press(Key::DOWN);
+    Press(Key::ENTER);
+    RunSeconds(1);
+    Messenger<>::Broadcast("GoToTitle");
+    ASSERT_TRUE(RunUntil([this] { return m_Title->IsControlActive(); }));
+    EXPECT_EQ(m_Title->Selection(), 1);
+
+    OpenMainMenu();
+    EXPECT_EQ(m_Title->Selection(), 0);
 }
 
 TEST_F(Title, MakersButtonJoinsTheListOnceItHasAnAddress) {
