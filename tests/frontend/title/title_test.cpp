@@ -95,6 +95,23 @@ TEST_F(Title, SelectionWrapsAndLeavesEveryLabelItsShape) {
     EXPECT_EQ(StartLabel().Owner().LocalScale(), Vec2::ONE);
 }
 
+// A short label such as Quit's has its cursor as close as a long one's, not adrift in the middle of the screen.
+TEST_F(Title, TheCursorStandsJustLeftOfTheSelectedLabelsFirstLetter) {
+    OpenMainMenu();
+    const Object& cursor = *Scenes::FindByName("TitleMenu")->FindChild("menu/cursor");
+    for (const char* button : {"start", "options", "achievements", "credits", "quit"}) {
+        Text& label = *Scenes::FindByName("TitleMenu")->FindChild(fmt::format("menu/{}/label", button))->Get<Text>();
+        float ink = label.Box().max.x;
+        for (const Glyph& glyph : label.Glyphs())
+            for (const Vec2 corner : glyph.corners)
+                if (glyph.IsVisible()) ink = std::min(ink, corner.x);
+        const Vec2 firstLetter = label.Owner().World().Apply(Vec2{ink, 0});
+        EXPECT_NEAR(firstLetter.x - cursor.World().Apply(Vec2::ZERO).x, 14, 1) << button;
+        Press(Key::DOWN);
+        RunSeconds(0.5f);  // the label's blink is over
+    }
+}
+
 TEST_F(Title, StickMustReturnToRestBetweenSteps) {
     OpenMainMenu();
     Input::Feed(PadConnection{true});
