@@ -95,7 +95,8 @@ void TitleScreen::StartMenu() {
 
 void TitleScreen::StartingTitle() {
     m_AxisUsed = false;
-    m_CurrentSelectionIndex = 0;
+    // Back from a page, the cursor stays on the button that opened it; the top screen starts from the first.
+    if (m_OnTopScreen) m_CurrentSelectionIndex = 0;
     UpdateSelection(false);
     if (m_OnTopScreen)
         RestartTopScreen();

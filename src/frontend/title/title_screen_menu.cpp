@@ -1,10 +1,13 @@
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/bus/senders.h"
 #include "core/sound/sound_request.h"
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
 #include "engine/scene/missing.h"
+#include "engine/text/text.h"
 #include "engine/ui/button.h"
 #include "frontend/menus/selection_blink.h"
 #include "frontend/services/qzsdk_proxy.h"
@@ -60,6 +63,19 @@ void TitleScreen::PressPointedButton() {
     if (m_ControlActive) PressSelectedButton();
 }
 
+namespace {
+
+// Where a text's first letter begins, in the text's own space; the middle of its box when it has none.
+float FirstInkX(Text& text) {
+    float left = std::numeric_limits<float>::max();
+    for (const Glyph& glyph : text.Glyphs())
+        if (glyph.IsVisible())
+            for (const Vec2 corner : glyph.corners) left = std::min(left, corner.x);
+    return left == std::numeric_limits<float>::max() ? text.Box().Center().x : left;
+}
+
+}  // namespace
+
 void TitleScreen::UpdateSelection(bool play_sound) {
     if (m_Buttons.empty()) return;
     if (play_sound) RequestSound("MenuNavTick");
@@ -72,7 +88,12 @@ void TitleScreen::UpdateSelection(bool play_sound) {
             Found(button->GetAtOrBelow<Text>(), *this, fmt::format("a label on the button {}", button->Name()));
         if (!label) continue;
         label->color = button == selected ? m_ActiveColor : m_InactiveColor;
-        if (button == selected) BlinkSelection(*this, label->Owner());
+        if (button != selected) continue;
+        // The cursor stands beside the first letter, however short the label: the labels are centred.
+        const Vec2 place = selected->LocalPosition() + label->Owner().LocalPosition();
+        m_Cursor->SetLocalPosition(
+            {place.x + FirstInkX(*label) * label->Owner().LocalScale().x - m_CursorDist, place.y});
+        BlinkSelection(*this, label->Owner());
     }
 }
 

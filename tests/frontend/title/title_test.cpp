@@ -95,6 +95,23 @@ TEST_F(Title, SelectionWrapsAndLeavesEveryLabelItsShape) {
     EXPECT_EQ(StartLabel().Owner().LocalScale(), Vec2::ONE);
 }
 
+// A short label such as Quit's has its cursor as close as a long one's, not adrift in the middle of the screen.
+TEST_F(Title, TheCursorStandsJustLeftOfTheSelectedLabelsFirstLetter) {
+    OpenMainMenu();
+    const Object& cursor = *Scenes::FindByName("TitleMenu")->FindChild("menu/cursor");
+    for (const char* button : {"start", "options", "achievements", "credits", "quit"}) {
+        Text& label = *Scenes::FindByName("TitleMenu")->FindChild(fmt::format("menu/{}/label", button))->Get<Text>();
+        float ink = label.Box().max.x;
+        for (const Glyph& glyph : label.Glyphs())
+            for (const Vec2 corner : glyph.corners)
+                if (glyph.IsVisible()) ink = std::min(ink, corner.x);
+        const Vec2 firstLetter = label.Owner().World().Apply(Vec2{ink, 0});
+        EXPECT_NEAR(firstLetter.x - cursor.World().Apply(Vec2::ZERO).x, 14, 1) << button;
+        Press(Key::DOWN);
+        RunSeconds(0.5f);  // the label's blink is over
+    }
+}
+
 TEST_F(Title, StickMustReturnToRestBetweenSteps) {
     OpenMainMenu();
     Input::Feed(PadConnection{true});
@@ -106,8 +123,8 @@ TEST_F(Title, StickMustReturnToRestBetweenSteps) {
 
 TEST_F(Title, ButtonFiresOnceUntilControlIsHandedBack) {
     OpenMainMenu();
+    Press(Key::DOWN);
     for (const int visits : {1, 2}) {
-        Press(Key::DOWN);
         Press(Key::ENTER);
         Press(Key::ENTER);
         m_Title->PressPointedButton();
@@ -121,6 +138,20 @@ TEST_F(Title, ButtonFiresOnceUntilControlIsHandedBack) {
         EXPECT_TRUE(m_Title->IsControlActive());
         EXPECT_EQ(Camera::Main()->Position(), Vec2(0, MENU_HEIGHT));
     }
+}
+
+// Back from the options, the cursor stays on Options: one more step up would otherwise be Quit.
+TEST_F(Title, BackFromAPageTheCursorIsOnItsButtonButTheTopScreenStartsAnew) {
+    OpenMainMenu();
+    Press(Key::DOWN);
+    Press(Key::ENTER);
+    RunSeconds(1);
+    Messenger<>::Broadcast("GoToTitle");
+    ASSERT_TRUE(RunUntil([this] { return m_Title->IsControlActive(); }));
+    EXPECT_EQ(m_Title->Selection(), 1);
+
+    OpenMainMenu();
+    EXPECT_EQ(m_Title->Selection(), 0);
 }
 
 TEST_F(Title, MakersButtonJoinsTheListOnceItHasAnAddress) {
