@@ -4,10 +4,24 @@
 #include "core/utils/utils.h"
 #include "engine/base/strings.h"
 #include "engine/data/data_node.h"
-#include "engine/scene/component_type.h"
+#include "engine/scene/message_name.h"
 #include "engine/scene/schema.h"
 
 namespace skarvel {
+namespace {
+
+/// The name in a text that may carry texts after it, each after a comma.
+std::string_view NameIn(const std::string& text) {
+    return std::string_view(text).substr(0, text.find(','));
+}
+
+/// Where an error about a field should point: the field's own line, when the map gives one.
+const DataNode& FieldIn(const DataNode& map, std::string_view key) {
+    const DataNode* field = map.Find(key);
+    return field ? *field : map;
+}
+
+}  // namespace
 
 void SendMessage::Describe(Schema<SendMessage>& schema) {
     schema.Field("m_OneShot", &SendMessage::m_OneShot)
@@ -35,9 +49,7 @@ void SuperEvent::Describe(Schema<SuperEvent>& schema) {
 }
 
 void SuperEvent::CheckName(const DataNode& map) const {
-    if (m_EventType != Type::GLOBAL) return;
-    const DataNode& where = map.Find("m_GlobalEvent") ? map["m_GlobalEvent"] : map;
-    CheckSomethingHears(where, std::string_view(m_GlobalEvent).substr(0, m_GlobalEvent.find(',')));
+    if (m_EventType == Type::GLOBAL) CheckSomethingHears(FieldIn(map, "m_GlobalEvent"), NameIn(m_GlobalEvent));
 }
 
 void SuperEvent::Evaluate() const {
@@ -61,11 +73,9 @@ void Callback::Describe(Schema<Callback>& schema) {
 }
 
 void Callback::CheckName(const DataNode& map) const {
-    const std::string_view name = std::string_view(m_CallbackName).substr(0, m_CallbackName.find(','));
-    const DataNode& where = map.Find("m_CallbackName") ? map["m_CallbackName"] : map;
-    if (m_CallbackType == CallbackType::GLOBAL) return CheckSomethingHears(where, name);
-    if (!name.empty() && !ComponentTypes::AnyReceives(name))
-        where.Fail(fmt::format("no component answers the message '{}'", name));
+    const DataNode& where = FieldIn(map, "m_CallbackName");
+    if (m_CallbackType == CallbackType::GLOBAL) return CheckSomethingHears(where, NameIn(m_CallbackName));
+    CheckSomethingAnswers(where, NameIn(m_CallbackName));
 }
 
 void Callback::Evaluate(Object& target) const {

@@ -7,7 +7,7 @@
 #include "engine/anim/controller.h"
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
-#include "engine/scene/component_type.h"
+#include "engine/scene/message_name.h"
 #include "engine/scene/schema.h"
 
 namespace skarvel {
@@ -31,8 +31,7 @@ void ReadValue(const DataNode& node, BoundController& bound) {
             bound.events.push_back(call->Inner("[./" + call->Text() + "]").As<Event>());
             continue;
         }
-        if (!ComponentTypes::AnyReceives(call->Text()))
-            call->Fail(fmt::format("no component answers the clip event '{}'", call->Text()));
+        CheckSomethingAnswers(*call, call->Text(), "clip event");
         bound.events.emplace_back();
     }
 }

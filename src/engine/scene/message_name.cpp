@@ -7,11 +7,14 @@
 
 namespace skarvel {
 
+void CheckSomethingAnswers(const DataNode& where, std::string_view message, std::string_view kind) {
+    if (!message.empty() && !ComponentTypes::AnyReceives(message))
+        where.Fail(fmt::format("no component answers the {} '{}'", kind, message));
+}
+
 void ReadValue(const DataNode& node, MessageName& name) {
-    const std::string& text = node.Text();
-    if (!text.empty() && !ComponentTypes::AnyReceives(text))
-        node.Fail(fmt::format("no component answers the message '{}'", text));
-    name.m_Text = text;
+    CheckSomethingAnswers(node, node.Text());
+    name.m_Text = node.Text();
 }
 
 }  // namespace skarvel

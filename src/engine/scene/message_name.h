@@ -26,6 +26,10 @@ private:
     std::string m_Text;
 };
 
+/// Fails, pointing at `where`, when no class of component answers a named message of that name; `kind` says what the
+/// name was written as. An empty name is no message.
+void CheckSomethingAnswers(const DataNode& where, std::string_view message, std::string_view kind = "message");
+
 /// An empty text is no message.
 void ReadValue(const DataNode& node, MessageName& name);
 

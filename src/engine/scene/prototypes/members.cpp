@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <algorithm>
 #include <stdexcept>
 
 #include "engine/data/data_node.h"
@@ -25,12 +24,12 @@ void Members::ReadEntry(const DataNode& entry, void* owner) const {
     std::string_view name = entry.Key();
     const bool appends = name.ends_with('+');
     if (appends) name.remove_suffix(1);
-    const auto field = std::ranges::find(fields, name, &FieldInfo::name);
-    if (field == fields.end()) entry.Fail(fmt::format("unknown field '{}'", name));
+    const FieldInfo* field = FindField(name);
+    if (!field) entry.Fail(fmt::format("unknown field '{}'", name));
     if (appends)
-        (*field)->Append(entry, owner);
+        field->Append(entry, owner);
     else
-        (*field)->Read(entry, owner);
+        field->Read(entry, owner);
 }
 
 void Members::Copy(const void* fromOwner, void* toOwner) const {
