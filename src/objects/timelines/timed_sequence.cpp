@@ -85,9 +85,8 @@ Routine TimedSequence::BeginAfterDelay(TimedSequenceObject& loop, int stops) {
     co_await Seconds(loop.m_DelayedStart);
     if (loop.m_Stops != stops) co_return;
     const Tween firing = NewSequence().KeepWhenDone().Loops(loop.m_LoopCount).Call([this, &loop] { Fire(loop); });
-    loop.m_SequenceObj = loop.m_WaitForLoop ? firing.WaitFirst(loop.m_Frequency) : firing.Wait(loop.m_Frequency);
     std::erase_if(loop.m_Runs, [](const Tween& run) { return !run.IsAlive(); });
-    loop.m_Runs.push_back(loop.m_SequenceObj);
+    loop.m_Runs.push_back(loop.m_WaitForLoop ? firing.WaitFirst(loop.m_Frequency) : firing.Wait(loop.m_Frequency));
 }
 
 void TimedSequence::End(TimedSequenceObject& loop) {

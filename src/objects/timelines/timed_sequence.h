@@ -26,7 +26,6 @@ public:
         Event m_Event;
 
         bool m_Started = false;
-        Tween m_SequenceObj;  ///< Of the latest start.
         // A record started again while it runs runs twice, and a stop must end every one of those runs.
         std::vector<Tween> m_Runs;
         int m_Stops = 0;  ///< A start still in its delay goes on only if no stop came meanwhile.
