@@ -6,6 +6,7 @@
 #include "enemies/hazards/lava_ball.h"
 #include "engine/anim/animator.h"
 #include "engine/base/clock.h"
+#include "engine/base/per_run.h"
 #include "engine/render/sprite_renderer.h"
 #include "fight/boss_view.h"
 #include "fight/forecast.h"
@@ -23,9 +24,14 @@ constexpr float LAVA_BALL_GRAVITY = 270;
 constexpr float LAVA_BALL_PEAK = 66;
 constexpr int HATCHING_FRAMES = 20;  // Most of it is over by the time that it matters.
 
+/// The templates stay as they are for a run, and a fighter makes forecasts many times a second.
+struct TuningOfRun {
+    Forecast::Tuning tuning = Forecast::Tuning::OfTemplates();
+};
+
 }  // namespace
 
-Forecast::Forecast(const Arena& arena) : m_Arena(arena), m_Tuning(Tuning::OfTemplates()) {
+Forecast::Forecast(const Arena& arena) : m_Arena(arena), m_Tuning(PerRun<TuningOfRun>().tuning) {
     SeeThings();
     SeeLastBoss();
 }

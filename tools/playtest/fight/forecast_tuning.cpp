@@ -7,7 +7,7 @@
 #include "player/player.h"
 
 namespace skarvel {
-// Read anew for each forecast, so that it follows a template however it is retuned.
+// From the templates, so that the forecast follows them however they are retuned.
 Forecast::Tuning Forecast::Tuning::OfTemplates() {
     const Object& hero = FieldValue<Template>(*LevelStart::Instance(), "m_PlayerPrefab").Prototype();
     const Player& player = *hero.Get<Player>();

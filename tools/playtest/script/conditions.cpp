@@ -117,10 +117,15 @@ struct Landmark {
     }
 };
 
+/// `COLUMN ROW`, a cell of the room's drawing.
+Vec2 TakeCell(Words& words) {
+    const float column = words.Number();
+    return {column, words.Number()};
+}
+
 Landmark TakeLandmark(Words& words) {
     if (!words.Take("near")) return {};
-    const float column = words.Number();
-    return {Vec2{column, words.Number()}};
+    return {TakeCell(words)};
 }
 
 /// `NAME`, alone or followed by `column`, `row` or `distance` and a comparison, or by `in STATE`: the nearest object
@@ -162,17 +167,15 @@ Condition AnyObjectIs(Words& words, const Session&) {
 
 /// `COLUMN ROW`: a hero standing there would have ground under it, such as a ledge that has formed again.
 Condition FloorAt(Words& words, const Session&) {
-    const float column = words.Number();
-    return [cell = Vec2{column, words.Number()}] { return GameView::HasFloor(cell); };
+    return [cell = TakeCell(words)] { return GameView::HasFloor(cell); };
 }
 
 /// `COLUMN ROW`: whether something that stops the hero lies in that cell of the room, such as a block that has not
 /// broken, a bough or a ledge, which fill only the top of their cells, or a closed door.
 Condition CellSolid(Words& words, const Session&) {
-    const Vec2 cell = {words.Number(), words.Number()};
-    return [cell] {
+    return [cell = TakeCell(words)] {
         if (!GameView::Room()) return false;
-        const Vec2 middle = GameView::Room()->Position() + Vec2{cell.x + 0.5f, -cell.y - 0.5f} * GameView::CELL_SIZE;
+        const Vec2 middle = GameView::CornerOf(cell) + Vec2{0.5f, -0.5f} * GameView::CELL_SIZE;
         const LayerMask stopping = PerRun<CollisionRules>().LayersMeeting(layers::PLAYER);
         // A little short of the whole cell, so that what fills a neighbour does not count.
         const Vec2 size = Vec2::ONE * (GameView::CELL_SIZE - 2);

@@ -76,7 +76,7 @@ bool GameView::HasFloor(Vec2 cell) {
     // The hero's template says what it stands on, even while the hero itself is dead.
     const Ref<Player> hero = IsInGame() && Flow()->m_Player ? Flow()->m_Player->Get<Player>() : nullptr;
     if (!hero || !Room()) return false;
-    const Vec2 feet = Room()->Position() + Vec2{cell.x + 0.5f, -(cell.y + 1)} * CELL_SIZE;
+    const Vec2 feet = CornerOf(cell) + Vec2{0.5f, -1} * CELL_SIZE;
     return Physics::OverlapPoint(feet + Vec2::DOWN * UNDER_FEET, hero->GroundMask()) != nullptr;
 }
 
