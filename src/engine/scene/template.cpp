@@ -41,6 +41,11 @@ Template Template::FromText(const std::string& yaml) {
     return Template(PerRun<Entries>().madeInCode.emplace_back(prototype.Name(), &prototype));
 }
 
+std::string_view Template::NameOfInstance(std::string_view instanceName) {
+    if (instanceName.ends_with(INSTANCE_SUFFIX)) instanceName.remove_suffix(INSTANCE_SUFFIX.size());
+    return instanceName;
+}
+
 std::string Template::PlaceOf(std::string_view name) {
     const DataNode* definition = PrototypeBuilder::Definitions().Find(name);
     return definition ? definition->Place() : "";

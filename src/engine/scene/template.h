@@ -20,6 +20,8 @@ public:
 
     /// Throws a `DataError` for an unknown name.
     static Template Named(std::string_view name);
+    /// The name of the template that an object was made from, without the suffix that making it added.
+    static std::string_view NameOfInstance(std::string_view instanceName);
     /// The file and line of the definition of a template in `data/templates/`; empty for another name.
     static std::string PlaceOf(std::string_view name);
     /// The sorted names of all templates, or of those in one file or folder inside `data/templates/`.

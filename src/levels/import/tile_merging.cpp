@@ -84,8 +84,7 @@ void RefuseMergeWithoutParts(TileData& tile) {
                           : IsConveyor(tile.m_Merge) && !tile.Get<Conveyor>() ? "conveyor"
                                                                               : nullptr;
     if (!missing) return;
-    std::string_view name = tile.Owner().Name();
-    if (name.ends_with(Template::INSTANCE_SUFFIX)) name.remove_suffix(Template::INSTANCE_SUFFIX.size());
+    const std::string_view name = Template::NameOfInstance(tile.Owner().Name());
     const std::string place = Template::PlaceOf(name);
     Log::Error("The tile {} ({}) at {},{} of room {} merges but has no {}, so it stands alone", name,
                place.empty() ? "made by the importer" : place, tile.m_TileX, tile.m_TileY, tile.RoomName(), missing);

@@ -23,16 +23,11 @@ constexpr std::array BANNED_FROM_OUTLINE{
 
 constexpr std::pair<std::string_view, Vec2> OVERRIDE_SIZE[] = {{"Toggle_Button", {48, 16}}};
 
-std::string_view TemplateName(const Object& tile) {
-    const std::string_view name = tile.Name();
-    return name.substr(0, name.size() - Template::INSTANCE_SUFFIX.size());
-}
-
 Vec2 VisibleSize(const Object& tile) {
     const SpriteRenderer* renderer = tile.GetAtOrBelow<SpriteRenderer>();
     if (!renderer) return {};
     for (const auto& [name, size] : OVERRIDE_SIZE)
-        if (name == TemplateName(tile)) return size;
+        if (name == Template::NameOfInstance(tile.Name())) return size;
     return renderer->sprite ? renderer->sprite.Size() : Vec2{};
 }
 
@@ -45,7 +40,8 @@ void LevelGroup::InitOutline() {
 }
 
 void LevelGroup::AddOutlineTile(Cell cell, const Object& tile, float scale, const Level& room) {
-    if (std::ranges::find(BANNED_FROM_OUTLINE, TemplateName(tile)) != BANNED_FROM_OUTLINE.end()) return;
+    if (std::ranges::find(BANNED_FROM_OUTLINE, Template::NameOfInstance(tile.Name())) != BANNED_FROM_OUTLINE.end())
+        return;
     const Cell first = cell + Cell{room.m_X, -room.m_Y};
     const Vec2 cells = VisibleSize(tile) / scale;
     if (cells.x <= 1 && cells.y <= 1) return m_MarchingSquares->AddTile(first);
