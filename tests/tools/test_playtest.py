@@ -94,6 +94,19 @@ class PlaytestTest(unittest.TestCase):
         result, _ = self.play(route, "--room", floors)
         self.assertEqual(result.returncode, 0, result.stderr)
 
+    def test_late_waits_after_each_until_and_nowhere_else(self):
+        def frames(route, *options):
+            result, report = self.play(route, "--room", ROOM, *options)
+            self.assertEqual(result.returncode, 0, result.stderr)
+            return report["frames"]
+
+        route = "start\nuntil playing\nuntil seconds 0.5\nwait 10\n"
+        on_time = frames(route)
+        self.assertEqual(frames(route, "--late", "0.25"), on_time + 2 * 15)
+        self.assertEqual(frames("use late 1\n" + route), on_time + 2 * 60)
+        result, _ = self.play(route, "--late", "-1")
+        self.assertIn("--late wants", result.stderr)
+
     def test_an_error_in_the_log_fails_a_route_whose_lines_all_hold(self):
         result, report = self.play("save Language 1\nrestart\n", "--saves", "/dev/null/saves")
         self.assertEqual(result.returncode, 1)

@@ -28,6 +28,13 @@ float ParseTaps(const std::string& text) {
     return taps;
 }
 
+float ParseLate(const std::string& text) {
+    constexpr float SLOWEST_REACTION_SECONDS = 5;
+    const float late = Words(text).Number();
+    if (!(late >= 0 && late <= SLOWEST_REACTION_SECONDS)) throw RouteFailure("--late wants seconds from 0 to 5");
+    return late;
+}
+
 enum class Takes { NOTHING, WORD, PATH };
 using Value = const std::string&;
 
@@ -54,6 +61,7 @@ constexpr Option OPTIONS[] = {
     {"cells", Takes::NOTHING, [](Options& options, Value) { options.printsCells = true; }},
     {"log", Takes::NOTHING, [](Options& options, Value) { options.printsLog = true; }},
     {"taps", Takes::WORD, [](Options& options, Value taps) { options.taps = ParseTaps(taps); }},
+    {"late", Takes::WORD, [](Options& options, Value late) { options.lateSeconds = ParseLate(late); }},
 };
 
 }  // namespace

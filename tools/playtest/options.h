@@ -13,7 +13,7 @@ namespace skarvel {
 inline constexpr const char* USAGE =
     "usage: playtest ROUTE [--edition desktop|mobile] [--seed N] [--saves DIR] [--room LEVEL.xml] [--data DIR]\n"
     "                      [--window WxH] [--shots DIR] [--draw] [--draw-every N] [--report FILE]\n"
-    "                      [--costs FILE] [--cpu-time] [--cells] [--log] [--taps N]";
+    "                      [--costs FILE] [--cpu-time] [--cells] [--log] [--taps N] [--late S]";
 
 inline constexpr float HUMAN_TAPS_PER_SECOND = 5;
 
@@ -36,6 +36,8 @@ struct Options {
     int drawsEvery = 0;  ///< In frames; 0 is never.
     /// How fast the steps that lay bombs tap, a second: a steady human thumb, not a machine's.
     float taps = HUMAN_TAPS_PER_SECOND;
+    /// How long after an `until` holds the route takes its next step: a person's reaction time. 0 is none.
+    float lateSeconds = 0;
     bool timesCpu = false;
     bool printsCells = false;
     bool printsLog = false;

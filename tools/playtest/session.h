@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <functional>
 #include <optional>
 
@@ -43,6 +44,8 @@ public:
     /// A press, then the rest of one tap's time at `options.taps` a second, so that taps keep a thumb's pace.
     void Tap(Control control);
     float FramesPerTap() const { return Clock::FRAMES_PER_SECOND / options.taps; }
+    /// Waits out a person's reaction to what an `until` waited for, at `options.lateSeconds`.
+    void React() { RunFrames(static_cast<int>(std::lround(options.lateSeconds * Clock::FRAMES_PER_SECOND))); }
 
     /// Only a run that draws pays for a GL context.
     void OpenWindow();

@@ -50,6 +50,7 @@ void Wait(Session& session, Words& words) {
 
 void Until(Session& session, Words& words) {
     RunUntilWritten(session, words);
+    session.React();
 }
 
 void Expect(Session& session, Words& words) {
