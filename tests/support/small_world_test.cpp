@@ -14,6 +14,7 @@ namespace {
 
 const std::map<char, std::string> LEGEND{{'.', "-"},
                                          {'g', "Greengem"},
+                                         {'W', "BreakableBlock_joined_0_mossy"},
                                          {'G', "GemBoulder"},
                                          {'C', "Chest_Green"},
                                          {'L', "Switch"},

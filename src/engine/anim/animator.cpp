@@ -68,6 +68,7 @@ void Animator::SetInteger(std::string_view parameter, int value) {
 
 void Animator::Rebind() {
     m_Parameters.clear();
+    for (size_t channel = 0; channel < m_RestPose.size(); ++channel) ApplyTrack(m_RestPose[channel].get(), channel, 0);
     Enter(0, 0);
 }
 
@@ -175,19 +176,21 @@ void Animator::MakeCall(size_t call) {
 void Animator::Pose() {
     const auto& states = Machine().states;
     const Controller::State& state = states[m_State];
-    const auto apply = [this](const Track* track, size_t channel, double seconds) {
-        if (Tracked* target = m_Bound.targets[channel]; target && track)
-            track->Apply(*target, static_cast<float>(seconds));
-    };
-
     if (const size_t left = std::exchange(m_PosedState, m_State); left != m_State) {
-        for (const auto& [channel, track] : states[left].tracks)
-            if (std::ranges::count(state.tracks, channel, &Controller::ChannelTrack::channel) == 0)
-                apply(m_RestPose[channel].get(), channel, 0);
+        for (const auto& [channel, track] : states[left].tracks) {
+            const Track& rest = *m_RestPose[channel];
+            if (!rest.HoldsWhenLeft() &&
+                std::ranges::count(state.tracks, channel, &Controller::ChannelTrack::channel) == 0)
+                ApplyTrack(&rest, channel, 0);
+        }
     }
     const double now = m_Seconds + SLACK_SECONDS;
     const double seconds = state.loop && state.seconds > 0 ? std::fmod(now, state.seconds) : now;
-    for (const auto& [channel, track] : state.tracks) apply(track.get(), channel, seconds);
+    for (const auto& [channel, track] : state.tracks) ApplyTrack(track.get(), channel, seconds);
+}
+
+void Animator::ApplyTrack(const Track* track, size_t channel, double seconds) {
+    if (Tracked* target = m_Bound.targets[channel]; target && track) track->Apply(*target, static_cast<float>(seconds));
 }
 
 }  // namespace skarvel

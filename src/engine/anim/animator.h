@@ -37,7 +37,8 @@ public:
     void SetInteger(std::string_view parameter, int value);
     /// Stays set until a transition uses it.
     void SetTrigger(std::string_view parameter) { SetInteger(parameter, 1); }
-    /// Back to the first state and the parameters' first values.
+    /// Back to the first state, the parameters' first values and every animated property as it was made, sprites
+    /// too, so that nothing of an earlier state shows in the first one.
     void Rebind();
 
     bool HasState(StateName state) const;
@@ -65,6 +66,7 @@ private:
     void MakeCalls(double fromSeconds);
     void MakeCall(size_t call);
     void Pose();
+    void ApplyTrack(const Track* track, size_t channel, double seconds);
 
     BoundController m_Bound;
     std::vector<int> m_Parameters;

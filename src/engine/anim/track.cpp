@@ -46,10 +46,15 @@ public:
             flipbook.frames = node.As<FrameList>();
         }
     }
+    explicit FrameTrack(Sprite still) { flipbook.frames.push_back(std::move(still)); }
 
     Tracked& Resolve(const DataNode& path) const override { return *path.As<Ref<SpriteRenderer>>(); }
     float Seconds() const override { return flipbook.Seconds(); }
-    std::unique_ptr<Track> Capture(Tracked&) const override { return nullptr; }
+    bool HoldsWhenLeft() const override { return true; }
+
+    std::unique_ptr<Track> Capture(Tracked& target) const override {
+        return std::make_unique<FrameTrack>(static_cast<SpriteRenderer&>(target).sprite);
+    }
 
     void Apply(Tracked& target, float seconds) const override {
         static_cast<SpriteRenderer&>(target).sprite = flipbook.At(seconds);

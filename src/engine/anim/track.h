@@ -21,8 +21,11 @@ public:
     virtual Tracked& Resolve(const DataNode& path) const = 0;
     virtual float Seconds() const = 0;
     virtual void Apply(Tracked& target, float seconds) const = 0;
-    /// A track that puts back what the target has now; null for sprites, which are left as they are.
+    /// A track that puts back what the target has now.
     virtual std::unique_ptr<Track> Capture(Tracked& target) const = 0;
+    /// Whether a state that leaves this property alone shows it as it is rather than at rest: sprites, so that a
+    /// state without frames holds the picture that came before it.
+    virtual bool HoldsWhenLeft() const { return false; }
 };
 
 }  // namespace skarvel
