@@ -89,7 +89,8 @@ bool Player::IsShelteredByPipe() const {
 }
 
 void Player::Die() {
-    if (LevelStart::Instance()->m_IsPlayerDead || m_IsTeleporting || IsShelteredByPipe()) return;
+    const LevelStart& game = *LevelStart::Instance();
+    if (game.m_IsPlayerDead || game.m_BoundForEnding || m_IsTeleporting || IsShelteredByPipe()) return;
     Log::Info("PLAYER DIED");
     Achievements::SetFlag("died", true);
     m_IsDead = true;

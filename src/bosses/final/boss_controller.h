@@ -145,6 +145,7 @@ private:
     void RunIntro(const IntroTimes& times);
     void Roar();
     void Screech(float duration, float distortVolume);
+    void SealTheWin();
     void LastHit();
     void DeathSequence();
     void SpawnDeathExplosion();

@@ -148,6 +148,7 @@ void BossController::HurtPattern(bool bombOnLeft) {
 
     const bool last = IsBeaten();
     if (last) {
+        SealTheWin();
         m_Head->m_Anim->Play(HEAD_REVEAL_ANIM);
     } else {
         m_Head->Flip(bombOnLeft);

@@ -103,12 +103,16 @@ void BossController::Screech(float duration, float distortVolume) {
     NewScene().CallAt(duration, [this] { m_Head->PlayAnimation(BossHead::STRAIGHT_ANIM); });
 }
 
-// The hero's death and the ending both load scenes, so only one of them may happen: a hero who went down with the
-// last blast fights again, and one who stands is past all harm.
+// The hero's death and the ending both load scenes, so only one of them may happen: a hero who went down before the
+// last hit fights again, and one who stands when it lands is past all harm, though shots and minions fly on.
+void BossController::SealTheWin() {
+    LevelStart& game = *LevelStart::Instance();
+    game.m_BoundForEnding = !game.m_IsPlayerDead;
+}
+
 void BossController::LastHit() {
     LevelStart& game = *LevelStart::Instance();
-    if (game.m_IsPlayerDead) return;
-    game.m_BoundForEnding = true;  // The win is saved as the boss dies, and the ending must follow it.
+    if (!game.m_BoundForEnding) return;  // The win is saved as the boss dies, and the ending must follow it.
     for (Bomb* bomb : game.m_Pool->GetAllAtOrBelow<Bomb>()) SimplePool::Despawn(bomb->Owner());
     if (!game.m_IsPaused) Messenger<bool>::Broadcast("ToggleAllInput", false);  // The pause panel needs the keys.
     Messenger<>::Announce("DisableInput");                                      // Fingers, too.

@@ -173,7 +173,8 @@ public:
 
     bool m_IsPlayerDead = false;
     bool m_IsPaused = false;
-    /// The last boss is dying, and the ending follows by itself: nothing else may take the hero out of the game.
+    /// The last boss has taken its last hit, and the ending follows by itself: nothing else may take the hero out of
+    /// the game, not even a death.
     bool m_BoundForEnding = false;
     bool m_GameOverIsDisplayed = false;
     bool m_IntroPlayed = false;

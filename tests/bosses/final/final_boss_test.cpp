@@ -79,6 +79,20 @@ protected:
         Begin();
         while (Stun() < 5) HitHeadAndFightOn();
     }
+
+    /// By a shot at its feet and by whatever else would kill it, and then sees that the win and the ending still come.
+    void StrikeTheHeroAfterTheLastHit(float seconds) {
+        StunForTheLastTime();
+        Hero().m_IsTeleporting = false;
+        Blast(Head());
+        RunSeconds(seconds);
+        SimplePool::Spawn(Template::Named("CindermothSlag"), Hero().Position()).Get<BossBomb>()->Explode();
+        Hero().Die();
+        RunSeconds(8);
+        EXPECT_EQ(CountLogged("PLAYER DIED"), 0);
+        EXPECT_NE(SaveManager::GetString("Progress").find("R3G4-2"), std::string::npos);
+        EXPECT_TRUE(RunUntil([] { return Scenes::Active() == "Ending"; }, 4));
+    }
 };
 
 TEST_F(Hall, EachStunTakesOneMoreGemAndAllowsOneHit) {
@@ -274,13 +288,24 @@ TEST_F(Hall, WhileItDiesThePausePanelOffersOnlyToResume) {
     ASSERT_TRUE(RunUntil([] { return Scenes::Active() == "Ending"; }, 12));
 }
 
-TEST_F(Hall, AHeroWhoDiesWithTheLastHitFightsAgain) {
+TEST_F(Hall, AHeroWhoDiesBeforeTheLastHitLandsFightsAgain) {
     StunForTheLastTime();
+    Hero().m_IsTeleporting = false;
+    Hero().Die();
     Blast(Head());
-    DieAndComeBack();
+    ASSERT_TRUE(RunUntil([] { return !Flow().m_IsPlayerDead; }));
     RunSeconds(12);
     EXPECT_EQ(Scenes::Active(), "InGame");
     EXPECT_EQ(TheBoss().HitsTaken(), 0);
+}
+
+// While it reels from the hit, and while its head moves to die, shots and minions may still fly: none of them counts.
+TEST_F(Hall, OnceTheLastHitHasLandedNothingKillsTheHeroWhileTheBossReels) {
+    StrikeTheHeroAfterTheLastHit(0.1f);
+}
+
+TEST_F(Hall, OnceTheLastHitHasLandedNothingKillsTheHeroWhileTheHeadMoves) {
+    StrikeTheHeroAfterTheLastHit(1.5f);
 }
 
 TEST_F(Hall, ABoundLavaBallWarnsAfterItsWaitAndLeapsOnce) {
