@@ -2,6 +2,7 @@
 
 #include "app/components/game_components.h"
 #include "core/edition.h"
+#include "engine/data/code_names.h"
 #include "engine/data/data_node.h"
 #include "engine/scene/scenes.h"
 
@@ -10,6 +11,7 @@ namespace skarvel {
 void Boot(const Edition& edition) {
     AddGameComponents();
     Edition::Select(edition);
+    CodeName::CheckAll();
     Scenes::Load(DataNode::Load("settings/scenes.yaml")["first"].Text());
 }
 

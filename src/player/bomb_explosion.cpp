@@ -4,6 +4,7 @@
 #include "core/pool/simple_pool.h"
 #include "core/sound/sound_request.h"
 #include "core/spawning/debris_arc.h"
+#include "core/tags.h"
 #include "enemies/walkers/charge.h"
 #include "engine/anim/animator.h"
 #include "engine/base/clock.h"
@@ -120,7 +121,8 @@ void Bomb::OnContactBegin(const Contact& contact) {
 void Bomb::Touch(Collider& other) {
     if (!IsRunning()) return;
     if (other.GetLayer() == layers::TRIGGER) {
-        if (other.Owner().HasTag("Checkpoint") && !m_Kicked) other.Get<Checkpoint>()->StartCheckpointUnlock(Owner());
+        if (other.Owner().HasTag(tags::CHECKPOINT) && !m_Kicked)
+            other.Get<Checkpoint>()->StartCheckpointUnlock(Owner());
     } else if (IsSetOffBy(other)) {
         ExplodeAgainst(other);
     } else if (other.GetLayer() == layers::MID_BOSS_EYE) {
@@ -139,7 +141,7 @@ void Bomb::ExplodeAgainst(Collider& other) {
 
 bool Bomb::IsSetOffBy(const Collider& other) const {
     const LayerMask dangers = m_Kicked ? LayerMask(EXPLODE_LAYERS_KICKED) : LayerMask(EXPLODE_LAYERS);
-    return dangers.Has(other.GetLayer()) && !other.Owner().HasTag("DontExplode");
+    return dangers.Has(other.GetLayer()) && !other.Owner().HasTag(tags::DONT_EXPLODE);
 }
 
 void Bomb::WarnOfEnemy() {

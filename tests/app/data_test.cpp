@@ -2,6 +2,7 @@
 #include "core/assets/misc_assets.h"
 #include "engine/anim/controller.h"
 #include "engine/anim/movie.h"
+#include "engine/data/code_names.h"
 #include "engine/data/data_error.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
@@ -28,6 +29,10 @@ protected:
 TEST_F(AllData, EveryTemplateAndSceneLoads) {
     for (const std::string& name : Template::Names()) ExpectSound([&] { Template::Named(name).Prototype(); });
     for (const std::string& name : Scenes::Names()) ExpectSound([&] { Scenes::Prototype(name); });
+}
+
+TEST_F(AllData, EveryNameThatCodeWritesIsDefined) {
+    ExpectSound(CodeName::CheckAll);
 }
 
 TEST_F(AllData, EveryAnimationLoadsAndIsThereForThoseThatNameIt) {

@@ -3,6 +3,7 @@
 #include "bosses/staging.h"
 #include "core/physics_layers.h"
 #include "core/pool/simple_pool.h"
+#include "core/tags.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/schema.h"
 
@@ -38,7 +39,7 @@ void BossBomb::OnOverlapBegin(Collider& other) {
 void BossBomb::Explode() {
     if (std::exchange(m_Exploded, true)) return;
     for (Collider* collider : ExplodeCast())
-        if (collider->IsRunning() && !collider->Owner().HasTag("Boss"))
+        if (collider->IsRunning() && !collider->Owner().HasTag(tags::BOSS))
             collider->Owner().SendUp("ExplodeResponse", Position() + m_ExplosionOffset);
     staging::SpawnBlast(m_ExplodeEffect, Position());
     SimplePool::Despawn(Owner());

@@ -36,7 +36,9 @@ public:
     /// The names from the root down to this, joined by slashes.
     std::string Path() const;
     const std::string& Tag() const { return m_Tag; }
+    /// Code names a tag through a `TagName` constant, never as text.
     bool HasTag(std::string_view tag) const { return m_Tag == tag; }
+    bool HasTag(const char* tag) const = delete;
     void SetTag(std::string tag) { m_Tag = std::move(tag); }
     Layer GetLayer() const { return m_Layer; }
     void SetLayer(Layer layer);

@@ -1,5 +1,6 @@
 #include "core/achievements/achievements.h"
 #include "core/save/save_manager.h"
+#include "core/tags.h"
 #include "engine/base/log.h"
 #include "frontend/settings/options_manager.h"
 #include "levels/flow/level_start.h"
@@ -119,7 +120,7 @@ void LevelStart::ClearSaveData() {
 
     DespawnPool();
     for (Object* child : Owner().Children())
-        if (!child->HasTag("SpawnPool")) child->Destroy();
+        if (!child->HasTag(tags::SPAWN_POOL)) child->Destroy();
     m_Importer->m_LevelDict.clear();
     m_Importer->m_LevelGroups.clear();
 }

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "core/physics_layers.h"
+#include "core/tags.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/component_type.h"
@@ -105,7 +106,7 @@ void RoomBuilder::EnterInTable(Object& tile, LayerInProgress& layer) {
 }
 
 void RoomBuilder::EnterInRoom(Object& tile, const std::string& symbol) {
-    if (tile.HasTag("LevelCulling")) m_Room.m_LevelBasedCullingList.push_back(&tile);
+    if (tile.HasTag(tags::LEVEL_CULLING)) m_Room.m_LevelBasedCullingList.push_back(&tile);
     const bool isMainStart = Contains(symbol, "PlayerSpawn");
     if (isMainStart) m_Room.m_PlayerStart = &tile;
     if (isMainStart || Contains(symbol, "AltSpawn")) m_Room.m_PlayerStarts.push_back(&tile);

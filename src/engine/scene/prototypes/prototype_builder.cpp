@@ -5,6 +5,7 @@
 #include "engine/math/vec3.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/running/object_tree.h"
+#include "engine/scene/tag.h"
 
 namespace skarvel {
 namespace {
@@ -13,14 +14,8 @@ struct TemplateDefinitions {
     DataLibrary library{"templates"};
 };
 
-struct KnownTags {
-    std::vector<std::string> names = DataNode::Load("settings/tags.yaml").As<std::vector<std::string>>();
-};
-
 std::string ReadTag(const DataNode& node) {
-    const auto& known = PerRun<KnownTags>().names;
-    if (!node.Text().empty() && std::ranges::find(known, node.Text()) == known.end())
-        node.Fail(fmt::format("unknown tag '{}'", node.Text()));
+    if (!node.Text().empty() && !IsKnownTag(node.Text())) node.Fail(fmt::format("unknown tag '{}'", node.Text()));
     return node.Text();
 }
 

@@ -1,0 +1,59 @@
+#include <gmock/gmock.h>
+
+#include <functional>
+#include <memory>
+
+#include "engine/data/code_names.h"
+#include "engine/data/data_error.h"
+#include "engine/scene/tag.h"
+#include "support/engine_test.h"
+
+namespace skarvel {
+namespace {
+
+using testing::HasSubstr;
+
+class NamesInCode : public EngineTest {
+protected:
+    /// The message of the start-up check's error, or nothing when it passes.
+    static std::string StartUpFault() {
+        try {
+            CodeName::CheckAll();
+        } catch (const DataError& error) {
+            return error.what();
+        }
+        return {};
+    }
+};
+
+TEST_F(NamesInCode, EveryNameOfTheGamesCodeIsDefined) {
+    EXPECT_EQ(StartUpFault(), "");
+}
+
+/// A name of each kind, misspelt as it could be in code, and the file that the message should send one to.
+struct Misspelt {
+    std::function<std::unique_ptr<CodeName>()> make;
+    std::string name;
+    std::string file;
+};
+
+TEST_F(NamesInCode, AMisspeltNameOfEachKindStopsTheStartNamingItAndItsFile) {
+    const std::vector<Misspelt> cases = {
+        {[] { return std::make_unique<TagName>("DontExplod"); }, "DontExplod", "data/settings/tags.yaml"},
+    };
+    for (const Misspelt& misspelt : cases) {
+        const std::unique_ptr<CodeName> name = misspelt.make();
+        const std::string fault = StartUpFault();
+        EXPECT_THAT(fault, HasSubstr(misspelt.file + ": there is no")) << misspelt.name;
+        EXPECT_THAT(fault, HasSubstr("'" + misspelt.name + "', which the code names")) << misspelt.name;
+    }
+    EXPECT_EQ(StartUpFault(), "") << "a name that is gone is no longer checked";
+}
+
+TEST_F(NamesInCode, DataThatDropsANameOfTheCodeStopsTheStart) {
+    WriteData("settings/tags.yaml", "[Boss, Checkpoint, LevelCulling, MainCamera, SpawnPool]");
+    EXPECT_THAT(StartUpFault(), HasSubstr("there is no tag 'DontExplode'"));
+}
+
+}  // namespace
+}  // namespace skarvel
