@@ -22,6 +22,10 @@ void DeviceState::BeginFrame() {
     for (Touch& touch : touches) touch.phase = TouchPhase::MOVED;
 }
 
+const Touch* DeviceState::PointingFinger() const {
+    return touches.empty() ? nullptr : &touches.back();
+}
+
 bool DeviceState::TryApply(const InputEvent& event) {
     return std::visit([this](const auto& change) { return TryApply(change); }, event);
 }
@@ -60,8 +64,8 @@ bool DeviceState::TryApply(const Touch& touch) {
         return false;
     }
 
-    const int pointingFinger = touches.empty() ? MOUSE_FINGER : touches.front().finger;
-    if (touch.finger == pointingFinger && touch.position != mousePosition) {
+    const int pointing = PointingFinger() ? PointingFinger()->finger : MOUSE_FINGER;
+    if (touch.finger == pointing && touch.position != mousePosition) {
         mousePosition = touch.position;
         mouseMoved = true;
     }

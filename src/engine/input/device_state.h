@@ -50,6 +50,10 @@ struct DeviceState {
     int padCount = 0;
     bool padsChanged = false;
 
+    /// The finger that came down last, which the mouse stands for: a tap beside a resting thumb is the one that
+    /// points. None while no finger is down, when the mouse only hovers.
+    const Touch* PointingFinger() const;
+
     std::vector<Touch> touches;
     Vec2 mousePosition;
     bool mouseMoved = false;

@@ -32,7 +32,7 @@ const DeviceState& Devices() {
 }
 
 const Touch* PointingFinger() {
-    return Devices().touches.empty() ? nullptr : &Devices().touches.front();
+    return Devices().PointingFinger();
 }
 
 }  // namespace

@@ -39,7 +39,8 @@ public:
     /// In the order in which they came down; a lifted finger stays for one last frame. The mouse acts as a finger.
     static std::span<const Touch> Touches();
 
-    // The mouse and its left button. The first finger on the screen acts as the mouse.
+    // The mouse and its left button. The finger that came down last acts as the mouse, so that a tap counts
+    // wherever another finger rests.
     static Vec2 MousePosition();  ///< In viewport units, like a touch.
     static bool MouseMoved();
     static bool MousePressed();

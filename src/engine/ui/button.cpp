@@ -1,5 +1,7 @@
 #include "engine/ui/button.h"
 
+#include <utility>
+
 #include "engine/input/input.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/canvas.h"
@@ -30,12 +32,33 @@ void Button::OnDisable() {
     m_Finger.reset();
 }
 
+namespace {
+
+/// The button whose click is being answered, so that whatever answers it finds the button that was tapped, even
+/// when another finger came down meanwhile.
+const Button* clicking = nullptr;
+
+class ClickScope {
+public:
+    explicit ClickScope(const Button& button) : m_Outer(std::exchange(clicking, &button)) {}
+    ~ClickScope() { clicking = m_Outer; }
+    ClickScope(const ClickScope&) = delete;
+    ClickScope& operator=(const ClickScope&) = delete;
+
+private:
+    const Button* m_Outer;
+};
+
+}  // namespace
+
 void Button::Click() {
-    if (interactable) onClick.Invoke();
+    if (!interactable) return;
+    const ClickScope scope(*this);
+    onClick.Invoke();
 }
 
 bool Button::IsPointedAt() const {
-    return Covers(Input::MousePosition());
+    return clicking ? clicking == this : Covers(Input::MousePosition());
 }
 
 bool Button::Covers(Vec2 viewportPoint) const {

@@ -13,7 +13,8 @@ public:
 
     /// As if it had been clicked.
     void Click();
-    /// Under the mouse, or under that point in viewport units.
+    /// Under the mouse, or under that point in viewport units. While a button's click is answered, that button alone
+    /// is pointed at.
     bool IsPointedAt() const;
     bool IsPointedAt(Vec2 viewportPoint) const { return Covers(viewportPoint); }
     bool IsPressed() const { return m_Finger.has_value(); }

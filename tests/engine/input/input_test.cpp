@@ -91,6 +91,24 @@ TEST_F(InputTest, TheMouseIsAFingerOnlyWhileItsButtonIsDown) {
 
     FrameWith({Touch{MOUSE_FINGER, TouchPhase::BEGAN, {0.3f, 0.3f}}, Touch{0, TouchPhase::BEGAN, {0.9f, 0.9f}}});
     EXPECT_EQ(Input::Touches().size(), 2u);
+    EXPECT_EQ(Input::MousePosition().x, 0.9f);
+}
+
+TEST_F(InputTest, TheFingerThatCameDownLastIsTheMouseWhileAThumbRests) {
+    FrameWith({Touch{0, TouchPhase::BEGAN, {0.1f, 0.1f}}});
+    FrameWith({Touch{1, TouchPhase::BEGAN, {0.7f, 0.5f}}});
+    EXPECT_TRUE(Input::MousePressed());
+    EXPECT_EQ(Input::MousePosition().x, 0.7f);
+
+    FrameWith({Touch{0, TouchPhase::MOVED, {0.2f, 0.1f}}, Touch{1, TouchPhase::ENDED, {0.7f, 0.5f}}});
+    EXPECT_TRUE(Input::MouseReleased());
+    EXPECT_EQ(Input::MousePosition().x, 0.7f);
+
+    // The resting thumb points again once the tap is over, but only from where it next goes.
+    RunFrames(1);
+    EXPECT_TRUE(Input::MouseHeld() && !Input::MousePressed() && !Input::MouseMoved());
+    EXPECT_EQ(Input::MousePosition().x, 0.7f);
+    FrameWith({Touch{0, TouchPhase::MOVED, {0.3f, 0.1f}}});
     EXPECT_EQ(Input::MousePosition().x, 0.3f);
 }
 

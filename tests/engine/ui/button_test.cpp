@@ -2,6 +2,8 @@
 
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
+#include "engine/scene/component_type.h"
+#include "engine/scene/schema.h"
 #include "engine/ui/canvas.h"
 #include "support/engine_test.h"
 
@@ -11,10 +13,18 @@ namespace {
 constexpr Vec2 CORNER{0.99f, 0.99f};
 constexpr Vec2 MIDDLE{0.5f, 0.5f};
 
+/// Asks its button, as its click is answered, whether that button is the one pointed at.
+class PointedProbe : public Component {
+public:
+    static void Describe(Schema<PointedProbe>& schema) { schema.Method("Look", &PointedProbe::Look); }
+    void Look() { pointed = Get<Button>()->IsPointedAt(); }
+    std::optional<bool> pointed;
+};
+
 class ButtonTest : public EngineTest {
 protected:
-    void Finger(TouchPhase phase, Vec2 position) {
-        Input::Feed(Touch{0, phase, position});
+    void Finger(TouchPhase phase, Vec2 position, int finger = 0) {
+        Input::Feed(Touch{finger, phase, position});
         RunFrames();
     }
 
@@ -56,6 +66,24 @@ TEST_F(ButtonTest, ShowsItsState) {
     m_Button->interactable = false;
     EXPECT_FALSE(Touches(CORNER, CORNER));
     EXPECT_EQ(m_Button->image->sprite.Name(), "bomb/idle_1");
+}
+
+TEST_F(ButtonTest, TheFingerThatTapsPointsWhereverAnotherComesToRest) {
+    ComponentTypes::Add<PointedProbe>();
+    const Button& probed = *Make(R"(
+Probed:
+  components:
+    Canvas: {}
+    Image: {size: [20, 20]}
+    Button: {onClick: [PointedProbe.Look]}
+    PointedProbe: {})")
+                                .Get<Button>();
+    const Vec2 onIt = Vec2{0.5f, 0.5f};
+    Finger(TouchPhase::BEGAN, onIt);
+    Finger(TouchPhase::BEGAN, CORNER, 1);
+    EXPECT_FALSE(probed.IsPointedAt());
+    Finger(TouchPhase::ENDED, onIt);
+    EXPECT_EQ(probed.Get<PointedProbe>()->pointed, true);
 }
 
 TEST_F(ButtonTest, StaysInItsCornerAndTheReferenceInViewAtAnyShape) {
