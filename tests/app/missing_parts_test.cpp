@@ -2,10 +2,13 @@
 
 #include <functional>
 
+#include "core/sound/local_sound.h"
 #include "core/spawning/spawn_once.h"
 #include "enemies/spawner.h"
+#include "engine/physics/body.h"
 #include "engine/render/sprite_renderer.h"
 #include "levels/flow/level_start.h"
+#include "player/bomb.h"
 #include "player/camera/screen_effect.h"
 #include "player/camera/shake.h"
 #include "player/player.h"
@@ -82,6 +85,24 @@ TEST_F(MissingPartsInAHall, ACannonWithoutAPictureOfItsRailIsStillStunned) {
     const SpriteRenderer& base = *cannon.FindChild("base")->Get<SpriteRenderer>();
     EXPECT_TRUE(RunUntil([&] { return base.color != Color::WHITE; }, 1)) << "its other parts flash";
     EXPECT_TRUE(TakeError("is missing a sprite renderer on m_Rail"));
+}
+
+TEST_F(MissingPartsInAHall, ACannonWithoutItsShakeStillShoots) {
+    StartHall({{"Cannon", 18, 5}});
+    Placed("Cannon").at(0)->Get<LocalisedShake>()->Remove();
+    EXPECT_TRUE(RunUntil([] { return CountSpawned("CannonShot") > 0; }, 5));
+    EXPECT_TRUE(TakeError("Cannon of Managers(Clone)/GameFlow/0/test/a/Cannon(Clone) is missing a LocalisedShake"));
+}
+
+TEST_F(MissingPartsInAHall, ADeflectorWithoutItsSoundStillTurnsABomb) {
+    StartHall({{"DeflectorLD", 12, 5}});
+    Placed("DeflectorLD").at(0)->Get<LocalSound>()->Remove();
+    Bomb& bomb = *Template::Named("Bomb").Instantiate(FloorOf(12, 5) + Vec2{24, 0}).Get<Bomb>();
+    bomb.StartBombTimer();
+    bomb.Kick(Vec2::LEFT);
+    RunFrames(12);
+    EXPECT_EQ(bomb.Get<Body>()->Velocity().Normalized(), Vec2::UP);
+    EXPECT_TRUE(TakeError("Deflector of Managers(Clone)/GameFlow/0/test/a/DeflectorLD(Clone) is missing a LocalSound"));
 }
 
 TEST_F(MissingPartsInAHall, ADeathWithoutTheCamerasEffectGoesOnWithoutTheFlash) {

@@ -5,6 +5,7 @@
 #include "core/sound/local_sound.h"
 #include "engine/base/log.h"
 #include "engine/physics/physics.h"
+#include "engine/scene/missing.h"
 #include "engine/scene/schema.h"
 
 namespace skarvel {
@@ -42,7 +43,7 @@ void Deflector::OnOverlapBegin(Collider& other) {
     const std::optional<Vec2> direction = TurnAt(CORNERS[static_cast<int>(m_CurrentAngle)], body->Velocity());
     if (!direction) return;
 
-    Get<LocalSound>()->PlayCurrentSound();
+    if (LocalSound* sound = Found(Get<LocalSound>(), *this, "a LocalSound")) sound->PlayCurrentSound();
     if (!other.Owner().Send("DeflectResponse", *direction)) Log::Error("{} cannot be deflected", other.Owner().Path());
     CenterInLane(other, Position() + CELL_MIDDLE, *direction);
     m_OnHit.Invoke();

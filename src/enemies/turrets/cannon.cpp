@@ -8,6 +8,7 @@
 #include "enemies/surroundings.h"
 #include "engine/anim/animator.h"
 #include "engine/base/clock.h"
+#include "engine/scene/missing.h"
 #include "engine/scene/schema.h"
 #include "levels/rooms/tile_data.h"
 #include "objects/motion/constant_motion.h"
@@ -74,13 +75,14 @@ void Cannon::RunShotClock() {
 void Cannon::Shoot() {
     const Ref<Object> hero = FindHero();
     if (!hero || !IsOnScreen(Position() + m_CastOffset)) return;
-    Get<LocalisedShake>()->LocalShake();
+    if (LocalisedShake* shake = Found(Get<LocalisedShake>(), *this, "a LocalisedShake")) shake->LocalShake();
     Messenger<float, float, float>::Announce("VibrateParams", Position().x, RUMBLE_AMPLITUDE, RUMBLE_SECONDS);
 
     Object& shot = m_Spawner->Spawn(m_Spawner->Position());
     const Vec2 aim = hero->Position() + Player::CENTER_OFFSET - m_Barrel->Position();
-    shot.Get<ConstantMovement>()->m_Direction = aim.Normalized();
-    shot.Get<DespawnAfterTime>()->Reset();
+    if (ConstantMovement* flight = Found(shot.Get<ConstantMovement>(), *this, "a shot that flies"))
+        flight->m_Direction = aim.Normalized();
+    if (DespawnAfterTime* end = Found(shot.Get<DespawnAfterTime>(), *this, "a shot that ends")) end->Reset();
 
     RequestSound("CannonShoot");
     m_RailAnim->Play(RAIL_SHOOT);

@@ -1,5 +1,9 @@
 #include "engine/scene/component.h"
 
+#include <fmt/core.h>
+
+#include <stdexcept>
+
 #include "engine/base/log.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/running/guard.h"
@@ -26,6 +30,19 @@ void Component::Remove() {
     const auto self = std::ranges::find(siblings, this, &std::unique_ptr<Component>::get);
     ObjectTree::Bury(std::move(*self));
     siblings.erase(self);
+}
+
+bool Component::Declares(const std::type_info& part, std::string_view path) const {
+    return m_Type->members().Declares(part, path);
+}
+
+void Component::LacksPart(const std::type_info& part, std::string_view path) const {
+    const std::string place = path.empty() ? "its own object" : fmt::format("'{}'", path);
+    if (!Declares(part, path))
+        throw std::logic_error(
+            fmt::format("{} reads a {} on {} that its schema does not declare", m_Type->name, ClassName(part), place));
+    throw std::logic_error(
+        fmt::format("{} of {} lost the {} that it needs on {}", m_Type->name, m_Owner->Path(), ClassName(part), place));
 }
 
 RoutineId Component::Start(Routine routine) {

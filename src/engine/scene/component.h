@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/base/ref.h"
@@ -43,6 +45,17 @@ public:
     template <class T>
     Ref<T> Get() const {
         return m_Owner->Get<T>();
+    }
+
+    /// A part that this component's type declares in its schema with `Needs<T>()`, or with `NeedsChild<T>(path)` for
+    /// the descendant at `path`. Templates are checked to hold their needs as they load, so this is never empty; what a
+    /// component can do without is looked up with `Get` and `Found` instead.
+    template <class T>
+    T& Part(std::string_view path = {}) const {
+        const Ref<Object> place = path.empty() ? Ref<Object>(m_Owner) : m_Owner->FindChild(path);
+        T* part = place ? place->Get<T>().Get() : nullptr;
+        if (!part || !Declares(typeid(T), path)) LacksPart(typeid(T), path);
+        return *part;
     }
 
     /// Runs the routine up to its first wait. It ends early when the object is deactivated or this is destroyed.
@@ -100,6 +113,9 @@ private:
     virtual void OnFrame();
     virtual void OnLateFrame();
 
+    bool Declares(const std::type_info& part, std::string_view path) const;
+    /// Throws: a part that is not declared, or that was taken away while the game ran.
+    [[noreturn]] void LacksPart(const std::type_info& part, std::string_view path) const;
     void Create();
     void SyncRunning();
     void Finish();

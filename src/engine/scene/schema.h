@@ -2,6 +2,7 @@
 
 #include <type_traits>
 
+#include "engine/scene/object.h"
 #include "engine/scene/prototypes/field_types.h"
 #include "engine/scene/prototypes/members.h"
 
@@ -65,7 +66,27 @@ public:
         return *this;
     }
 
+    /// A component without which this one cannot work, on its own object: read it with `Part<T>()`. A template that
+    /// lacks it fails to load, naming its file and line.
+    template <class T>
+    Schema& Needs() {
+        return AddNeed<T>({});
+    }
+
+    /// The same on the descendant at a path written as a literal, such as "sprite/eye": read it with `Part<T>(path)`.
+    template <class T>
+    Schema& NeedsChild(std::string_view path) {
+        return AddNeed<T>(path);
+    }
+
 private:
+    template <class T>
+    Schema& AddNeed(std::string_view path) {
+        m_Members.needs.push_back(
+            {&typeid(T), path, [](const Object& place) { return place.Get<T>().Get() != nullptr; }});
+        return *this;
+    }
+
     /// How an argument is kept: a view needs a string behind it.
     template <class Parameter>
     using Stored =

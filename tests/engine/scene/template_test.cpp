@@ -6,6 +6,17 @@ namespace {
 
 using Templates = SceneTest;
 
+/// Works only beside a probe of its own and one on its child's child.
+class Needy : public Component {
+public:
+    static void Describe(Schema<Needy>& schema) { schema.Needs<Probe>().NeedsChild<Probe>("eye/lid"); }
+};
+
+class NeedingTemplates : public SceneTest {
+protected:
+    NeedingTemplates() { ComponentTypes::Add<Needy>(); }
+};
+
 constexpr const char* PAIR = R"(
 # Two probes that know each other.
 Pair:
@@ -81,6 +92,52 @@ TEST_F(Templates, MistakesNameTheFileAndLine) {
             EXPECT_TRUE(Contains(error.what(), "data/templates/broken.yaml:3: ")) << error.what();
             EXPECT_TRUE(Contains(error.what(), message)) << error.what();
         }
+    }
+}
+
+TEST_F(NeedingTemplates, ATemplateLackingAPartThatAComponentNeedsFailsWithItsFileAndLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"components: {Needy: }", "Needy needs a Probe on its own object"},
+        {"components: {Needy: , Probe: }", "Needy needs a Probe on 'eye/lid'"},
+        {"components: {Needy: , Probe: }\n  children: {eye: {children: {lid: {}}}}", "needs a Probe on 'eye/lid'"},
+        {"components: {Needy: , Probe: }\n  children: {eye: {components: {Probe: }}}", "needs a Probe on 'eye/lid'"},
+    };
+    for (const auto& [lines, message] : cases) {
+        RestartEngine();
+        WriteData("templates/broken.yaml", std::string("Sound: {}\nBroken:\n  ") + lines + "\n");
+        try {
+            Template::Named("Broken").Instantiate();
+            ADD_FAILURE() << "accepted: " << lines;
+        } catch (const DataError& error) {
+            EXPECT_TRUE(Contains(error.what(), "data/templates/broken.yaml:3: ")) << error.what();
+            EXPECT_TRUE(Contains(error.what(), message)) << error.what();
+        }
+    }
+}
+
+TEST_F(NeedingTemplates, AComponentReadsWhatItNeedsAndOnlyThat) {
+    WriteData("templates/whole.yaml", R"(
+Whole:
+  components: {Needy: , Probe: {number: 1}}
+  children: {eye: {children: {lid: {components: {Probe: {number: 2}}}}}}
+Grown:
+  base: Whole
+  children: {eye: {components: {Probe: {number: 3}}}}
+)");
+    for (const char* name : {"Whole", "Grown"}) {
+        const Needy& needy = *Template::Named(name).Instantiate().Get<Needy>();
+        EXPECT_EQ(needy.Part<Probe>().number, 1);
+        EXPECT_EQ(needy.Part<Probe>("eye/lid").number, 2);
+        EXPECT_THROW(needy.Part<Probe>("eye"), std::logic_error) << "not declared, though it is there in " << name;
+        EXPECT_THROW(needy.Part<Needy>(), std::logic_error);
+    }
+    const Needy& needy = *Template::Named("Whole").Instantiate().Get<Needy>();
+    needy.Owner().Get<Probe>()->Remove();
+    try {
+        (void)needy.Part<Probe>();
+        ADD_FAILURE() << "a part taken away as the game ran is not there";
+    } catch (const std::logic_error& error) {
+        EXPECT_TRUE(Contains(error.what(), "Needy of Whole(Clone) lost the Probe that it needs")) << error.what();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/data/data_node.h"
@@ -50,6 +51,10 @@ const MethodInfo* Members::FindMethod(std::string_view name, bool withArgument) 
     for (const MethodInfo& method : methods)
         if (method.name == name && (method.argumentType != nullptr) == withArgument) return &method;
     return nullptr;
+}
+
+bool Members::Declares(const std::type_info& part, std::string_view path) const {
+    return std::ranges::any_of(needs, [&](const Need& need) { return need.Is(part, path); });
 }
 
 const MethodInfo* Members::FindReceiver(std::string_view message, Argument argument) const {

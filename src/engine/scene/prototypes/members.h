@@ -13,6 +13,7 @@
 namespace skarvel {
 
 class DataNode;
+class Object;
 
 /// Turns references into an original into references into its copy.
 class Remap {
@@ -50,10 +51,21 @@ struct MethodInfo {
     std::function<bool(const void* owner, const void* argument)> accepts;
 };
 
+/// A part without which a component cannot work: a component of one type on its own object, or on the descendant
+/// at `path`. Every template is checked to hold its components' needs when it loads.
+struct Need {
+    const std::type_info* type = nullptr;
+    std::string_view path;  ///< Empty for the component's own object.
+    bool (*isHeldBy)(const Object& place) = nullptr;
+
+    bool Is(const std::type_info& wanted, std::string_view at) const { return *type == wanted && path == at; }
+};
+
 /// All that data may set or call on one type.
 struct Members {
     std::vector<std::unique_ptr<FieldInfo>> fields;
     std::vector<MethodInfo> methods;
+    std::vector<Need> needs;
     /// When set, looks at a record once all the fields that a map gives it are read, for what no one field can tell.
     std::function<void(const DataNode& map, const void* owner)> check;
 
@@ -66,6 +78,7 @@ struct Members {
     const FieldInfo* FindField(std::string_view name) const;
     const MethodInfo* FindMethod(std::string_view name, bool withArgument) const;
     const MethodInfo* FindReceiver(std::string_view message, Argument argument) const;
+    bool Declares(const std::type_info& part, std::string_view path) const;
 };
 
 }  // namespace skarvel

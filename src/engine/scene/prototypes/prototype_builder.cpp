@@ -34,6 +34,7 @@ Object& PrototypeBuilder::BuildTemplate(const DataNode& definition) {
     PrototypeBuilder builder;
     builder.Shape(root, definition, root);
     builder.ReadFields();
+    builder.CheckNeeds();
     return root;
 }
 
@@ -42,6 +43,7 @@ Object& PrototypeBuilder::BuildScene(const std::string& name, const DataNode& ro
     PrototypeBuilder builder;
     builder.AddChildren(top, roots, top);
     builder.ReadFields();
+    builder.CheckNeeds();
     return top;
 }
 
@@ -105,6 +107,19 @@ void PrototypeBuilder::ReadFields() {
         }
     }
     for (const auto& check : m_Checks) check();
+}
+
+void PrototypeBuilder::CheckNeeds() const {
+    for (const Mention& mention : m_Mentions) {
+        const ComponentType& type = mention.component->Type();
+        for (const Need& need : type.members().needs) {
+            const Ref<Object> place = need.path.empty() ? Ref<Object>(&mention.component->Owner())
+                                                        : mention.component->Owner().FindChild(need.path);
+            if (place && need.isHeldBy(*place)) continue;
+            mention.fields->Fail(fmt::format("{} needs a {} on {}", type.name, ClassName(*need.type),
+                                             need.path.empty() ? "its own object" : fmt::format("'{}'", need.path)));
+        }
+    }
 }
 
 }  // namespace skarvel

@@ -36,6 +36,8 @@ private:
     void AddChildren(Object& object, const DataNode& children, Object& pathRoot);
     /// Waits until every object and component exists, since a path may lead to any of them.
     void ReadFields();
+    /// Fails at the first mention of a component whose object, or a descendant of it, lacks a part that it needs.
+    void CheckNeeds() const;
 
     std::vector<Mention> m_Mentions;
     std::vector<std::string> m_OpenBases;
