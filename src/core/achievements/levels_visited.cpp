@@ -5,6 +5,7 @@
 #include "core/achievements/achievements.h"
 #include "engine/base/log.h"
 #include "engine/base/per_run.h"
+#include "engine/data/json_int.h"
 #include "engine/platform/preferences.h"
 #include "levels/import/xml_group.h"
 
@@ -19,11 +20,25 @@ struct Numbering {
     std::set<int> lookup;
 };
 
-std::vector<int> ReadSavedVisits() {
+/// A level is numbered from 0, and a number that is not one is left out rather than converted.
+std::vector<int> ReadVisits(const nlohmann::json& numbers, int levelCount) {
+    std::vector<int> visits;
+    for (const nlohmann::json& number : numbers) {
+        const std::optional<int> level = IntOf(number);
+        if (level && *level >= 0 && *level < levelCount)
+            visits.push_back(*level);
+        else
+            Log::Warning("The record of visited levels is damaged: {} is no level, and is left out", number.dump());
+    }
+    return visits;
+}
+
+std::vector<int> ReadSavedVisits(int levelCount) {
     const std::string text = Preferences::GetString(SAVE_KEY);
     if (text.empty()) return {};
     try {
-        return nlohmann::json::parse(text).at("visited").get<std::vector<int>>();
+        const nlohmann::json record = nlohmann::json::parse(text);
+        return ReadVisits(record.at("visited").get_ref<const nlohmann::json::array_t&>(), levelCount);
     } catch (const nlohmann::json::exception& error) {
         Log::Warning("The record of visited levels is damaged and starts empty ({})", error.what());
         return {};
@@ -39,9 +54,6 @@ void LogLevels(bool visited) {
 }  // namespace
 
 void Achievements::LevelsVisited::Init(const XMLGroup& levelGroups) {
-    levelsVisited().visited = ReadSavedVisits();
-    levelsVisited().LoadLookup();
-
     NameMap<int>& nameToInt = PerRun<Numbering>().nameToInt;
     nameToInt.clear();
     int number = 0;
@@ -49,6 +61,9 @@ void Achievements::LevelsVisited::Init(const XMLGroup& levelGroups) {
         for (const auto& file : group.m_Xmls)
             if (!Contains(file.name, TELEPORTER_ROOM_MARK)) nameToInt[file.name] = number++;
     }
+
+    levelsVisited().visited = ReadSavedVisits(number);
+    levelsVisited().LoadLookup();
 }
 
 void Achievements::LevelsVisited::Visit(std::string_view levelName) {

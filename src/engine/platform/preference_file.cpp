@@ -1,7 +1,8 @@
 #include "engine/platform/preference_file.h"
 
-#include <limits>
 #include <nlohmann/json.hpp>
+
+#include "engine/data/json_int.h"
 
 namespace skarvel {
 namespace {
@@ -16,17 +17,12 @@ std::string Dump(const Json& value) {
     return value.dump(-1, ' ', /*ensure_ascii=*/false, Json::error_handler_t::replace);
 }
 
-bool FitsInt(const Json& value) {
-    return value.is_number_integer() && value.get<double>() >= std::numeric_limits<int>::min() &&
-           value.get<double>() <= std::numeric_limits<int>::max();
-}
-
 void TakeMembers(const Json& object, ParsedPreferences& parsed) {
     for (const auto& [key, value] : object.items()) {
         if (value.is_string()) {
             parsed.entries[key] = value.get<std::string>();
-        } else if (FitsInt(value)) {
-            parsed.entries[key] = value.get<int>();
+        } else if (const std::optional<int> number = IntOf(value)) {
+            parsed.entries[key] = *number;
         } else {
             parsed.damaged = true;
         }

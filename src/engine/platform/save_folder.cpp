@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -18,6 +19,9 @@ namespace {
 struct ChosenFolder {
     std::string path;
 };
+
+/// Far more than preferences or achievements ever hold; a larger file is damage, and reading it would only stall.
+constexpr std::size_t LARGEST_READ_BYTES = 4 << 20;
 
 [[noreturn]] void Fail(std::string_view verb, const std::string& path) {
     throw SaveError(fmt::format("Cannot {} {}: {}", verb, path, std::strerror(errno)));
@@ -36,13 +40,19 @@ public:
     bool IsOpen() const { return m_Descriptor >= 0; }
     bool Sync() const { return fsync(m_Descriptor) == 0; }
 
-    bool ReadAll(std::string& bytes) const {
+    bool IsRegular() const {
+        struct stat status {};
+        return fstat(m_Descriptor, &status) == 0 && S_ISREG(status.st_mode);
+    }
+
+    /// Reads at most `limit` bytes and one more, so that the caller can tell a file that is too long.
+    bool ReadAll(std::string& bytes, std::size_t limit) const {
         std::array<char, 4096> block;
         ssize_t count = 0;
-        while ((count = read(m_Descriptor, block.data(), block.size())) > 0) {
+        while (bytes.size() <= limit && (count = read(m_Descriptor, block.data(), block.size())) > 0) {
             bytes.append(block.data(), static_cast<size_t>(count));
         }
-        return count == 0;
+        return count >= 0;
     }
 
     bool WriteAll(std::string_view bytes) const {
@@ -84,16 +94,23 @@ std::string SaveFolder::PathOf(std::string_view name) {
     return fmt::format("{}/{}", Path(), name);
 }
 
+// A link that leads nowhere is there too, so that it is not taken for the lack of a save and written over.
 bool SaveFolder::Has(std::string_view name) {
-    return !Path().empty() && access(PathOf(name).c_str(), F_OK) == 0;
+    struct stat status {};
+    return !Path().empty() && lstat(PathOf(name).c_str(), &status) == 0;
 }
 
+// Without blocking, because a pipe or a device in the folder must not hold up the start of the game.
 std::optional<std::string> SaveFolder::Read(std::string_view name) {
     if (!Has(name)) return std::nullopt;
     const std::string path = PathOf(name);
-    const OpenFile file(path, O_RDONLY);
+    const OpenFile file(path, O_RDONLY | O_NONBLOCK);
+    if (!file.IsOpen()) Fail("read", path);
+    if (!file.IsRegular()) throw SaveError(fmt::format("Cannot read {}: it is not a plain file", path));
     std::string bytes;
-    if (!file.IsOpen() || !file.ReadAll(bytes)) Fail("read", path);
+    if (!file.ReadAll(bytes, LARGEST_READ_BYTES)) Fail("read", path);
+    if (bytes.size() > LARGEST_READ_BYTES)
+        throw SaveError(fmt::format("Cannot read {}: it is longer than {} bytes", path, LARGEST_READ_BYTES));
     return bytes;
 }
 

@@ -25,8 +25,9 @@ public:
     static const std::string& Path();
     static std::string PathOf(std::string_view name);
 
+    /// Whether the folder holds that name, even as a link that leads nowhere.
     static bool Has(std::string_view name);
-    /// None when there is no such file. Throws SaveError.
+    /// None when there is no such file. Throws SaveError, also for anything but a plain file of a sane length.
     static std::optional<std::string> Read(std::string_view name);
     /// All or nothing: a crash or a full disk leaves the old file whole. Throws SaveError.
     static void Write(std::string_view name, std::string_view bytes);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "engine/data/json_int.h"
+
 namespace skarvel {
 namespace {
 
@@ -24,11 +26,9 @@ const Json::array_t& ListAt(const Json& object, const char* member) {
 }
 
 int IntegerAt(const Json& object, const char* member) {
-    const Json& value = object.at(member);
-    if (!value.is_number_integer() || value.get<int>() != value.get<double>()) {
-        throw std::invalid_argument(std::string(member) + " is not a 32-bit integer");
-    }
-    return value.get<int>();
+    const std::optional<int> number = IntOf(object.at(member));
+    if (!number) throw std::invalid_argument(std::string(member) + " is not a 32-bit integer");
+    return *number;
 }
 
 int CountOf(const Json& item) {

@@ -36,6 +36,13 @@ TEST_F(AchievementsTest, ADamagedRecordStartsEmpty) {
     EXPECT_EQ(CountLogged("damaged"), 3);
 }
 
+// Converted, the first would be undefined and the second would wrap to a negative number.
+TEST_F(AchievementsTest, ANumberThatIsNoLevelIsLeftOutAndTheRestIsKept) {
+    EXPECT_EQ(LoadVisits(R"({"visited":[1e300, 2147483648, 2, -1, 3, 1.5, 0]})").visited, (std::vector<int>{2, 0}));
+    for (const char* number : {"1e+300", "2147483648", "-1", "3", "1.5"})
+        EXPECT_EQ(CountLogged(fmt::format("{} is no level", number)), 1) << number;
+}
+
 TEST_F(AchievementsTest, AnUnknownIdIsAnErrorAndUnlocksNothing) {
     Achievements::Unlock("FINISH_BREAKFAST");
     EXPECT_TRUE(TakeError("FINISH_BREAKFAST"));

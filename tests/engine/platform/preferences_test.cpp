@@ -9,6 +9,7 @@
 #include "engine/platform/preference_file.h"
 #include "engine/platform/save_folder.h"
 #include "support/engine_test.h"
+#include "support/hostile_files.h"
 
 namespace skarvel {
 namespace {
@@ -49,6 +50,24 @@ TEST_F(PreferencesTest, EachDamagedFileIsKeptAsideAndItsReadableEntriesSurvive) 
         EXPECT_EQ(SaveFolder::Read("preferences.json.damaged-" + std::to_string(++number)), file);
     }
     EXPECT_EQ(CountLogged("damaged"), number);
+}
+
+// A pipe or a device would hold up the start for ever; a broken link must not pass for no save and be written over.
+TEST_F(PreferencesTest, WhatIsNoPlainFileIsKeptAsideAndTheGameStartsWithoutIt) {
+    int number = 0;
+    for (const auto& [make, fault] : HostileFiles()) {
+        const int faultsBefore = CountLogged(fault);
+        make(SaveFolder::PathOf(Preferences::FILE_NAME));
+        RestartEngine();
+        EXPECT_EQ(CountLogged(fault), faultsBefore + 1) << fault;
+        EXPECT_TRUE(SaveFolder::Has("preferences.json.damaged-" + std::to_string(++number))) << fault;
+        Preferences::SetInt("kept", number);
+        ASSERT_TRUE(Preferences::Flush()) << fault;
+        RestartEngine();
+        EXPECT_EQ(Preferences::GetInt("kept"), number) << fault;
+        std::filesystem::remove(SaveFolder::PathOf(Preferences::FILE_NAME));
+    }
+    EXPECT_EQ(CountLogged("The saved preferences were damaged"), number);
 }
 
 TEST(PreferenceFileTest, AFileCutAnywhereGivesNoWrongValue) {

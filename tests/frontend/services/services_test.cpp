@@ -16,6 +16,7 @@
 #include "player/camera/follow_cam.h"
 #include "support/flat_room.h"
 #include "support/game_test.h"
+#include "support/hostile_files.h"
 
 namespace skarvel {
 namespace {
@@ -58,6 +59,44 @@ TEST_F(Services, TheListSignsInFirstAndShowsWhatADamagedFileStillHolds) {
     show();
     EXPECT_EQ(shown, 2);
     EXPECT_EQ(CountLogged("Some achievements cannot be read"), 1);
+}
+
+// Each keeps the sound lines, is kept aside once and is then written whole.
+TEST_F(Services, EveryLineThatCannotBeTrustedIsLeftOutAndTheFileKeptAside) {
+    const std::string whole = "SkarvelLocalOnly01 100\n";
+    const std::string damagedFiles[] = {
+        whole + "SkarvelLocalOnly02 1",
+        whole + "SkarvelLocalOnly02 -5\n",
+        whole + "SkarvelLocalOnly02 250\n",
+        whole + std::string(1 << 20, 'x') + " 50\n",
+        whole + std::string("Skarvel\0LocalOnly02 50\n", 24),
+        whole + "\n",
+    };
+    int number = 0;
+    for (const std::string& file : damagedFiles) {
+        SaveFolder::Write(LocalSocialPlatform::FILE_NAME, file);
+        for (int start = 0; start < 2; ++start) {
+            RestartEngine();
+            EXPECT_TRUE(GameServices::IsPlayerSignedIn()) << number;
+        }
+        EXPECT_TRUE(SaveFolder::Read(LocalSocialPlatform::FILE_NAME) == whole) << number;
+        EXPECT_TRUE(SaveFolder::Read("achievements.txt.damaged-" + std::to_string(++number)) == file) << number;
+    }
+    EXPECT_EQ(CountLogged("Some achievements cannot be read"), number);
+}
+
+TEST_F(Services, AnAchievementsFileThatIsNoPlainFileIsKeptAsideAndThePlayerStaysSignedIn) {
+    int number = 0;
+    for (const auto& [make, fault] : HostileFiles()) {
+        const int faultsBefore = CountLogged(fault);
+        make(SaveFolder::PathOf(LocalSocialPlatform::FILE_NAME));
+        RestartEngine();
+        EXPECT_TRUE(GameServices::IsPlayerSignedIn()) << fault;
+        EXPECT_EQ(CountLogged(fault), faultsBefore + 1) << fault;
+        EXPECT_TRUE(SaveFolder::Has("achievements.txt.damaged-" + std::to_string(++number))) << fault;
+        EXPECT_TRUE(SocialManager::ReportAchievementProgress("a", 100)) << fault;
+        std::filesystem::remove(SaveFolder::PathOf(LocalSocialPlatform::FILE_NAME));
+    }
 }
 
 TEST_F(Services, AReportThatCannotBeSavedIsNotASuccess) {

@@ -3,20 +3,21 @@
 #include <algorithm>
 
 #include "engine/base/log.h"
-#include "engine/base/strings.h"
+#include "engine/platform/phone/achievement_file.h"
 #include "engine/platform/save_folder.h"
 
 namespace skarvel {
 namespace {
 
-constexpr float COMPLETE_PERCENT = 100;
-
-/// A line is an id, a blank and a percentage.
-std::optional<AchievementRecord> ReadRecord(std::string_view line) {
-    const std::vector<std::string> words = Split(line, ' ');
-    const std::optional<float> percent = words.size() == 2 ? ParseFloat(words[1]) : std::nullopt;
-    if (!percent) return std::nullopt;
-    return AchievementRecord{words[0], *percent >= COMPLETE_PERCENT, *percent};
+/// What was there is kept, but a file that cannot be read at all holds no achievement that the game can show.
+ParsedAchievements ReadSavedAchievements() {
+    try {
+        const std::optional<std::string> text = SaveFolder::Read(LocalSocialPlatform::FILE_NAME);
+        return text ? ParseAchievements(*text) : ParsedAchievements{};
+    } catch (const SaveError& error) {
+        Log::Warning("The achievements cannot be read: {}", error.what());
+        return {.records = {}, .damaged = true};
+    }
 }
 
 }  // namespace
@@ -25,32 +26,25 @@ LocalSocialPlatform::LocalSocialPlatform() {
     try {
         Load();
     } catch (const SaveError& error) {
-        Log::Warning("The achievements cannot be read: {}", error.what());
+        Log::Error("The damaged achievements could not be kept aside, and are left as they are: {}", error.what());
     }
 }
 
+// The file is there only once the player has signed in, and so a damaged one still means a signed-in player.
 void LocalSocialPlatform::Load() {
-    const std::optional<std::string> text = SaveFolder::Read(FILE_NAME);
-    if (!text) return;
-    m_Records.clear();
-    bool damaged = false;
-    for (const std::string& line : Split(*text, '\n')) {
-        if (const auto record = ReadRecord(line))
-            m_Records.push_back(*record);
-        else
-            damaged |= !line.empty();
-    }
-    if (damaged)
+    if (!SaveFolder::Has(FILE_NAME)) return;
+    ParsedAchievements parsed = ReadSavedAchievements();
+    m_Records = std::move(parsed.records);
+    if (parsed.damaged) {
         Log::Warning("Some achievements cannot be read; the file is kept as {}", SaveFolder::KeepAside(FILE_NAME));
+        Store(m_Records);
+    }
     m_SignedIn = true;
-    if (damaged) Store(m_Records);
 }
 
 bool LocalSocialPlatform::Store(const std::vector<AchievementRecord>& records) {
-    std::string text;
-    for (const AchievementRecord& record : records) text += fmt::format("{} {}\n", record.id, record.percent);
     try {
-        SaveFolder::Write(FILE_NAME, text);
+        SaveFolder::Write(FILE_NAME, FormatAchievements(records));
         return true;
     } catch (const SaveError& error) {
         Log::Error("The achievements were not saved: {}", error.what());
