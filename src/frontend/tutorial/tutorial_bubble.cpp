@@ -89,20 +89,20 @@ void TutorialBubble::OpenBubble(TYPE type) {
 
 void TutorialBubble::PlayHint(TYPE type) {
     Animator& picture = *Get<Animator>();
-    Animator& finger = *m_TutorialMobileRend->Get<Animator>();
+    Animator* finger = m_TutorialMobileRend ? m_TutorialMobileRend->Get<Animator>() : nullptr;
     if (type == TYPE::MOVE) {
         picture.Play("tutorial_mobile_move", 0);
-        finger.Play("tutorial_mobile_move_finger", 0);
+        if (finger) finger->Play("tutorial_mobile_move_finger", 0);
     } else if (type == TYPE::BUTTON) {
         picture.Play("tutorial_mobile_button", 0);
-        finger.Play("tutorial_mobile_button_finger", 0);
+        if (finger) finger->Play("tutorial_mobile_button_finger", 0);
     } else if (type == TYPE::KICK) {
         picture.Play("tutorial_switch_kick", 0);
     }
 }
 
 void TutorialBubble::ShowHint(TYPE type) {
-    m_TutorialMobileRend->SetEnabled(type == TYPE::MOVE || type == TYPE::BUTTON);
+    if (m_TutorialMobileRend) m_TutorialMobileRend->SetEnabled(type == TYPE::MOVE || type == TYPE::BUTTON);
     m_TutorialRend->SetEnabled(true);
     SetHintAlpha(0);
     m_TutorialPhase = TUTORIAL_PHASE::FADING_IN;
@@ -110,11 +110,12 @@ void TutorialBubble::ShowHint(TYPE type) {
 
 void TutorialBubble::HideHint() {
     m_TutorialRend->SetEnabled(false);
-    m_TutorialMobileRend->SetEnabled(false);
+    if (m_TutorialMobileRend) m_TutorialMobileRend->SetEnabled(false);
 }
 
 void TutorialBubble::SetHintAlpha(float alpha) {
-    m_TutorialRend->color.a = m_TutorialMobileRend->color.a = alpha;
+    m_TutorialRend->color.a = alpha;
+    if (m_TutorialMobileRend) m_TutorialMobileRend->color.a = alpha;
 }
 
 }  // namespace skarvel

@@ -32,7 +32,7 @@ private:
     void CancelAppearing();
 
     Ref<SpriteRenderer> m_TutorialRend;
-    Ref<SpriteRenderer> m_TutorialMobileRend;  ///< The finger.
+    Ref<SpriteRenderer> m_TutorialMobileRend;  ///< The finger, on the phone's bubble only.
     Ref<Object> m_TutorialBubble;
     Ref<SpriteRenderer> m_TutorialBubbleRend;
     TUTORIAL_PHASE m_TutorialPhase = TUTORIAL_PHASE::FADING_OUT;

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "core/bus/messenger.h"
+#include "core/edition.h"
 #include "engine/anim/animator.h"
 #include "engine/math/rect.h"
 #include "engine/render/camera.h"
@@ -29,7 +30,12 @@ protected:
         return shown[0]->Owner();
     }
 
-    static bool Shows(const std::string& part) { return Bubble().FindChild(part)->Get<SpriteRenderer>()->IsEnabled(); }
+    static bool Shows(const std::string& part) {
+        const Object* child = Bubble().FindChild(part);
+        return child && child->Get<SpriteRenderer>()->IsEnabled();
+    }
+
+    static std::string Picture() { return Bubble().FindChild("picture")->Get<SpriteRenderer>()->sprite.Name(); }
 
     static bool Hints(const char* picture) { return Shows("picture") && Bubble().Get<Animator>()->IsIn(picture); }
 };
@@ -46,7 +52,7 @@ TEST_F(Tutorial, TheOpeningPlaysOnceAndOnlyThenComesTheFirstHint) {
 
     ASSERT_TRUE(RunUntil([] { return Flow().m_IntroPlayed; }));
     RunSeconds(1.5f);
-    EXPECT_TRUE(Hints("tutorial_mobile_move") && Shows("finger")) << "the laying hint is for the step further on";
+    EXPECT_TRUE(Hints("tutorial_mobile_move")) << "the laying hint is for the step further on";
 
     Messenger<>::Broadcast("ReloadRoom");
     RunSeconds(3);
@@ -76,7 +82,24 @@ TEST_F(Tutorial, TheOrchardAsksForWalkingFirstAndForABombAtItsStep) {
     EXPECT_TRUE(Hints("tutorial_mobile_button"));
 }
 
+// The desktop shows the keys and the gamepad; the phone has neither, and shows its screen with a finger on it.
+TEST_F(Tutorial, EachEditionShowsItsOwnControlsAndOnlyThePhoneAFinger) {
+    for (const bool isMobile : {false, true}) {
+        RestartEngine();
+        Edition::Select(isMobile ? MOBILE_EDITION : DESKTOP_EDITION);
+        StartGame();
+        RunSeconds(2);
+        ASSERT_TRUE(Hints("tutorial_mobile_move")) << isMobile;
+        EXPECT_EQ(Picture().starts_with("hint/move_touch"), isMobile);
+        EXPECT_EQ(Shows("finger"), isMobile);
+        Messenger<TYPE>::Broadcast("FadeInTutorial", TYPE::BUTTON);
+        RunSeconds(2);
+        EXPECT_EQ(Picture().starts_with("hint/lay_touch"), isMobile);
+    }
+}
+
 TEST_F(Tutorial, AHintEndsWhenTheHeroWalksOnAndAKickShowsNoFinger) {
+    Edition::Select(MOBILE_EDITION);
     StartGame();
     RunSeconds(2);
     // Out of the walking hint's zone, and short of the laying hint's at the step.
