@@ -6,6 +6,7 @@
 #include "core/pool/simple_pool.h"
 #include "core/sound/sound_manager.h"
 #include "core/sound/sound_request.h"
+#include "core/sound/sounds.h"
 #include "core/spawning/debris_arc.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/random.h"
@@ -53,7 +54,7 @@ Object& SpawnBlast(Template effect, Vec2 position) {
     Object& blast = SimplePool::Spawn(effect, position);
     blast.Get<DebrisArc>()->Explode();
     blast.SetParent(LevelStart::Instance()->m_Pool);
-    RequestSound("Explosion");
+    RequestSound(sounds::EXPLOSION);
     return blast;
 }
 

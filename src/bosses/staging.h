@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/sound/sounds.h"
 #include "engine/scene/template.h"
 
 namespace skarvel {
@@ -13,7 +14,7 @@ class Object;
 /// The effects and probes that both fights are made of.
 namespace staging {
 
-constexpr const char* BOSS_MUSIC = "BossLoop";
+inline const MusicName& BOSS_MUSIC = music::BOSS_LOOP;
 
 /// Takes over from any shake that is running, and puts the camera back afterwards.
 struct Quake {

@@ -2,6 +2,7 @@
 
 #include "core/managers/coroutine_manager.h"
 #include "core/sound/sound_manager.h"
+#include "core/sound/sounds.h"
 #include "enemies/surroundings.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/schema.h"
@@ -66,7 +67,7 @@ void EnemyControl::ExplodeResponse(Vec2 origin) {
     if (!m_Invincible)
         --m_CurrentHP;
     else if (m_PlayBombSoundWhenInvincible && !m_IsDead)
-        SoundManager::Instance()->PlaySound("Bomb Enemy Bounce", BOUNCE_VOLUME);
+        SoundManager::Instance()->PlaySound(sounds::BOMB_ENEMY_BOUNCE, BOUNCE_VOLUME);
     m_ExplodeOrigin = origin;
 
     if (m_CurrentHP > 0 || m_IsDead) {

@@ -3,6 +3,7 @@
 #include "core/physics_layers.h"
 #include "core/pool/simple_pool.h"
 #include "core/sound/sound_request.h"
+#include "core/sound/sounds.h"
 #include "core/spawning/debris_arc.h"
 #include "core/tags.h"
 #include "enemies/walkers/charge.h"
@@ -71,7 +72,7 @@ void Bomb::Explode(bool aboveObjects) {
     Messenger<Bomb*>::Announce("BombExploded", this);
     SimplePool::Despawn(Owner());
     Messenger<VibrationObject>::Announce("Vibrate", {Position().x, RUMBLE_AMPLITUDE, RUMBLE_SECONDS});
-    RequestSound("Explosion");
+    RequestSound(sounds::EXPLOSION);
 }
 
 void Bomb::CountExplosion() {
@@ -90,7 +91,7 @@ void Bomb::SpawnExplosion(bool aboveObjects) const {
         warning->SetActive(m_TriggeredByEnemy);
         if (m_TriggeredByEnemy) {
             warning->Get<Animator>()->Play(BOMB_EXPLODE_WARNING, 0);
-            RequestSound("Warning");
+            RequestSound(sounds::WARNING);
         }
     }
     effect.Get<DebrisArc>()->Explode();

@@ -2,6 +2,7 @@
 
 #include "core/physics_layers.h"
 #include "core/sound/sound_request.h"
+#include "core/sound/sounds.h"
 #include "core/spawning/debris_arc.h"
 #include "enemies/walkers/charge.h"
 #include "engine/anim/animator.h"
@@ -53,7 +54,7 @@ void KickBarrel::Break() {
     for (BoxCollider* collider : m_Colliders) collider->SetEnabled(false);
     m_MainAnim->Play(IDLE_ANIM);
     m_Renderer->SetEnabled(false);
-    RequestSound("Barrel_Break");
+    RequestSound(sounds::BARREL_BREAK);
     Shake::Main()->ShakePosition(SHAKE_SECONDS, SHAKE_STRENGTH, SHAKE_VIBRATO, true, true);
     m_Debris->Explode();
 }

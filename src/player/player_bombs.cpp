@@ -3,6 +3,7 @@
 #include "core/physics_layers.h"
 #include "core/pool/simple_pool.h"
 #include "core/sound/sound_request.h"
+#include "core/sound/sounds.h"
 #include "core/spawning/spawn_once.h"
 #include "core/utils/utils.h"
 #include "engine/anim/animator.h"
@@ -72,7 +73,7 @@ void Player::LayBomb() {
     laid.SetParent(LevelStart::Instance()->m_Pool);
     const Ref<Bomb> bomb = laid.Get<Bomb>();
     bomb->StartBombTimer();
-    Messenger<std::string>::Broadcast("PlaySoundPitched", "LayBomb");
+    Messenger<std::string>::Broadcast("PlaySoundPitched", sounds::LAY_BOMB);
     CountStack(bomb->BombBelow() != nullptr);
 }
 
@@ -112,7 +113,7 @@ void Player::CountStack(bool onBomb) {
 
 void Player::BumpHead() {
     m_Anim->Play(HEAD_BOUNCE_ANIM, 0);
-    RequestSound("HeadBump");
+    RequestSound(sounds::HEAD_BUMP);
     Vibrate(BUMP_RUMBLE_AMPLITUDE, BUMP_RUMBLE_SECONDS);
 }
 
@@ -140,7 +141,7 @@ void Player::KickEffect(Vec2 position) {
     ImpactPause();
     m_Anim->SetTrigger("Push");
     PushBombEffect(position);
-    RequestSound("KickBomb");
+    RequestSound(sounds::KICK_BOMB);
     Squawk();
 }
 
@@ -157,7 +158,7 @@ void Player::ImpactPause() {
 }
 
 void Player::Squawk() {
-    RequestSound(Utils::CoinFlip() ? "Squawk" : "Plumkin_Cluck");
+    RequestSound(Utils::CoinFlip() ? sounds::SQUAWK : sounds::PLUMKIN_CLUCK);
 }
 
 }  // namespace skarvel

@@ -3,6 +3,7 @@
 #include "core/physics_layers.h"
 #include "core/sound/sound_manager.h"
 #include "core/sound/sound_request.h"
+#include "core/sound/sounds.h"
 #include "core/spawning/spawn_once.h"
 #include "engine/anim/animator.h"
 #include "engine/base/log.h"
@@ -66,7 +67,7 @@ void Player::OnOverlapBegin(Collider& other) {
 
 void Player::Stomp() {
     LaunchInDir(Vec2::UP, m_StompBounceHeight, /*airControl=*/true, /*spikeVelocity=*/true);
-    RequestSound("Stomp");
+    RequestSound(sounds::STOMP);
     Vibrate(STOMP_RUMBLE_AMPLITUDE, STOMP_RUMBLE_SECONDS);
 }
 
@@ -98,8 +99,8 @@ void Player::Die() {
     m_DeathEffect->BasicSpawn();
 
     Messenger<>::Broadcast("PlayerDied");
-    RequestSound("Death");
-    SoundManager::Instance()->PlaySound("Plumkin_Death_Squawk", DEATH_SQUAWK_VOLUME);
+    RequestSound(sounds::DEATH);
+    SoundManager::Instance()->PlaySound(sounds::PLUMKIN_DEATH_SQUAWK, DEATH_SQUAWK_VOLUME);
     Vibrate(DEATH_RUMBLE_AMPLITUDE, DEATH_RUMBLE_SECONDS);
     After(DEATH_RUMBLE_SECONDS, [] { Messenger<>::Broadcast("StopVibration"); });
 }
@@ -118,7 +119,7 @@ void Player::Respawn() {
 }
 
 void Player::SendElixirTrail() {
-    RequestSound("Respawn_Trail");
+    RequestSound(sounds::RESPAWN_TRAIL);
     if (!Found(m_ElixirTrail, *this, "an elixir trail spawner")) return;
     Object* spawned = m_ElixirTrail->BasicSpawnWithReturn();
     MoveToCamPos* trail = spawned ? Found(spawned->Get<MoveToCamPos>(), *this, "an elixir trail that flies") : nullptr;
@@ -128,7 +129,7 @@ void Player::SendElixirTrail() {
 }
 
 void Player::Hatch() {
-    RequestSound("Respawn");
+    RequestSound(sounds::RESPAWN);
     m_Anim->Play(RESPAWN_ANIM);
 }
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "core/sound/sound_manager.h"
+#include "core/sound/sounds.h"
 #include "engine/anim/animator.h"
 #include "engine/base/clock.h"
 #include "engine/particles/particle_system.h"
@@ -61,7 +62,7 @@ void Player::UpdateFooting() {
     m_IsLaunched = false;
     if (m_GoingDown) return;
     m_PipeUp = m_PipeDown = false;
-    if (!wasGrounded) SoundManager::Instance()->PlayRandomSound("Plumkin_fall_ground");
+    if (!wasGrounded) SoundManager::Instance()->PlayRandomSound(sounds::PLUMKIN_FALL_GROUND);
 }
 
 void Player::RidePipe() {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "core/sound/sound_tag.h"
 #include "engine/data/code_names.h"
 #include "engine/data/data_error.h"
 #include "engine/scene/tag.h"
@@ -40,6 +41,9 @@ struct Misspelt {
 TEST_F(NamesInCode, AMisspeltNameOfEachKindStopsTheStartNamingItAndItsFile) {
     const std::vector<Misspelt> cases = {
         {[] { return std::make_unique<TagName>("DontExplod"); }, "DontExplod", "data/settings/tags.yaml"},
+        {[] { return std::make_unique<SoundName>("Boss_DeathRaor"); }, "Boss_DeathRaor", "assets/sounds"},
+        {[] { return std::make_unique<MusicName>("JungleMian"); }, "JungleMian", "assets/music"},
+        {[] { return std::make_unique<SoundClipName>("shelspin"); }, "shelspin", "assets/sounds"},
     };
     for (const Misspelt& misspelt : cases) {
         const std::unique_ptr<CodeName> name = misspelt.make();

@@ -4,6 +4,7 @@
 #include "bosses/final/boss_weak_point.h"
 #include "bosses/staging.h"
 #include "core/sound/sound_request.h"
+#include "core/sound/sounds.h"
 #include "core/spawning/debris_arc.h"
 #include "core/utils/utils.h"
 #include "engine/anim/animator.h"
@@ -129,7 +130,7 @@ void BossController::StunnedPattern() {
 }
 
 void BossController::HeadHitsFloor() {
-    RequestSound("Boss_HeadHitFloor");
+    RequestSound(sounds::BOSS_HEAD_HIT_FLOOR);
     staging::ShakeCamera(HEAD_CRASH);
     staging::PlayParticles(*m_HitParticles);
     m_Head->SetKillable(true);
@@ -157,7 +158,7 @@ void BossController::HurtPattern(bool bombOnLeft) {
         const Vec2 away = bombOnLeft ? Vec2::RIGHT : Vec2::LEFT;
         Animate(head).MoveLocal(head.LocalPosition() + away * KNOCK_DISTANCE, KNOCK_SECONDS);
     }
-    RequestSound("Boss_HeadHitBomb");
+    RequestSound(sounds::BOSS_HEAD_HIT_BOMB);
     m_Fragments->m_OffsetAngle = bombOnLeft ? UP_LEFT_DEGREES : UP_RIGHT_DEGREES;
     m_Fragments->Explode();
     m_CurrentLaunchCount += m_LaunchIncrease;

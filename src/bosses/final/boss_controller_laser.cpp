@@ -2,6 +2,7 @@
 #include "bosses/final/boss_head.h"
 #include "core/pool/simple_pool.h"
 #include "core/sound/sound_request.h"
+#include "core/sound/sounds.h"
 #include "core/utils/utils.h"
 #include "enemies/hazards/lava_ball.h"
 #include "engine/anim/animator.h"
@@ -53,7 +54,7 @@ void BossController::AttackPattern3() {
         .Wait(WIND_UP_SECONDS)
         .Call([this] {
             m_LaserSparks->SetEmission(true);
-            RequestSound("Boss_Laser");
+            RequestSound(sounds::BOSS_LASER);
         })
         .Append(Animate(*this).Value(m_LaserAim, sweepEnd, SWEEP_SECONDS).Easing(Ease::IN_OUT_EXPO))
         .Join(Animate(*this).Value(m_LaserThickness, 1, SWELL_SECONDS))
@@ -86,7 +87,7 @@ void BossController::FireLavaBalls(bool fromRight) {
     const Tween row = NewSequence().Id(ATTACK_TWEENS);
     for (int count = 0; count < m_LavaBallCount; ++count) {
         row.Wait(LAVA_BALL_GAP_SECONDS).Call([ball = m_LavaBalls[fromRight ? m_LavaBallCount - 1 - count : count]] {
-            RequestSound("Boss_LavaShot");
+            RequestSound(sounds::BOSS_LAVA_SHOT);
             ball->Fire();
         });
     }

@@ -2,6 +2,7 @@
 #include "bosses/final/boss_spawn_point.h"
 #include "core/pool/simple_pool.h"
 #include "core/sound/sound_request.h"
+#include "core/sound/sounds.h"
 #include "core/utils/utils.h"
 
 namespace skarvel {
@@ -30,7 +31,7 @@ void BossController::SpawnPattern1(int count) {
         m_BugSpawnPoints.push_back(egg.Get<BossSpawnPoint>());
         m_BugSpawnPoints.back()->Setup(this);
         m_BugSpawnPoints.back()->Play();
-        RequestSound("Boss_SpawnBug");
+        RequestSound(sounds::BOSS_SPAWN_BUG);
     }
 }
 

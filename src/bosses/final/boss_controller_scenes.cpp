@@ -5,6 +5,7 @@
 #include "core/bus/messenger.h"
 #include "core/pool/simple_pool.h"
 #include "core/sound/sound_request.h"
+#include "core/sound/sounds.h"
 #include "engine/anim/animator.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tweens.h"
@@ -68,8 +69,8 @@ void BossController::RunIntro(const IntroTimes& times) {
     NewScene()
         .CallAt(times.stir,
                 [] {
-                    RequestSound("Boss_Intro");
-                    RequestSound("Boss_Appear");
+                    RequestSound(sounds::BOSS_INTRO);
+                    RequestSound(sounds::BOSS_APPEAR);
                 })
         .CallAt(times.eyesOpen,
                 [this] {
@@ -87,7 +88,7 @@ void BossController::RunIntro(const IntroTimes& times) {
 
 void BossController::Roar() {
     staging::LayBossMusicOverTheme(MUSIC_VOLUME);
-    RequestSound("Boss_AppearRoar");
+    RequestSound(sounds::BOSS_APPEAR_ROAR);
     m_Head->m_Anim->Play(SCREECH_START_ANIM);
     staging::SplitColors(ROAR_FRINGE);
     staging::ShakeCamera(INTRO_ROAR);
@@ -96,7 +97,7 @@ void BossController::Roar() {
 
 void BossController::Screech(float duration, float distortVolume) {
     m_Head->m_Anim->SetInteger("hits", m_HitsTaken);
-    RequestSound("Boss_AppearRoar");
+    RequestSound(sounds::BOSS_APPEAR_ROAR);
     m_Head->PlayAnimation(BossHead::SCREECH_ANIM);
     staging::SplitColors({distortVolume, SCREECH_SWELL_SECONDS, duration - 2 * SCREECH_SWELL_SECONDS});
     staging::ShakeCamera({duration, SCREECH_SHAKE_VOLUME, SCREECH_SHAKE_VIBRATO});
@@ -119,7 +120,7 @@ void BossController::LastHit() {
 
     m_AchievementClockStarted = false;
     if (m_AchievementClock <= ACHIEVEMENT_SECONDS) Achievements::Unlock("BOSS_IN_UNDER_2");
-    After(DEATH_ROAR_AT_SECONDS, [] { RequestSound("Boss_DeathRoar"); });
+    After(DEATH_ROAR_AT_SECONDS, [] { RequestSound(sounds::BOSS_DEATH_ROAR); });
     Animate(m_Head->Owner()).Move(Position() + m_DeathHeadPosition, DYING_HEAD_SECONDS).OnComplete([this] {
         m_Head->m_Anim->Play("HeadTrans");
         Tweens::Kill(GEM_TWEENS);
@@ -131,7 +132,7 @@ void BossController::LastHit() {
 void BossController::DeathSequence() {
     m_IsDead = true;
     ClearBugs();
-    RequestSound("Whiteout");
+    RequestSound(sounds::WHITEOUT);
     staging::ShakeCamera(DEATH_THROES);
     NewSequence()
         .Call([this] { SpawnDeathExplosion(); })

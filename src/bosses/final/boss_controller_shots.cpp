@@ -2,6 +2,7 @@
 #include "bosses/final/boss_head.h"
 #include "core/pool/simple_pool.h"
 #include "core/sound/sound_request.h"
+#include "core/sound/sounds.h"
 #include "core/utils/utils.h"
 #include "engine/anim/animator.h"
 #include "engine/particles/particle_system.h"
@@ -77,7 +78,7 @@ void BossController::FireArcShot(int flip) {
     ++m_LaunchIndex;
 
     const Vec2 direction = Utils::VectorFromAngle(m_LaunchAngle);
-    RequestSound("Boss_FireArc");
+    RequestSound(sounds::BOSS_FIRE_ARC);
     LaunchBomb(direction, m_SpawnPos + ARC_LAUNCH_OFFSET, m_LaunchForce, m_BombPrefab, true);
     m_Head->Recoil(direction, ARC_RECOIL_SECONDS);
 }
@@ -98,7 +99,7 @@ void BossController::AttackPattern2() {
 void BossController::FireTrackingShot(const Object& target) {
     const Vec2 direction = target.Position() - (m_SpawnParent->Position() + m_SpawnPos);
     LaunchBomb(direction, m_SpawnPos, m_LaunchForce * TRACKING_SHARE_OF_FORCE, m_EnergyBombPrefab, false);
-    RequestSound("Boss_FireTracked");
+    RequestSound(sounds::BOSS_FIRE_TRACKED);
     m_Head->Recoil(direction, TRACKING_RECOIL_SECONDS);
     ++m_LaunchIndex;
 }
@@ -126,7 +127,7 @@ void BossController::ClearBombs() {
 
 void BossController::ChargeEmitter() {
     m_LaserWindup->Play(LASER_WINDUP_ANIM);
-    RequestSound("Boss_Windup");
+    RequestSound(sounds::BOSS_WINDUP);
 }
 
 void BossController::RestEmitter() {

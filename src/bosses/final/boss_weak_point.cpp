@@ -3,6 +3,7 @@
 #include "bosses/final/boss_controller.h"
 #include "core/physics_layers.h"
 #include "core/sound/sound_request.h"
+#include "core/sound/sounds.h"
 #include "core/spawning/debris_arc.h"
 #include "core/spawning/spawn_once.h"
 #include "engine/anim/animator.h"
@@ -68,7 +69,7 @@ StateName BossWeakPoint::HidingAnimation(int hits) {
 
 void BossWeakPoint::Hide() {
     m_Anim->Play(HidingAnimation(m_Hits));
-    if (m_Hits < HITS_TO_BREAK) RequestSound("Boss_WeakPointRetract");
+    if (m_Hits < HITS_TO_BREAK) RequestSound(sounds::BOSS_WEAK_POINT_RETRACT);
     Get<Collider>()->SetEnabled(false);
     m_Hits = 0;
     Rearm(m_DownTime);
@@ -125,7 +126,7 @@ void BossWeakPoint::Exploded() {
 void BossWeakPoint::Open() {
     m_TransitionClock = m_TransitionTime;
     m_Anim->Play(WEAK_OPENING_ANIM);
-    RequestSound("Boss_WeakPointHit");
+    RequestSound(sounds::BOSS_WEAK_POINT_HIT);
 }
 
 void BossWeakPoint::Break() {
@@ -134,7 +135,7 @@ void BossWeakPoint::Break() {
     m_BossReference->WeakPointHit(this);
     m_GemDebris->Explode();
     m_SpawnOnce->BasicSpawn();
-    RequestSound("Boss_GemHit");
+    RequestSound(sounds::BOSS_GEM_HIT);
 }
 
 }  // namespace skarvel

@@ -3,6 +3,7 @@
 #include "bosses/mid/midboss.h"
 #include "bosses/staging.h"
 #include "core/bus/messenger.h"
+#include "core/sound/sounds.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/schema.h"
 
@@ -39,7 +40,7 @@ void MidBossDoor::BossDefeated(Midboss* boss) {
 
 void MidBossDoor::StartMoving(STATE state) {
     m_State = state;
-    staging::SoundAtVolume("TrapDoor", 1);
+    staging::SoundAtVolume(sounds::TRAP_DOOR, 1);
 }
 
 void MidBossDoor::OnStep() {
@@ -57,7 +58,7 @@ void MidBossDoor::MoveTowards(float height, float unitsPerStep, float arrivalVol
     m_State = STATE::NONE;
     staging::PlayParticles(*m_puffParticles);
     staging::ShakeCamera(SLAM);
-    staging::SoundAtVolume("Barrel_Break", arrivalVolume);
+    staging::SoundAtVolume(sounds::BARREL_BREAK, arrivalVolume);
 }
 
 void MidBossWall::Describe(Schema<MidBossWall>& schema) {

@@ -5,6 +5,7 @@
 #include "core/bus/messenger.h"
 #include "core/sound/sound_manager.h"
 #include "core/sound/sound_request.h"
+#include "core/sound/sounds.h"
 #include "core/spawning/debris_arc.h"
 #include "core/spawning/spawn_once.h"
 #include "engine/anim/animator.h"
@@ -39,7 +40,7 @@ Object* LivePlayer() {
 }
 
 void SilenceFight() {
-    SoundManager::Instance()->StopSound("shellspin", false);
+    SoundManager::Instance()->StopSound(clips::SHELLSPIN, false);
     staging::EndBossMusic();
 }
 
@@ -184,8 +185,8 @@ void Midboss::WakeWhenApproached() {
     SoundManager& sounds = *SoundManager::Instance();
     sounds.WipeChannels();
     sounds.PlayMusic(staging::BOSS_MUSIC, SoundManager::THEME_CHANNEL, MUSIC_VOLUME);
-    RequestSound("TurnipSpawn");
-    sounds.StopSound("midboss_snore", false);
+    RequestSound(sounds::TURNIP_SPAWN);
+    sounds.StopSound(clips::MIDBOSS_SNORE, false);
     if (LevelStart::Instance()->IsDemo()) Messenger<>::Broadcast("DisableInput");
     Later(ROAR_AT_SECONDS, [] { staging::ShakeCamera(WAKING_ROAR); });
     Later(FIRST_CHARGE_AT_SECONDS, [this] { ChangeState(STATE::CHARGING); });

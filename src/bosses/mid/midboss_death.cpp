@@ -4,6 +4,7 @@
 #include "core/pool/simple_pool.h"
 #include "core/sound/sound_manager.h"
 #include "core/sound/sound_request.h"
+#include "core/sound/sounds.h"
 #include "engine/anim/animator.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
@@ -52,11 +53,11 @@ void SetLoose(Object& half, bool loose) {
 void Midboss::DeathSequence() {
     Log::Info("DIE !!!!!!!!!!!!");
     m_Anim->Play("death1");
-    RequestSound("Midboss_death");
+    RequestSound(sounds::MIDBOSS_DEATH);
     Later(EYE_POPS_AT_SECONDS, [this] {
         m_Anim->Play("death2");
         SpawnDeadEye();
-        RequestSound("TurnipSpawn");
+        RequestSound(sounds::TURNIP_SPAWN);
     });
     Later(EYE_BURSTS_AT_SECONDS, [this] { BurstEyeAndSpikeBalls(); });
     Later(EXPLOSIONS_AT_SECONDS, [this] { SpawnExplosions(); });
@@ -108,7 +109,7 @@ void Midboss::TossCarapace(float topSpeed, float bottomSpeed) {
 void Midboss::BringBackJungleMusic() {
     SoundManager::Instance()->TweenMusicVolume(SoundManager::THEME_CHANNEL, 0, MUSIC_FADE_SECONDS, false);
     Later(MUSIC_FADE_SECONDS,
-          [] { SoundManager::Instance()->PlayMusic("JungleMain", SoundManager::THEME_CHANNEL, 1); });
+          [] { SoundManager::Instance()->PlayMusic(music::JUNGLE_MAIN, SoundManager::THEME_CHANNEL, 1); });
 }
 
 void Midboss::BlowApart() {

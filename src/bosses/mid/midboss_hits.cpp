@@ -3,6 +3,7 @@
 #include "bosses/staging.h"
 #include "core/pool/simple_pool.h"
 #include "core/sound/sound_request.h"
+#include "core/sound/sounds.h"
 #include "core/spawning/debris_arc.h"
 #include "engine/anim/animator.h"
 #include "engine/base/log.h"
@@ -53,13 +54,13 @@ void Midboss::AttackPattern3() {
         ThrowSpikeBalls();
     else
         m_Anim->Play(OPEN_EYE_ANIM);
-    staging::SoundAtVolume("MidBossOpenEye", 1);
+    staging::SoundAtVolume(sounds::MID_BOSS_OPEN_EYE, 1);
     SetShellOpen(true);
 
     const float openSeconds = lastPhase ? LAST_PHASE_OPEN_SECONDS : OPEN_SECONDS;
     closeEye_seq = CreateTween().CallAt(openSeconds, [this] {
         m_Anim->Play("closeEye");
-        staging::SoundAtVolume("Barrel_Break", EYE_CLOSING_VOLUME);
+        staging::SoundAtVolume(sounds::BARREL_BREAK, EYE_CLOSING_VOLUME);
     });
     vulnerable_seq = CreateTween().CallAt(openSeconds + CLOSING_SECONDS, [this] { NextAfterJump(); });
 }
@@ -80,7 +81,7 @@ void Midboss::SpawnSpikeBall(float bounceValue) {
     ball.Get<MidBossSpikeBall>()->m_Bounce = bounceValue;
     ball.Get<MidBossSpikeBall>()->m_MidBoss = this;
     m_SpikeBalls.push_back(&ball);
-    staging::SoundAtVolume("Midboss_spikeball_appear", SPIKE_BALL_VOLUME);
+    staging::SoundAtVolume(sounds::MIDBOSS_SPIKEBALL_APPEAR, SPIKE_BALL_VOLUME);
 }
 
 void Midboss::HitByBomb() {
@@ -108,11 +109,11 @@ void Midboss::HitSequence() {
 
     m_Anim->Play("hurt");
     m_Body->SetVelocity(Vec2::ZERO);
-    staging::SoundAtVolume("Barrel_Break", 1);
-    RequestSound("TurnipSpawn");
+    staging::SoundAtVolume(sounds::BARREL_BREAK, 1);
+    RequestSound(sounds::TURNIP_SPAWN);
     Later(HURT_SECONDS, [this] {
         ChangeState(STATE::SHOOTING);
-        staging::SoundAtVolume("Barrel_Break", RECOVERY_VOLUME);
+        staging::SoundAtVolume(sounds::BARREL_BREAK, RECOVERY_VOLUME);
     });
     Later(HURT_SECONDS + SPITTING_SECONDS, [this] {
         prepareJump = false;
@@ -127,7 +128,7 @@ void Midboss::AttackPattern4() {
     m_Anim->Play("prepareJump");
     Later(COUGH_AT_SECONDS, [this] {
         m_Anim->Play("cough");
-        RequestSound("Midboss_spit_worker_charge");
+        RequestSound(sounds::MIDBOSS_SPIT_WORKER_CHARGE);
     });
 }
 

@@ -3,6 +3,7 @@
 #include "core/bus/messenger.h"
 #include "core/sound/sound_manager.h"
 #include "core/sound/sound_request.h"
+#include "core/sound/sounds.h"
 #include "core/spawning/spawn_once.h"
 #include "engine/anim/animator.h"
 #include "engine/base/log.h"
@@ -81,7 +82,7 @@ void Midboss::NextAfterJump() {
     Later(TURN_AT_SECONDS, [this] { TurnAnim(); });
     Later(1, [this] {
         m_Anim->Play("roarStart");
-        RequestSound("Midboss_roar");
+        RequestSound(sounds::MIDBOSS_ROAR);
         Turn();
     });
     Later(2, [this] { ChangeState(STATE::CHARGING); });
@@ -113,7 +114,7 @@ void Midboss::Land() {
     m_HasLandedTimer = 1;
     staging::ShakeCamera(LANDING);
     staging::PlayParticles(*m_puffParticles, LANDING_PUFF_ODDS);
-    RequestSound("Midboss_land");
+    RequestSound(sounds::MIDBOSS_LAND);
     NextAfterJump();
 }
 
@@ -126,7 +127,7 @@ void Midboss::StepLandingPuff() {
 void Midboss::AttackPattern2() {
     Log::Info("AttackPattern2: charging");
     m_Anim->Play(SPIN_START_ANIM);
-    SoundManager::Instance()->PlaySoundLooped("shellspin", 1);
+    SoundManager::Instance()->PlaySoundLooped(sounds::SHELLSPIN, 1);
     SetShellOpen(false);
     const LevelStart& game = *LevelStart::Instance();
     if (game.IsDemo() && !game.m_IsPlayerDead) EndDemo();
@@ -139,7 +140,7 @@ void Midboss::EndDemo() {
         Owner().SetActive(false);
         LevelStart::Instance()->m_Player->SetActive(false);
         Messenger<>::Announce("ExitLevel");
-        SoundManager::Instance()->StopSound("shellspin", false);
+        SoundManager::Instance()->StopSound(clips::SHELLSPIN, false);
         SoundManager::Instance()->TweenAllMusic(0, DEMO_MUSIC_FADE_SECONDS, false);
     });
 }
@@ -180,7 +181,7 @@ void Midboss::BounceOffWall() {
     m_Body->SetVelocity(m_JumpForce * BOUNCE_SHARE_OF_JUMP * Vec2{-Facing(), 1});
     staging::SplitColors(NO_FRINGE);
     staging::ShakeCamera(CRASH);
-    RequestSound("Midboss_hit_wall");
+    RequestSound(sounds::MIDBOSS_HIT_WALL);
 }
 
 void Midboss::RecoverFromBounce() {
@@ -189,7 +190,7 @@ void Midboss::RecoverFromBounce() {
     m_Body->SetVelocity(Vec2::ZERO);
     Turn();
     m_Anim->Play("spinEnd");
-    SoundManager::Instance()->StopSound("shellspin", false);
+    SoundManager::Instance()->StopSound(clips::SHELLSPIN, false);
     Later(1, [this] {
         ChangeState(STATE::VULNERABLE);
         m_Body->SetVelocity(Vec2::ZERO);

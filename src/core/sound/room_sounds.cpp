@@ -6,6 +6,7 @@
 #include "core/sound/ambient_sounds.h"
 #include "core/sound/sound_manager.h"
 #include "core/sound/sound_request.h"
+#include "core/sound/sounds.h"
 #include "levels/flow/level_start.h"
 #include "levels/import/map_importer.h"
 #include "levels/rooms/level.h"
@@ -85,7 +86,7 @@ void SecretSoundTrigger::TriggerSound() {
     std::vector<std::string>& entered = LevelStart::Instance()->m_SecretRoomsEntered;
     if (std::ranges::find(entered, room) != entered.end()) return;
     entered.push_back(room);
-    SoundManager::Instance()->PlaySound("Secret_revealed", SECRET_VOLUME);
+    SoundManager::Instance()->PlaySound(sounds::SECRET_REVEALED, SECRET_VOLUME);
 }
 
 void MusicRampTrigger::Describe(Schema<MusicRampTrigger>& schema) {

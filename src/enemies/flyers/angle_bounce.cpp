@@ -1,6 +1,7 @@
 #include "enemies/flyers/angle_bounce.h"
 
 #include "core/sound/sound_request.h"
+#include "core/sound/sounds.h"
 #include "enemies/flyers/diagonal_skull.h"
 #include "enemies/surroundings.h"
 #include "engine/anim/animator.h"
@@ -65,7 +66,7 @@ Hit AngleBounce::Probe(Vec2 size, Vec2 direction, bool rising) const {
 }
 
 void AngleBounce::ChangeDirection(Vec2 normal) {
-    RequestSound("SkullBounce");
+    RequestSound(sounds::SKULL_BOUNCE);
     SetDirection({normal.x != 0 ? -m_Direction.x : m_Direction.x, normal.y != 0 ? -m_Direction.y : m_Direction.y});
     if (const Ref<DiagonalSkull> skull = Get<DiagonalSkull>()) skull->Bounce();
 }

@@ -4,6 +4,7 @@
 #include "core/physics_layers.h"
 #include "core/sound/local_sound.h"
 #include "core/sound/sound_request.h"
+#include "core/sound/sounds.h"
 #include "core/spawning/debris_arc.h"
 #include "core/spawning/spawn_once.h"
 #include "enemies/flyers/angle_bounce.h"
@@ -56,7 +57,7 @@ void DiagonalSkull::OnCreate() {
 
 void DiagonalSkull::PushAway() {
     m_Anim->Play(KNOCK);
-    RequestSound("SkullHitFlash");
+    RequestSound(sounds::SKULL_HIT_FLASH);
     m_RigidBody->SetVelocity((Position() + CENTER - m_ExplodePoint).Normalized() * PUSH_SPEED);
     m_Pushed = true;
 }
@@ -70,7 +71,7 @@ void DiagonalSkull::OnFrame() {
 }
 
 void DiagonalSkull::Crack() {
-    RequestSound("SkullHitExplode");
+    RequestSound(sounds::SKULL_HIT_EXPLODE);
     m_RigidBody->SetVelocity(Vec2::ZERO);
     m_Pushed = false;
     m_Anim->Play(EXPLODE);
@@ -87,12 +88,12 @@ void DiagonalSkull::Shatter() {
 
 void DiagonalSkull::OnStep() {
     if (bounceTimer == 0 || ++bounceTimer <= QUIET_STEPS || Random::Int(0, FIRE_SOUND_ONE_IN) != 0) return;
-    Get<LocalSound>()->PlaySound("Skull_fire");
+    Get<LocalSound>()->PlaySound(sounds::SKULL_FIRE);
     bounceTimer = 0;
 }
 
 void DiagonalSkull::Bounce() {
-    Get<LocalSound>()->PlaySound("Skull_bounce");
+    Get<LocalSound>()->PlaySound(sounds::SKULL_BOUNCE_THUD);
     bounceTimer = 1;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/physics_layers.h"
 #include "core/sound/sound_manager.h"
+#include "core/sound/sounds.h"
 #include "enemies/surroundings.h"
 #include "engine/anim/animator.h"
 #include "engine/base/clock.h"
@@ -67,7 +68,7 @@ void Ghost::AppearOnceSeen() {
     onScreen = IsOnScreen(Position());
     if (!onScreen) return;
     m_Chasing = true;
-    SoundManager::Instance()->PlaySound("Ghost appear");
+    SoundManager::Instance()->PlaySound(sounds::GHOST_APPEAR);
 }
 
 void Ghost::SteerTowards(Vec2 target) {

@@ -3,6 +3,7 @@
 #include "core/bus/messenger.h"
 #include "core/sound/sound_manager.h"
 #include "core/sound/sound_request.h"
+#include "core/sound/sounds.h"
 #include "core/spawning/debris_arc.h"
 #include "enemies/surroundings.h"
 #include "engine/anim/animator.h"
@@ -22,9 +23,9 @@ namespace {
 constexpr StateName SIREN = "Base Layer.Siren";
 constexpr StateName IDLE = "Base Layer.Idle";
 
-constexpr const char* HUM_CLIP = "chainsaw_tickover";
-constexpr const char* ENGINE_CLIP = "chainsaw_loop";
-constexpr const char* SIREN_CLIP = "chase_siren";
+const SoundClipName& HUM_CLIP = clips::CHAINSAW_TICKOVER;
+const SoundClipName& ENGINE_CLIP = clips::CHAINSAW_LOOP;
+const SoundClipName& SIREN_CLIP = clips::CHASE_SIREN;
 
 constexpr Vec2 BLADE_CENTER{64, -64};
 constexpr float JOLT_AT_SECONDS = 0.5f;
@@ -36,12 +37,12 @@ constexpr float MUSIC_FADE_SECONDS = 1;
 constexpr float CRASH_STEAM_SECONDS = 1;
 constexpr float DEATH_FLASH_SECONDS = 0.15f;
 
-void StopClip(const char* clip) {
+void StopClip(const SoundClipName& clip) {
     SoundManager::Instance()->StopSound(clip, true);
 }
 
 void PlayWorldTheme() {
-    SoundManager::Instance()->PlayMusic("TempleMain", SoundManager::THEME_CHANNEL, 1);
+    SoundManager::Instance()->PlayMusic(music::TEMPLE_MAIN, SoundManager::THEME_CHANNEL, 1);
 }
 
 }  // namespace
@@ -94,7 +95,7 @@ void BigSaw::HumWhenNear() {
     const float distance = Distance(hero->Position(), Position() + m_HumRangeOffset);
     if (!m_PlayingHum && distance < m_HumRange && !m_PathComponent->IsComplete() && !IsHeroDead()) {
         m_PlayingHum = true;
-        SoundManager::Instance()->PlaySoundLooped("Chase_Hum", 1);
+        SoundManager::Instance()->PlaySoundLooped(sounds::CHASE_HUM, 1);
     } else if (m_PlayingHum && distance > m_HumRange) {
         m_PlayingHum = false;
         StopClip(HUM_CLIP);
@@ -103,7 +104,7 @@ void BigSaw::HumWhenNear() {
 
 void BigSaw::Silence() {
     m_PlayingHum = false;
-    for (const char* clip : {ENGINE_CLIP, SIREN_CLIP, HUM_CLIP}) StopClip(clip);
+    for (const SoundClipName* clip : {&ENGINE_CLIP, &SIREN_CLIP, &HUM_CLIP}) StopClip(*clip);
 }
 
 void BigSaw::ToggleFunction() {
@@ -117,9 +118,9 @@ void BigSaw::StartChase() {
     m_IsPlaying = true;
     Silence();
     PrepareAlarm();
-    RequestSound("Chase_Start");
+    RequestSound(sounds::CHASE_START);
     SoundManager::Instance()->WipeChannels();
-    SoundManager::Instance()->PlayMusic("Chase", SoundManager::THEME_CHANNEL, 1, 0, true);
+    SoundManager::Instance()->PlayMusic(music::CHASE, SoundManager::THEME_CHANNEL, 1, 0, true);
     NewSequence().Target(*this).CallAt(JOLT_AT_SECONDS, [this] { Jolt(); }).CallAt(SET_OFF_AT_SECONDS, [this] {
         SetOff();
     });
@@ -138,7 +139,7 @@ void BigSaw::SetOff() {
     m_SteamPuffs->Stop();
     m_PathComponent->Stop(false);
     m_PathComponent->Resume();
-    SoundManager::Instance()->PlaySoundLooped("Chase_Loop", 1);
+    SoundManager::Instance()->PlaySoundLooped(sounds::CHASE_LOOP, 1);
 }
 
 void BigSaw::WatchForEscape() {
@@ -156,7 +157,7 @@ void BigSaw::StopMovementAtEnd() {
     m_Wobble->Reset();
     m_Wobble->Stop();
     Messenger<>::Broadcast("StandardShake");
-    RequestSound("Chase_End");
+    RequestSound(sounds::CHASE_END);
     PlayWorldTheme();
     m_SteamPuffs->Play();
     for (const Ref<DebrisArc>& debris : m_Debris) debris->Explode();

@@ -1,4 +1,5 @@
 #include "core/sound/sound_request.h"
+#include "core/sound/sounds.h"
 #include "enemies/hazards/big_saw.h"
 #include "engine/base/log.h"
 #include "engine/render/camera.h"
@@ -39,7 +40,7 @@ void BigSaw::PrepareAlarm() {
 void BigSaw::StartAlarm() {
     const auto flare = [this] {
         SlideOverlay(0, 1);
-        RequestSound("Chase_Siren");
+        RequestSound(sounds::CHASE_SIREN);
     };
     const Tween alarm = NewSequence().Target(*this).Id(ALARM_ID).Loops(Tween::ENDLESS);
     alarm.Call(flare).Wait(ALARM_HALF_BEAT_SECONDS);

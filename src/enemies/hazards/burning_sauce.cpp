@@ -1,6 +1,7 @@
 #include "enemies/hazards/burning_sauce.h"
 
 #include "core/sound/sound_manager.h"
+#include "core/sound/sounds.h"
 #include "enemies/surroundings.h"
 #include "engine/anim/animator.h"
 #include "engine/base/clock.h"
@@ -74,7 +75,7 @@ void BurningSauce::Ignite(int bombId, double startTime) {
     m_AnimCount = 1;
     if (!m_Particle) return;
     m_Particle->Play();
-    SoundManager::Instance()->PlaySound("blue_sauce_spike", BURST_VOLUME);
+    SoundManager::Instance()->PlaySound(sounds::BLUE_SAUCE_SPIKE, BURST_VOLUME);
 }
 
 void BurningSauce::OnStep() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/sound/local_sound.h"
+#include "core/sound/sounds.h"
 #include "core/spawning/debris_arc.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/sprite_renderer.h"
@@ -105,7 +106,7 @@ void LavaBall::SplashOnRise() {
     m_SplashObject->SetActive(true);
     m_SplashAppearTimer = 1;
     m_HasSplashAppeared = true;
-    m_MovingPart->Get<LocalSound>()->PlaySound("Boss_LavaShot");
+    m_MovingPart->Get<LocalSound>()->PlaySound(sounds::BOSS_LAVA_SHOT);
     m_Particles->SetEmission(true);
 }
 
@@ -115,7 +116,7 @@ void LavaBall::SplashOnFall() {
     m_HasSplashDisappeared = true;
     m_HasSplashAppeared = false;
     m_DebrisArc->Explode();
-    m_MovingPart->Get<LocalSound>()->PlaySound("Lava_splash");
+    m_MovingPart->Get<LocalSound>()->PlaySound(sounds::LAVA_SPLASH);
     m_Particles->SetEmission(false);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/bus/messenger.h"
 #include "core/sound/sound_request.h"
+#include "core/sound/sounds.h"
 #include "core/spawning/despawn_after_time.h"
 #include "core/spawning/spawn_once.h"
 #include "core/utils/utils.h"
@@ -84,7 +85,7 @@ void Cannon::Shoot() {
         flight->m_Direction = aim.Normalized();
     if (DespawnAfterTime* end = Found(shot.Get<DespawnAfterTime>(), *this, "a shot that ends")) end->Reset();
 
-    RequestSound("CannonShoot");
+    RequestSound(sounds::CANNON_SHOOT);
     m_RailAnim->Play(RAIL_SHOOT);
     m_BaseAnim->Play(SHOOT_BASE);
     m_TurretAnim->Play(SHOOT_BARREL);

@@ -1,4 +1,5 @@
 #include "core/sound/sound_request.h"
+#include "core/sound/sounds.h"
 #include "core/spawning/spawn_once.h"
 #include "enemies/surroundings.h"
 #include "enemies/turrets/cannon.h"
@@ -48,7 +49,7 @@ void Cannon::Stun() {
     m_StunnedPhase = StunPhase::SPIN;
     m_StunneRotationSpeed = FIRST_SPIN_SPEED;
     SpawnScattered(*m_ElectricitySpawner, ARC_SCATTER);
-    RequestSound("Turret_electric_sparkles");
+    RequestSound(sounds::TURRET_ELECTRIC_SPARKLES);
 }
 
 void Cannon::OnStep() {

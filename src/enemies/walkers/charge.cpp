@@ -2,6 +2,7 @@
 
 #include "core/physics_layers.h"
 #include "core/sound/sound_request.h"
+#include "core/sound/sounds.h"
 #include "enemies/enemy_control.h"
 #include "enemies/surroundings.h"
 #include "enemies/walkers/footing.h"
@@ -77,7 +78,7 @@ void Charge::EnterState() {
         case EState::SEEN:
             return RaiseAlarm();
         case EState::RUNNING:
-            RequestSound("SpearCharge");
+            RequestSound(sounds::SPEAR_CHARGE);
             return m_Anim->Play(RUN);
         case EState::BOUNCED:
             return BounceBack();
@@ -113,7 +114,7 @@ void Charge::Search() {
 }
 
 void Charge::RaiseAlarm() {
-    RequestSound("SpearAlert");
+    RequestSound(sounds::SPEAR_ALERT);
     m_Anim->Play(ALERT);
     m_SwitchClock = ALARM_SECONDS;
     m_RigidBody->SetKinematic(false);
@@ -128,7 +129,7 @@ void Charge::Run() {
 }
 
 void Charge::BounceBack() {
-    RequestSound("SpearHit");
+    RequestSound(sounds::SPEAR_HIT);
     m_Anim->Play(BOUNCE);
     m_SwitchClock = TOUCHDOWN_SECONDS;
     m_RigidBody->SetVelocity(BOUNCE_VELOCITY * Vec2{Heading(m_GoingRight), 1});
@@ -148,7 +149,7 @@ void Charge::BreakGuardOf(const Object& part) {
 void Charge::TriggerDead() {
     m_IsDead = true;
     m_RigidBody->SetVelocity(Vec2::ZERO);
-    RequestSound("SpearDeath");
+    RequestSound(sounds::SPEAR_DEATH);
 }
 
 void Charge::GoToState(EState state) {

@@ -2,6 +2,7 @@
 
 #include "core/physics_layers.h"
 #include "core/sound/sound_request.h"
+#include "core/sound/sounds.h"
 #include "core/spawning/spawn_once.h"
 #include "enemies/enemy_control.h"
 #include "enemies/surroundings.h"
@@ -100,7 +101,7 @@ Collider* JumpPatrol::FindFloor() const {
 
 void JumpPatrol::Land(const Collider& floor) {
     if (Found(landingSensor, *this, "a landing sensor")) landingSensor->SetEnabled(false);
-    RequestSound("ShellLand");
+    RequestSound(sounds::SHELL_LAND);
     if (Found(m_Anim, *this, "an animator (m_Anim)")) m_Anim->Play(LAND);
     if (Found(m_Dust, *this, "a dust spawner (m_Dust)")) m_Dust->BasicSpawn();
     if (LocalVibrate* rumble = Found(Get<LocalVibrate>(), *this, "a LocalVibrate")) rumble->PlayVibrate();
@@ -143,7 +144,7 @@ void JumpPatrol::DoJump() {
 }
 
 void JumpPatrol::TakeOff() {
-    RequestSound("ShellJump");
+    RequestSound(sounds::SHELL_JUMP);
     m_Dust->BasicSpawn();
     m_RigidBody->SetVelocity(m_JumpForce * Vec2{Heading(m_GoingRight), 1});
     m_Jumped = true;

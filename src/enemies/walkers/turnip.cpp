@@ -1,6 +1,7 @@
 #include "enemies/walkers/turnip.h"
 
 #include "core/sound/sound_manager.h"
+#include "core/sound/sounds.h"
 #include "enemies/enemy_control.h"
 #include "enemies/walkers/patrol.h"
 #include "engine/anim/animator.h"
@@ -71,7 +72,7 @@ void Turnip::RegrowResponse() {
     Get<EnemyControl>()->BirthHook();
     Get<skarvel::Reset>()->ResetPosition();
     m_Anim->Play(GROW);
-    SoundManager::Instance()->PlaySound("Turnip_regrow", REGROW_VOLUME);
+    SoundManager::Instance()->PlaySound(sounds::TURNIP_REGROW, REGROW_VOLUME);
     CancelSteps();
     ScheduleStep(GROW_SECONDS, [this] { Activate(); });
 }

@@ -2,6 +2,7 @@
 
 #include "core/bus/messenger.h"
 #include "core/sound/sound_manager.h"
+#include "core/sound/sounds.h"
 #include "engine/base/log.h"
 #include "engine/data/data_files.h"
 #include "engine/input/input.h"
@@ -22,7 +23,7 @@ constexpr float MUSIC_OUT_SECONDS = 0.5f;
 
 void StartMusic(SoundManager& sound) {
     sound.WipeChannels();
-    sound.PlayMusic("Chase", SoundManager::ADDED_CHANNEL, 0);
+    sound.PlayMusic(music::CHASE, SoundManager::ADDED_CHANNEL, 0);
     sound.TweenMusicVolume(SoundManager::ADDED_CHANNEL, 1, MUSIC_IN_SECONDS, false);
 }
 

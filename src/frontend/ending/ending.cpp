@@ -5,6 +5,7 @@
 #include "core/save/save_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/sound/sound_request.h"
+#include "core/sound/sounds.h"
 #include "engine/base/log.h"
 #include "engine/scene/schema.h"
 #include "levels/flow/level_start.h"
@@ -39,7 +40,7 @@ void Ending::OnCreate() {
     Get<ScreenEffect>()->SlideAttributeTo0(REVEAL_SECONDS);
     SoundManager::Instance()->CancelSoundFade();
     NewSequence()
-        .CallAt(MUSIC_START_SECONDS, [] { RequestSound("Ending"); })
+        .CallAt(MUSIC_START_SECONDS, [] { RequestSound(sounds::ENDING); })
         .CallAt(MOVIE_START_SECONDS, [this] { m_Clip->Play(); })
         .CallAt(MOVIE_START_SECONDS + m_MainMenuTransitionTime, GoToCredits);
 }

@@ -2,6 +2,7 @@
 
 #include "core/bus/messenger.h"
 #include "core/sound/sound_request.h"
+#include "core/sound/sounds.h"
 #include "engine/base/log.h"
 #include "engine/input/input.h"
 #include "engine/scene/schema.h"
@@ -68,7 +69,7 @@ void LevelSelect::UpdateProgress() {
 }
 
 void LevelSelect::ShowLevelSelect() {
-    RequestSound("MenuNavSelect");
+    RequestSound(sounds::MENU_NAV_SELECT);
     Setup();
     UpdateProgress();
     for (int group = 0; group < GroupCount(); ++group)
@@ -133,7 +134,7 @@ bool LevelSelect::IsOpen(int group) const {
 void LevelSelect::GotoLevel() {
     m_Tween.Complete();
     if (!IsOpen(m_CurrentLowestLevel)) return;
-    RequestSound("MenuNavSelect");
+    RequestSound(sounds::MENU_NAV_SELECT);
     const LevelData& level = m_Levels.at(m_CurrentLowestLevel);
     LevelStart::Instance()->JumpToLevel(level.m_GroupName, level.m_WorldName);
 }

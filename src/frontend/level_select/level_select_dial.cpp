@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "core/sound/sound_request.h"
+#include "core/sound/sounds.h"
 #include "engine/anim/animator.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
@@ -56,7 +57,7 @@ float LevelSelect::StepDegrees(bool right) const {
 
 void LevelSelect::BeginTurn() {
     m_Tween.Complete();
-    RequestSound("MenuNavTick");
+    RequestSound(sounds::MENU_NAV_TICK);
 }
 
 void LevelSelect::Slide(bool right) {

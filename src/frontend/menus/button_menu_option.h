@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/bus/data_events.h"
+#include "core/sound/sounds.h"
 #include "engine/math/color.h"
 #include "frontend/menus/menu_option.h"
 
@@ -26,7 +27,7 @@ private:
     Ref<Text> m_ThisText;
     bool m_ForcedColor = false;
     Color m_Color;
-    std::string m_Sound = "MenuNavSelect";
+    std::string m_Sound = sounds::MENU_NAV_SELECT;
     Color m_UnavailableColor{0.42f, 0.44f, 0.5f, 0.8f};
 
     bool m_Available = true;

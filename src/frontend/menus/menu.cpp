@@ -5,6 +5,7 @@
 #include "core/bus/senders.h"
 #include "core/save/save_manager.h"
 #include "core/sound/sound_request.h"
+#include "core/sound/sounds.h"
 #include "engine/render/camera.h"
 #include "engine/scene/schema.h"
 #include "engine/tween/tweens.h"
@@ -106,11 +107,11 @@ IMenuOption* Menu::SelectedOption() const {
 }
 
 void Menu::MenuNavTickSound() {
-    RequestSound("MenuNavTick");
+    RequestSound(sounds::MENU_NAV_TICK);
 }
 
 void Menu::MenuNavBackSound() {
-    RequestSound("MenuNavBack");
+    RequestSound(sounds::MENU_NAV_BACK);
 }
 
 }  // namespace skarvel

@@ -2,6 +2,7 @@
 
 #include "core/bus/messenger.h"
 #include "core/sound/sound_request.h"
+#include "core/sound/sounds.h"
 #include "engine/base/log.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/schema.h"
@@ -53,7 +54,7 @@ void SliderMenuOption::UpdateValue(bool positive) {
 
 void SliderMenuOption::SetValue(int value) {
     m_CurrentValue = Clamp(value, m_MinVal, m_MaxVal);
-    RequestSound("MenuNavHorizontal");
+    RequestSound(sounds::MENU_NAV_HORIZONTAL);
     DrawPips(true);
     Messenger<int>::Announce(m_EventID, m_CurrentValue);
     Log::Info("{}\n{}", m_EventID.Text(), m_CurrentValue);

@@ -2,6 +2,7 @@
 
 #include "core/bus/messenger.h"
 #include "core/sound/sound_request.h"
+#include "core/sound/sounds.h"
 #include "core/utils/utils.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/schema.h"
@@ -84,7 +85,7 @@ void TextMenuOption::UpdateValue(bool positive) {
         if (Offers(choice)) break;
     }
     m_CurrentChoice = choice;
-    RequestSound("MenuNavHorizontal");
+    RequestSound(sounds::MENU_NAV_HORIZONTAL);
     FireChoice();
 }
 

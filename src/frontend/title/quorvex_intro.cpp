@@ -3,6 +3,7 @@
 #include "core/bus/messenger.h"
 #include "core/sound/sound_manager.h"
 #include "core/sound/sound_request.h"
+#include "core/sound/sounds.h"
 #include "engine/base/log.h"
 #include "engine/input/input.h"
 #include "engine/scene/schema.h"
@@ -53,7 +54,7 @@ void QuorvexIntro::PlaySequence() {
         .Id(SEQUENCE_ID)
         .CallAt(m_FadeDuration, [this] { m_Skippable = true; })
         .CallAt(m_TilesPlayTime, [this] { m_Tiles->Play(true); })
-        .CallAt(m_SoundPlayTime, [] { RequestSound("QuorvexIntro"); })
+        .CallAt(m_SoundPlayTime, [] { RequestSound(sounds::QUORVEX_INTRO); })
         .CallAt(m_LightPlayTime, [this] { m_LightClip->Play(); })
         .CallAt(m_PlumkinPlayTime, [this] { m_PlumkinClip->Play(); });
 }

@@ -5,6 +5,7 @@
 #include "core/bus/senders.h"
 #include "core/save/save_manager.h"
 #include "core/sound/sound_request.h"
+#include "core/sound/sounds.h"
 #include "engine/input/input.h"
 #include "engine/scene/schema.h"
 #include "engine/tween/tweens.h"
@@ -90,7 +91,7 @@ void TitleScreen::StartMenu() {
     Animate(*m_Camera).MoveY(m_MainMenuPos, PAN_SECONDS).Easing(Ease::IN_OUT_SINE).Id(PAN_ID).OnComplete([this] {
         m_ControlActive = true;
     });
-    RequestSound("MenuNavSelect");
+    RequestSound(sounds::MENU_NAV_SELECT);
 }
 
 void TitleScreen::StartingTitle() {
@@ -140,7 +141,7 @@ void TitleScreen::SlideDown() {
 }
 
 void TitleScreen::PlayTopMusic(float fadeSeconds) const {
-    m_LocalSoundManager->PlayMusic(m_LocalSoundManager->FetchMusic("MainMenuTop"), TOP_CHANNEL, 0);
+    m_LocalSoundManager->PlayMusic(m_LocalSoundManager->FetchMusic(music::MAIN_MENU_TOP), TOP_CHANNEL, 0);
     m_LocalSoundManager->TweenMusicVolume(TOP_CHANNEL, 1, fadeSeconds, false);
 }
 
@@ -148,7 +149,7 @@ void TitleScreen::CrossFadeToMenuMusic() const {
     // Were the top screen's music about to start over, it would wipe the menu's.
     m_MusicRestart.Kill();
     m_LocalSoundManager->TweenMusicVolume(TOP_CHANNEL, 0, TOP_MUSIC_OUT_SECONDS, true);
-    m_LocalSoundManager->PlayMusic(m_LocalSoundManager->FetchMusic("MainMenu"), MENU_CHANNEL, 0);
+    m_LocalSoundManager->PlayMusic(m_LocalSoundManager->FetchMusic(music::MAIN_MENU), MENU_CHANNEL, 0);
     m_LocalSoundManager->TweenMusicVolume(MENU_CHANNEL, 1, MENU_MUSIC_IN_SECONDS, false);
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/bus/senders.h"
 #include "core/sound/sound_request.h"
+#include "core/sound/sounds.h"
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
 #include "engine/scene/missing.h"
@@ -44,7 +45,7 @@ void TitleScreen::FollowVerticalAxis() {
 void TitleScreen::PressSelectedButton() {
     if (m_Buttons.empty()) return;
     m_ControlActive = false;
-    RequestSound("MenuNavSelect");
+    RequestSound(sounds::MENU_NAV_SELECT);
     m_Buttons[m_CurrentSelectionIndex]->Get<SendMessage>()->BroadcastEvent();
 }
 
@@ -78,7 +79,7 @@ float FirstInkX(Text& text) {
 
 void TitleScreen::UpdateSelection(bool play_sound) {
     if (m_Buttons.empty()) return;
-    if (play_sound) RequestSound("MenuNavTick");
+    if (play_sound) RequestSound(sounds::MENU_NAV_TICK);
     if (!m_Cursor) return;
 
     const Ref<Object> selected = m_Buttons[m_CurrentSelectionIndex];

@@ -3,6 +3,7 @@
 #include "core/bus/messenger.h"
 #include "core/save/save_manager.h"
 #include "core/sound/sound_request.h"
+#include "core/sound/sounds.h"
 #include "engine/anim/movie_clip.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/schema.h"
@@ -37,7 +38,7 @@ void IntroRoom::SkipOpening() {
 }
 
 void IntroRoom::PlayOpening() {
-    RequestSound("GameIntro");
+    RequestSound(sounds::GAME_INTRO);
     m_IntroAnim->Owner().SetActive(true);
     m_IntroAnim->Stop();
     m_IntroAnim->Play();

@@ -4,6 +4,7 @@
 
 #include "core/bus/messenger.h"
 #include "core/sound/sound_manager.h"
+#include "core/sound/sounds.h"
 #include "engine/anim/animator.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scenes.h"
@@ -84,7 +85,7 @@ void TutorialBubble::OpenBubble(TYPE type) {
     HideHint();
     m_TutorialBubble->Get<Animator>()->Play("tutorial_bubble_appear");
     PlayHint(type);
-    SoundManager::Instance()->PlaySound("plumkin_speech_bubble");
+    SoundManager::Instance()->PlaySound(sounds::PLUMKIN_SPEECH_BUBBLE);
 }
 
 void TutorialBubble::PlayHint(TYPE type) {

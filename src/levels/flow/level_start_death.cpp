@@ -1,6 +1,7 @@
 #include "core/bus/messenger.h"
 #include "core/pool/simple_pool.h"
 #include "core/sound/sound_manager.h"
+#include "core/sound/sounds.h"
 #include "engine/scene/missing.h"
 #include "engine/tween/tweens.h"
 #include "frontend/services/qzsdk_proxy.h"
@@ -109,7 +110,7 @@ void LevelStart::ShowGameOver() {
 void LevelStart::RevealGameOver() {
     Messenger<>::Broadcast("TransitionOUT");
     FlowSequence().Wait(JINGLE_DELAY_SECONDS).Call([this] {
-        m_LocalSoundManager->PlaySound("Game_Over_Screen", JINGLE_VOLUME);
+        m_LocalSoundManager->PlaySound(sounds::GAME_OVER_SCREEN, JINGLE_VOLUME);
     });
     m_CanSkipGameOver = true;
 }

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "core/sound/sound_manager.h"
+#include "core/sound/sounds.h"
 #include "levels/flow/level_start.h"
 #include "levels/rooms/level.h"
 #include "levels/rooms/level_group.h"
@@ -10,12 +11,11 @@ namespace {
 
 constexpr const char* WORLDLESS_MUSIC_ID = "Temple";
 /// What the title and the checkpoint room play.
-constexpr std::string_view MENU_MUSIC = "MainMenu";
 constexpr float GAP_SECONDS = 0.5f;
 constexpr float FADE_SECONDS = 1;
 
 bool HoldsMenuMusic(const SoundManager& sound) {
-    const AudioClip menuMusic = sound.FetchMusic(MENU_MUSIC);
+    const AudioClip menuMusic = sound.FetchMusic(music::MAIN_MENU);
     return std::ranges::any_of(sound.MusicTracks(),
                                [&](const auto& track) { return track.m_Source->Clip() == menuMusic; });
 }

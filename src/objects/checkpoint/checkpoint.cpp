@@ -4,6 +4,7 @@
 #include "core/physics_layers.h"
 #include "core/sound/sound_manager.h"
 #include "core/sound/sound_request.h"
+#include "core/sound/sounds.h"
 #include "core/spawning/spawn_once.h"
 #include "engine/anim/animator.h"
 #include "engine/base/strings.h"
@@ -90,7 +91,7 @@ void Checkpoint::ResetCheckpoint(int cost) {
     m_CostUI->text = std::to_string(cost);
     m_InTeleporterAnim->Play(CLOSE_EMPTY_ANIM);
     m_CentralHeart->Play(HEART_IDLE_ANIM);
-    RequestSound("idol_normal");
+    RequestSound(sounds::IDOL_NORMAL);
     PlayRoomMusic();
     m_EnvironmentObj->SetActive(true);
 }
@@ -119,7 +120,7 @@ void Checkpoint::PlayRoomMusic() {
     IdolSequence().Wait(MUSIC_CHANGE_SECONDS).Call([] {
         SoundManager& sound = *SoundManager::Instance();
         sound.WipeChannels();
-        sound.PlayMusic("MainMenu", SoundManager::THEME_CHANNEL, 0);
+        sound.PlayMusic(music::MAIN_MENU, SoundManager::THEME_CHANNEL, 0);
         sound.TweenMusicVolume(SoundManager::THEME_CHANNEL, 1, MUSIC_IN_SECONDS, false);
     });
 }

@@ -1,6 +1,7 @@
 #include "core/bus/messenger.h"
 #include "core/pool/simple_pool.h"
 #include "core/sound/sound_request.h"
+#include "core/sound/sounds.h"
 #include "core/spawning/spawn_once.h"
 #include "engine/anim/animator.h"
 #include "engine/base/log.h"
@@ -77,7 +78,7 @@ void Checkpoint::StartCheckpointUnlock(Object& keyBomb) {
 }
 
 void Checkpoint::Swallow(Bomb& bomb) {
-    RequestSound("Checkpoint_BombVacuum");
+    RequestSound(sounds::CHECKPOINT_BOMB_VACUUM);
     SimplePool::Despawn(bomb.Owner());
     m_BombSuckUpAnim->SetTrigger("Get");
 }
@@ -93,8 +94,8 @@ void Checkpoint::Remark(std::string_view family, int total) {
 void Checkpoint::UpgradeSuccessful() {
     Remark("reward", m_RewardMsgTotal);
     m_CentralHeart->Play(HEART_GLOW_ANIM);
-    RequestSound("Checkpoint_Unlock");
-    RequestSound("idol_happy");
+    RequestSound(sounds::CHECKPOINT_UNLOCK);
+    RequestSound(sounds::IDOL_HAPPY);
     Messenger<float, float, float>::Broadcast("VibrateParams", Position().x, RUMBLE_AMPLITUDE, RUMBLE_SECONDS);
 
     if (m_TrailSpawner) m_TrailSpawner->m_Prefab = m_GemTrailPrefab;
@@ -137,8 +138,8 @@ void Checkpoint::CancelUnlock() {
     Remark("reject", m_RejectMsgTotal);
     Log::Info("Unlock Failed...");
     m_CentralHeart->Play(HEART_CRACK_ANIM);
-    RequestSound("Checkpoint_Error");
-    RequestSound("idol_angry");
+    RequestSound(sounds::CHECKPOINT_ERROR);
+    RequestSound(sounds::IDOL_ANGRY);
     Animate(*m_CostUI).Tint(REFUSAL_COLOR, COST_FLASH_SECONDS).Flashes(COST_FLASHES);
     m_Active = false;
 }

@@ -3,6 +3,7 @@
 #include "core/bus/messenger.h"
 #include "core/physics_layers.h"
 #include "core/sound/sound_request.h"
+#include "core/sound/sounds.h"
 #include "engine/anim/animator.h"
 #include "engine/base/log.h"
 #include "engine/physics/collider.h"
@@ -81,7 +82,7 @@ void Teleporter::BeginCeremony(Player& hero) {
     }
     if (const auto punch = PunchAberation::Main()) punch->Reset();
     Messenger<float, float, float>::Broadcast("VibrateParams", Position().x, RUMBLE_AMPLITUDE, RUMBLE_SECONDS);
-    RequestSound("Checkpoint_Door2");
+    RequestSound(sounds::CHECKPOINT_DOOR2);
 
     // The journey is the hero's, not the pad's: a reload or the title screen ends it, and the pad may go first.
     hero.NewSequence()
@@ -101,7 +102,7 @@ void Teleporter::BeginCeremony(Player& hero) {
 void Teleporter::RecievedTeleport() {
     LevelStart& flow = *LevelStart::Instance();
     Player& hero = *flow.Hero();
-    RequestSound("Checkpoint_Door1");
+    RequestSound(sounds::CHECKPOINT_DOOR1);
     flow.CameraRig()->RecalculateTargetBounds(hero.Position());
     flow.CameraRig()->SetCam(hero.Position(), 0, true, ARRIVAL_HOLD_SECONDS, 0);
     m_Teleporting = true;

@@ -1,6 +1,7 @@
 #include "core/bus/messenger.h"
 #include "core/physics_layers.h"
 #include "core/sound/sound_request.h"
+#include "core/sound/sounds.h"
 #include "core/spawning/spawn_once.h"
 #include "engine/anim/animator.h"
 #include "engine/physics/physics.h"
@@ -46,7 +47,7 @@ Routine Door::OpenLocks() {
     if (Animator* animator = SpriteAnimator()) animator->SetTrigger("Switch");
 
     co_await Seconds(m_KeyUnlockDelay / 2);
-    RequestSound("KeyUnlock");
+    RequestSound(sounds::KEY_UNLOCK);
     if (m_TrailSpawner) SendKeyTrail();
 
     co_await Seconds(m_KeyUnlockDelay / 2);

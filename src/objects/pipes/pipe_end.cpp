@@ -2,6 +2,7 @@
 
 #include "core/bus/messenger.h"
 #include "core/sound/sound_request.h"
+#include "core/sound/sounds.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/schema.h"
 #include "engine/tween/tweens.h"
@@ -25,7 +26,7 @@ Player& PipeEnd::Hero() {
 }
 
 Tween PipeEnd::TakeIn(Object& traveller) const {
-    RequestSound("PipeIn");
+    RequestSound(sounds::PIPE_IN);
     return Animate(traveller).Move(SnapPoint(), SNAP_SECONDS);
 }
 

@@ -3,6 +3,7 @@
 #include "core/bus/messenger.h"
 #include "core/physics_layers.h"
 #include "core/sound/sound_request.h"
+#include "core/sound/sounds.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/schema.h"
 #include "levels/flow/level_start.h"
@@ -36,7 +37,7 @@ void TPipeBottom::OnOverlapBegin(Collider& other) {
 }
 
 void TPipeBottom::LetOut() {
-    RequestSound("PipeOut");
+    RequestSound(sounds::PIPE_OUT);
     After(LET_OUT_SECONDS, HandBackControl).Scaled();
     TurnOffLight();
 }

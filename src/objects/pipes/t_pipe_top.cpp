@@ -3,6 +3,7 @@
 #include "core/bus/messenger.h"
 #include "core/physics_layers.h"
 #include "core/sound/sound_request.h"
+#include "core/sound/sounds.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/schema.h"
 #include "levels/flow/level_start.h"
@@ -54,7 +55,7 @@ void TPipeTop::OnStep() {
 }
 
 void TPipeTop::LetOut() {
-    RequestSound("PipeOut");
+    RequestSound(sounds::PIPE_OUT);
     After(LET_OUT_SECONDS, [] { Messenger<>::Broadcast("ResetInput"); }).Scaled();
     m_Triggered = true;
     TurnOffLight();

@@ -2,6 +2,7 @@
 
 #include "core/physics_layers.h"
 #include "core/sound/sound_manager.h"
+#include "core/sound/sounds.h"
 #include "engine/physics/one_way_platform.h"
 #include "engine/physics/physics.h"
 #include "engine/render/sprite_renderer.h"
@@ -85,7 +86,7 @@ void CrumbleTile::StepWobble() {
 }
 
 void CrumbleTile::StepCrumble() {
-    if (++m_CrumbleTimer == SOUND_STEP) SoundManager::Instance()->PlaySound("Crumble tile", SOUND_VOLUME);
+    if (++m_CrumbleTimer == SOUND_STEP) SoundManager::Instance()->PlaySound(sounds::CRUMBLE_TILE, SOUND_VOLUME);
     const size_t frame = m_CrumbleTimer / STEPS_PER_FRAME;
     if (frame < m_Crumbleprites.size()) {
         m_SpriteRenderer->sprite = m_Crumbleprites[frame];

@@ -2,6 +2,7 @@
 
 #include "core/pool/simple_pool.h"
 #include "core/sound/sound_request.h"
+#include "core/sound/sounds.h"
 #include "engine/base/random.h"
 #include "engine/particles/trail_renderer.h"
 #include "engine/physics/body.h"
@@ -39,7 +40,7 @@ void MoveToCamPos::OnEnable() {
     m_Playing = m_Despawning = false;
     m_RB->SetVelocity(Vec2::ZERO);
     Aim();
-    RequestSound("Collection_Trail");
+    RequestSound(sounds::COLLECTION_TRAIL);
 }
 
 Vec2 MoveToCamPos::DisplayPoint() {
