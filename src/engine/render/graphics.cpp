@@ -124,6 +124,10 @@ void PrepareForNewScenery(Painter& painter) {
 
 }  // namespace
 
+void Graphics::ReleaseUnshownPages() {
+    if (Window::Current()) PerRun<Atlas>().ReleaseUnshown();
+}
+
 void Graphics::NoteNewScenery() {
     PerRun<Scenery>().isNew = true;
 }
@@ -131,6 +135,7 @@ void Graphics::NoteNewScenery() {
 void Graphics::DrawFrame() {
     if (!Window::Current()) return;
     Painter& painter = PerRun<Painter>();
+    PerRun<Atlas>().BeginPicture();
     PrepareForNewScenery(painter);
     painter.GetDevice().ResetDrawCalls();
     for (const Camera* camera : Camera::All())

@@ -54,6 +54,9 @@ public:
     virtual Rect Bounds() const = 0;
     /// Adds its quads, back to front. It must change nothing that logic can see: many frames are never drawn.
     virtual void Draw(QuadBatch& batch) const = 0;
+    /// Whether it covers the whole of its screen with nothing showing through, so that what lies behind it need not
+    /// be drawn, nor its pages read.
+    virtual bool HidesScreen() const { return false; }
 
     /// Its material, first made its own so that setting a property changes no other renderer.
     const Material& OwnMaterial();

@@ -2,6 +2,7 @@
 
 #include "engine/base/log.h"
 #include "engine/data/data_files.h"
+#include "engine/render/graphics.h"
 #include "levels/flow/level_start.h"
 #include "levels/import/level_file.h"
 #include "levels/import/map_importer.h"
@@ -28,6 +29,8 @@ void MapImporter::PreloadGroup(const std::string& groupId, const std::string& wo
 
 void MapImporter::LoadGroup(const GroupRecord& group, bool active) {
     Log::Info("Loading group {}", group.m_GroupID);
+    // A group is built while the picture is covered: what it hides need not stay in memory beside the new rooms.
+    Graphics::ReleaseUnshownPages();
     m_LevelDict.clear();
     LevelStart::Instance()->m_GemsLeftPerGroup.clear();
     LoadRoomsOf(group);

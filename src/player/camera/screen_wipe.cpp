@@ -2,6 +2,7 @@
 
 #include "core/bus/messenger.h"
 #include "engine/base/clock.h"
+#include "engine/render/atlas/atlas.h"
 #include "engine/render/quad_batch.h"
 #include "engine/scene/schema.h"
 
@@ -51,6 +52,10 @@ void ScreenWipe::OnFrame() {
 
 Rect ScreenWipe::Bounds() const {
     return Rect::Around(Vec2::ZERO, EffectOfGroups().screenArea.value_or(Vec2::ZERO));
+}
+
+bool ScreenWipe::HidesScreen() const {
+    return m_Coverage == 1 && !m_Cells.empty() && color.a >= 1 && m_Cells.back().Info().opaque;
 }
 
 Sprite ScreenWipe::CellAt(float along) const {

@@ -24,6 +24,7 @@ private:
     void OnFrame() override;
     Rect Bounds() const override;
     void Draw(QuadBatch& batch) const override;
+    bool HidesScreen() const override;
 
     void HeadFor(float goal);
     /// `along` tells how far across the screen the cell is, from 0 to 1.

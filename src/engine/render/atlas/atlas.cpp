@@ -97,4 +97,13 @@ void Atlas::ReleaseAllBut(const std::vector<AtlasPage*>& kept) {
         if (std::ranges::count(kept, &page) == 0) page.Release();
 }
 
+void Atlas::BeginPicture() {
+    for (auto& [name, page] : m_Pages) page.BeginPicture();
+}
+
+void Atlas::ReleaseUnshown() {
+    for (auto& [name, page] : m_Pages)
+        if (!page.IsShown()) page.Release();
+}
+
 }  // namespace skarvel

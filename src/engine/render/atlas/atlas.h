@@ -29,10 +29,14 @@ public:
 
     const Texture& Use() {
         if (!m_Texture) Load();
+        m_IsShown = true;
         return m_Texture;
     }
 
     void Release() { m_Texture = {}; }
+    /// From here on, `IsShown` tells whether a picture has used it since.
+    void BeginPicture() { m_IsShown = false; }
+    bool IsShown() const { return m_IsShown; }
 
 private:
     void Load();
@@ -40,6 +44,7 @@ private:
     std::string m_Name;
     std::vector<SpriteInfo*> m_Sprites;
     Texture m_Texture;
+    bool m_IsShown = false;
 };
 
 /// The index of the baked sprites. Reading it needs no graphics device.
@@ -50,6 +55,10 @@ public:
     const SpriteInfo* Find(std::string_view name) const;
     std::vector<const SpriteInfo*> StartingWith(std::string_view prefix) const;
     void ReleaseAllBut(const std::vector<AtlasPage*>& kept);
+    /// Before a picture, so that what it uses is known after it.
+    void BeginPicture();
+    /// Those that the latest picture did not use.
+    void ReleaseUnshown();
 
 private:
     bool AddSprite(const std::string& line);

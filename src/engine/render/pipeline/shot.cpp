@@ -25,7 +25,6 @@ Shot::Band BandOf(const Renderer& renderer) {
 void Shot::Gather(const Camera* camera) {
     m_Camera = camera;
     m_Entries.clear();
-    m_UsesMasks = false;
     const Rect visible = camera ? WorldView(camera->SizeInPixels()).Visible() : Rect{};
     for (const Renderer* renderer : Renderer::Running()) {
         const GroupEffect groups = renderer->EffectOfGroups();
@@ -34,13 +33,24 @@ void Shot::Gather(const Camera* camera) {
         if (isSeen && groups.alpha > 0 && !IsFlickeredOff(renderer->material)) Add(*renderer, groups);
     }
     std::ranges::sort(m_Entries, {}, &Entry::rank);
+    DropHidden();
+    m_UsesMasks = std::ranges::any_of(
+        m_Entries, [](const Entry& entry) { return entry.renderer->material.Style().mask == MaskRole::INSIDE; });
+}
+
+void Shot::DropHidden() {
+    const auto hides = [](const Entry& entry) {
+        return entry.groups.screenArea && entry.groups.alpha >= 1 && entry.renderer->HidesScreen();
+    };
+    const auto last = std::ranges::find_if(m_Entries.rbegin(), m_Entries.rend(), hides);
+    if (last == m_Entries.rend()) return;
+    m_Entries.erase(m_Entries.begin(), std::prev(last.base()));
 }
 
 void Shot::Add(const Renderer& renderer, const GroupEffect& groups) {
     const std::tuple rank(renderer.sortingLayer.Index(), renderer.sortingOrder, -renderer.Owner().Depth(),
                           renderer.InstanceId());
     m_Entries.push_back({&renderer, groups, BandOf(renderer), rank});
-    m_UsesMasks |= renderer.material.Style().mask == MaskRole::INSIDE;
 }
 
 View Shot::WorldView(PixelSize target) const {

@@ -28,6 +28,8 @@ private:
 
     View WorldView(PixelSize target) const;
     void Add(const Renderer& renderer, const GroupEffect& groups);
+    /// What lies behind the last renderer that hides the whole screen is never seen.
+    void DropHidden();
 
     const Camera* m_Camera = nullptr;
     std::vector<Entry> m_Entries;
