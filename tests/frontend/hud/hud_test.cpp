@@ -129,6 +129,19 @@ TEST_F(HudTest, ThePhonesPauseButtonGetsOutOfTheWayOfAFingerAndPauses) {
     EXPECT_TRUE(Flow().m_IsPaused);
 }
 
+TEST_F(HudTest, ThePauseIconStaysInViewBesideTheLoweredPanel) {
+    Edition::Select(MOBILE_EDITION);
+    StartRoom(FLAT_ROOM);
+    Flow().m_Inventory->StoreTemp("KeyCard", 4);
+    Refresh();
+    RunSeconds(1);
+    ASSERT_TRUE(Panel().IsDown());
+    const Renderer& pause = Part<Renderer>("Hud", "pause");
+    EXPECT_EQ(pause.color.a, 1);
+    for (const Renderer* card : Part<Renderer>("Hud", "panel/cards/a").Owner().Parent()->GetAllAtOrBelow<Renderer>())
+        EXPECT_FALSE(card->IsRunning() && card->Bounds().Overlaps(pause.Bounds())) << card->Owner().Name();
+}
+
 TEST_F(HudTest, TheLoadingMessageShowsOnlyForALoad) {
     StartRoom(FLAT_ROOM);
     const Text& message = Part<Text>("LoadingMessage", "text");
