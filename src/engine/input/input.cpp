@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/base/clock.h"
 #include "engine/base/per_run.h"
 #include "engine/data/data_node.h"
 #include "engine/input/action_map.h"
@@ -12,6 +13,7 @@ namespace skarvel {
 namespace {
 
 constexpr size_t USUAL_EVENTS_PER_FRAME = 64;
+constexpr int POINTER_REST_FRAMES = static_cast<int>(Input::POINTER_REST_SECONDS / Clock::FRAME_SECONDS);
 
 struct InputState {
     InputState() { waiting.reserve(USUAL_EVENTS_PER_FRAME); }
@@ -21,6 +23,8 @@ struct InputState {
     ActionMap map;
     bool mapEnabled = true;
     std::optional<RumbleRequest> rumble;
+    int pointerRestFrames = 0;
+    bool pointerHideAsked = false;
 };
 
 InputState& State() {
@@ -117,6 +121,14 @@ bool Input::GamepadsChanged() {
     return Devices().padsChanged;
 }
 
+void Input::HidePointerWhenIdle() {
+    State().pointerHideAsked = true;
+}
+
+bool Input::PointerShown() {
+    return !State().pointerHideAsked || State().pointerRestFrames < POINTER_REST_FRAMES;
+}
+
 void Input::Rumble(const RumbleRequest& request) {
     State().rumble = request;
 }
@@ -136,6 +148,10 @@ void Input::BeginFrame() {
     while (event != state.waiting.end() && state.devices.TryApply(*event)) ++event;
     state.waiting.erase(state.waiting.begin(), event);
     state.map.Update(state.devices);
+
+    state.pointerHideAsked = false;
+    const bool pointerUsed = MouseMoved() || std::ranges::count(Touches(), MOUSE_FINGER, &Touch::finger) > 0;
+    state.pointerRestFrames = pointerUsed ? 0 : state.pointerRestFrames + 1;
 }
 
 std::optional<RumbleRequest> Input::TakeRumbleRequest() {

@@ -50,6 +50,15 @@ public:
     static int GamepadCount();
     /// A gamepad came or went in this frame.
     static bool GamepadsChanged();
+
+    /// How long the mouse rests before the pointer hides, where it is asked to.
+    static constexpr float POINTER_REST_SECONDS = 1.5f;
+    /// Asks for the mouse pointer to keep out of sight while the mouse rests, as play wants it; it shows again as
+    /// soon as the mouse moves. The ask holds for the frame in which it is made, so that whatever ends play brings
+    /// the pointer back.
+    static void HidePointerWhenIdle();
+    /// Whether the window shows the pointer in this frame.
+    static bool PointerShown();
     /// Replaces whatever rumble is running, on every gamepad that has motors.
     static void Rumble(const RumbleRequest& request);
     static void StopRumble() { Rumble({}); }

@@ -107,6 +107,10 @@ void Devices::Rumble(const RumbleRequest& request) const {
     }
 }
 
+void Devices::ShowPointer(bool shown) {
+    if (std::exchange(m_PointerShown, shown) != shown) SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE);
+}
+
 void Devices::PlugIn(int deviceIndex) {
     const int32_t pad = SDL_JoystickGetDeviceInstanceID(deviceIndex);
     if (std::ranges::count(m_Pads, pad) > 0 || !SDL_GameControllerOpen(deviceIndex)) return;

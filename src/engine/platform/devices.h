@@ -21,6 +21,7 @@ public:
     /// Ignores events that are not input.
     void Translate(const SDL_Event& event);
     void Rumble(const RumbleRequest& request) const;
+    void ShowPointer(bool shown);
 
 private:
     void PlugIn(int deviceIndex);
@@ -39,7 +40,8 @@ private:
     };
 
     bool m_PointerEntering = false;  ///< The next motion only tells where the pointer came in.
-    PointerPlace m_PointerPlace;     ///< In the window, as the last motion gave it.
+    bool m_PointerShown = true;
+    PointerPlace m_PointerPlace;  ///< In the window, as the last motion gave it.
 };
 
 }  // namespace skarvel

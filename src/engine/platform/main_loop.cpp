@@ -33,6 +33,7 @@ void MainLoop::Run() {
         HandleEvents();
         RunFrames(pacer.TakeFramesDue(std::chrono::steady_clock::now()));
         if (const auto rumble = Input::TakeRumbleRequest()) m_Devices.Rumble(*rumble);
+        m_Devices.ShowPointer(Input::PointerShown());
     }
 }
 

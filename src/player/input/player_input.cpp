@@ -62,6 +62,8 @@ void PlayerInput::OnFrame() {
     // The press that ends a pause belongs to the menu, and so does any finger that is down then.
     const bool isPaused = LevelStart::Instance()->m_IsPaused;
     if (std::exchange(m_WasPaused, isPaused) || isPaused) return ReleaseSticks();
+    // A pointer left over the room hides a part of it; the menus want it shown.
+    Input::HidePointerWhenIdle();
     switch (m_InputMode) {
         case INPUTMODE::KEYBOARD:
             return ReadKeyboardInput();

@@ -70,6 +70,22 @@ TEST_F(PlayerInputTest, TheMouseCanStandInForAFinger) {
     EXPECT_EQ(Finger(MOUSE_FINGER, MOVED, 0.4f), Move::RIGHT);
 }
 
+TEST_F(PlayerInputTest, PlayHidesAMouseAtRestAndThePauseBringsItBack) {
+    Input::Feed(Touch{MOUSE_FINGER, MOVED, {0.5f, 0.5f}});
+    RunSeconds(Input::POINTER_REST_SECONDS - 0.2f);
+    EXPECT_TRUE(Input::PointerShown());
+    RunSeconds(0.3f);
+    EXPECT_FALSE(Input::PointerShown());
+
+    Input::Feed(Touch{MOUSE_FINGER, MOVED, {0.6f, 0.5f}});
+    RunFrames();
+    EXPECT_TRUE(Input::PointerShown());
+    RunSeconds(Input::POINTER_REST_SECONDS + 0.1f);
+    Messenger<>::Broadcast("PausePressed");
+    RunFrames(2);
+    EXPECT_TRUE(Input::PointerShown());
+}
+
 TEST_F(PlayerInputTest, ScriptsTakeOverAndHandBack) {
     SetKey(Key::LEFT, true);
     const std::pair<const char*, Move> EVENTS[] = {{"AutoRight", Move::RIGHT},   {"AutoStop", Move::NONE},
