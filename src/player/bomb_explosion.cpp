@@ -2,6 +2,7 @@
 #include "core/bus/messenger.h"
 #include "core/physics_layers.h"
 #include "core/pool/simple_pool.h"
+#include "core/sorting_layers.h"
 #include "core/sound/sound_request.h"
 #include "core/sound/sounds.h"
 #include "core/spawning/debris_arc.h"
@@ -86,7 +87,7 @@ void Bomb::SpawnExplosion(bool aboveObjects) const {
     Object& effect = SimplePool::Spawn(m_ExplodeEffect, Position());
     // A pooled effect may still be in front from its last use.
     const SortingLayer usualLayer = m_ExplodeEffect.Prototype().GetAtOrBelow<SpriteRenderer>()->sortingLayer;
-    effect.GetAtOrBelow<SpriteRenderer>()->sortingLayer = aboveObjects ? SortingLayer("Effects") : usualLayer;
+    effect.GetAtOrBelow<SpriteRenderer>()->sortingLayer = aboveObjects ? SortingLayer(sorting::EFFECTS) : usualLayer;
     if (const Ref<Object> warning = effect.FindChild("Warning")) {
         warning->SetActive(m_TriggeredByEnemy);
         if (m_TriggeredByEnemy) {

@@ -6,6 +6,8 @@
 #include "core/sound/sound_tag.h"
 #include "engine/data/code_names.h"
 #include "engine/data/data_error.h"
+#include "engine/render/sorting_layer.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/tag.h"
 #include "support/engine_test.h"
 
@@ -44,6 +46,8 @@ TEST_F(NamesInCode, AMisspeltNameOfEachKindStopsTheStartNamingItAndItsFile) {
         {[] { return std::make_unique<SoundName>("Boss_DeathRaor"); }, "Boss_DeathRaor", "assets/sounds"},
         {[] { return std::make_unique<MusicName>("JungleMian"); }, "JungleMian", "assets/music"},
         {[] { return std::make_unique<SoundClipName>("shelspin"); }, "shelspin", "assets/sounds"},
+        {[] { return std::make_unique<SortingLayerName>("Efects"); }, "Efects", "data/settings/sorting_layers.yaml"},
+        {[] { return std::make_unique<SceneName>("InGmae"); }, "InGmae", "data/scenes"},
     };
     for (const Misspelt& misspelt : cases) {
         const std::unique_ptr<CodeName> name = misspelt.make();

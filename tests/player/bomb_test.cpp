@@ -1,5 +1,6 @@
 #include "core/bus/messenger.h"
 #include "core/physics_layers.h"
+#include "core/sorting_layers.h"
 #include "engine/base/clock.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scenes.h"
@@ -130,7 +131,7 @@ TEST_F(BombTest, AnEnemySetsItOffWithAWarningUnlessOneWasJustGiven) {
 TEST_F(BombTest, AReusedExplosionIsNoLongerInFront) {
     for (bool inFront : {true, false}) {
         PlaceBomb({80, 1}).Explode(inFront);
-        EXPECT_EQ(Scenes::FindByName("fireball")->Get<SpriteRenderer>()->sortingLayer == "Effects", inFront);
+        EXPECT_EQ(Scenes::FindByName("fireball")->Get<SpriteRenderer>()->sortingLayer == sorting::EFFECTS, inFront);
         RunSeconds(1);
     }
 }

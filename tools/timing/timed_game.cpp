@@ -12,6 +12,7 @@
 
 #include "app/run_game.h"
 #include "core/edition.h"
+#include "core/scene_names.h"
 #include "engine/base/clock.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
@@ -41,7 +42,7 @@ public:
         const Time::time_point now = Time::now();
         std::this_thread::sleep_for(m_RefreshTime - now.time_since_epoch() % m_RefreshTime);
 
-        if (Scenes::Active() != "InGame") {
+        if (Scenes::Active() != scenes::IN_GAME) {
             Input::Feed(KeyChange{Key::ENTER, m_Pictures % PICTURES_PER_PRESS == 0});
             m_LastOutsidePlay = now;
         } else if (!m_Start && now - m_LastOutsidePlay > SETTLING_TIME) {

@@ -2,6 +2,7 @@
 #include "bosses/staging.h"
 #include "core/bus/messenger.h"
 #include "core/pool/simple_pool.h"
+#include "core/sorting_layers.h"
 #include "core/sound/sound_manager.h"
 #include "core/sound/sound_request.h"
 #include "core/sound/sounds.h"
@@ -93,7 +94,7 @@ void Midboss::SpawnExplosions() {
 }
 
 void Midboss::SpawnExplosion(Vec2 position) const {
-    staging::SpawnBlast(m_ExplodeEffect, position).GetAtOrBelow<SpriteRenderer>()->sortingLayer = "Effects";
+    staging::SpawnBlast(m_ExplodeEffect, position).GetAtOrBelow<SpriteRenderer>()->sortingLayer = sorting::EFFECTS;
     staging::ShakeCamera(EXPLOSION);
 }
 

@@ -1,6 +1,7 @@
 #include "enemies/hazards/big_saw.h"
 
 #include "core/bus/messenger.h"
+#include "core/scene_names.h"
 #include "core/sound/sound_manager.h"
 #include "core/sound/sound_request.h"
 #include "core/sound/sounds.h"
@@ -70,7 +71,7 @@ void BigSaw::OnCreate() {
 
 void BigSaw::OnEnable() {
     // Its group is built while the title is still shown, whose camera has no alarm to give.
-    if (Scenes::Active() == "InGame") RefreshEffectReference();
+    if (Scenes::Active() == scenes::IN_GAME) RefreshEffectReference();
     Listen<"PausePressed">(this, &BigSaw::TogglePause);
     Listen<"ExitLevel">(this, &BigSaw::ExitLevel);
 }

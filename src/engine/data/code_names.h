@@ -38,6 +38,7 @@ public:
     operator std::string_view() const { return m_Text; }
     operator std::string() const { return m_Text; }
     const NameKind& Kind() const { return m_Kind; }
+    friend bool operator==(const CodeName& name, std::string_view text) { return text == name.m_Text; }
 
     /// Throws one `DataError` that lists every name of code that its data lacks, each with the file that should
     /// define it. The game calls this as it starts, and the data test does.

@@ -29,7 +29,18 @@ struct LayerTable {
     int defaultIndex = 0;
 };
 
+bool IsKnown(std::string_view name) {
+    return std::ranges::find(PerRun<LayerTable>().names, name) != PerRun<LayerTable>().names.end();
+}
+
+const NameKind& SortingLayers() {
+    static const NameKind kind("sorting layer", "data/settings/sorting_layers.yaml", IsKnown);
+    return kind;
+}
+
 }  // namespace
+
+SortingLayerName::SortingLayerName(const char* text) : CodeName(SortingLayers(), text) {}
 
 SortingLayer::SortingLayer() : m_Index(PerRun<LayerTable>().defaultIndex) {}
 
@@ -42,7 +53,7 @@ bool SortingLayer::IsOverlay() const {
 void ReadValue(const DataNode& node, SortingLayer& layer) {
     const std::string_view name = node.Text();
     try {
-        layer = name;
+        layer = SortingLayer(name);
     } catch (const DataError& unknown) {
         node.Fail(unknown.what());
     }

@@ -1,5 +1,7 @@
 #include "engine/scene/scenes.h"
 
+#include <algorithm>
+
 #include "engine/base/clock.h"
 #include "engine/data/data_files.h"
 #include "engine/scene/prototypes/object_copier.h"
@@ -40,6 +42,13 @@ Ref<Object> FindActive(Test test) {
     return nullptr;
 }
 
+const NameKind& SceneNames() {
+    static const NameKind kind("scene", "data/scenes", [](std::string_view name) {
+        const std::vector<std::string> names = Scenes::Names();
+        return std::ranges::find(names, name) != names.end();
+    });
+    return kind;
+}
 }  // namespace
 
 void Scenes::Load(std::string_view name, LoadMode mode) {
@@ -61,6 +70,8 @@ void Scenes::SetActive(std::string_view name) {
 void Scenes::OnLoaded(Component& owner, Listener listener) {
     PerRun<SceneState>().subscriptions.push_back({&owner, std::move(listener)});
 }
+
+SceneName::SceneName(const char* text) : CodeName(SceneNames(), text) {}
 
 std::vector<std::string> Scenes::Names() {
     std::vector<std::string> names;

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/data/code_names.h"
 #include "engine/scene/component.h"
 #include "engine/scene/running/object_tree.h"
 
@@ -13,6 +14,12 @@ namespace skarvel {
 enum class LoadMode {
     SINGLE,   ///< Replaces all objects but those kept across scenes, and becomes the active scene.
     ADDITIVE  ///< Joins what is there.
+};
+
+/// A scene that code names, declared once as a constant at namespace scope and checked as the game starts.
+class SceneName : public CodeName {
+public:
+    explicit SceneName(const char* text);
 };
 
 /// The scenes in `data/scenes/`, and searches through the objects they have brought.

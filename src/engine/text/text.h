@@ -33,7 +33,7 @@ public:
             .MethodWith("SetText", &Text::SetText);
     }
 
-    Text() { sortingLayer = "UI"; }
+    Text() { sortingLayer = sorting::UI; }
 
     /// What it would measure with no limit to its width and height.
     Vec2 PreferredSize() const;

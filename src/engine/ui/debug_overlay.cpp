@@ -38,7 +38,7 @@ void DebugOverlay::Print(std::string_view line, Align side) {
     label.size = heightInPixels * area.y / Screen::Height();
     label.align = side;
     label.verticalAlign = VerticalAlign::TOP;
-    label.sortingLayer = "Top";
+    label.sortingLayer = sorting::TOP;
     label.SetPosition(Vec2{static_cast<int>(side) - 1.0f, 1} * area / 2);
 }
 

@@ -20,7 +20,7 @@ void Image::Describe(Schema<Image>& schema) {
 }
 
 Image::Image() {
-    sortingLayer = "UI";
+    sortingLayer = sorting::UI;
     sprite = Sprite::Named("white");
 }
 

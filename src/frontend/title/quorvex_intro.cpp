@@ -1,6 +1,7 @@
 #include "frontend/title/quorvex_intro.h"
 
 #include "core/bus/messenger.h"
+#include "core/scene_names.h"
 #include "core/sound/sound_manager.h"
 #include "core/sound/sound_request.h"
 #include "core/sound/sounds.h"
@@ -44,7 +45,7 @@ void QuorvexIntro::OnFirstFrame() {
 void QuorvexIntro::SkipToTestRoom() const {
     Log::Info("Level testing, skip to game");
     m_LevelStart->LoadLevelData();
-    LevelLoader::Instance()->LoadScene("InGame");
+    LevelLoader::Instance()->LoadScene(scenes::IN_GAME);
 }
 
 void QuorvexIntro::PlaySequence() {
@@ -76,7 +77,7 @@ void QuorvexIntro::GoToTitle(MovieClip&) {
     m_Fade->SetEnabled(true);
     Messenger<>::Broadcast("TransitionIN");
     SoundManager::Instance()->FadeOutAllSounds();
-    After(EXIT_SECONDS, [] { LevelLoader::Instance()->LoadScene("MainMenu"); });
+    After(EXIT_SECONDS, [] { LevelLoader::Instance()->LoadScene(scenes::MAIN_MENU); });
 }
 
 }  // namespace skarvel

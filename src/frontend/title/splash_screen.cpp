@@ -1,5 +1,6 @@
 #include "frontend/title/splash_screen.h"
 
+#include "core/scene_names.h"
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/render/screen.h"
@@ -42,7 +43,7 @@ void SplashScreen::LowerResolution() const {
 }
 
 Routine SplashScreen::LoadManagers() {
-    Scenes::Load("Preload", LoadMode::ADDITIVE);
+    Scenes::Load(scenes::PRELOAD, LoadMode::ADDITIVE);
     while (Scenes::IsLoading()) co_await NextFrame();
     Start(FadeAway());
 }

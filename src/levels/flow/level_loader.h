@@ -9,7 +9,8 @@ namespace skarvel {
 /// The one place where the game changes scenes. After any load it broadcasts the scene's name followed by "Loaded".
 class LevelLoader : public Singleton<LevelLoader> {
 public:
-    /// A scene's name, or its name, a comma and a parameter.
+    /// A scene's name, or its name, a comma and a parameter. Code names a scene through a constant of
+    /// `core/scene_names.h`.
     void LoadScene(const std::string& request);
     void LoadSceneAdditive(const std::string& scene);
     void ReloadCurrentScene();

@@ -1,4 +1,5 @@
 #include "core/bus/messenger.h"
+#include "core/scene_names.h"
 #include "core/sound/sound_manager.h"
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
@@ -13,7 +14,7 @@ constexpr float MUFFLED_HZ = 1000;
 }  // namespace
 
 void LevelStart::PausePressed() {
-    if (Scenes::Active() != "InGame") return;
+    if (Scenes::Active() != scenes::IN_GAME) return;
     if (m_IsPaused)
         Resume();
     else

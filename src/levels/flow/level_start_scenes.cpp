@@ -1,6 +1,7 @@
 #include "core/achievements/achievements.h"
 #include "core/bus/messenger.h"
 #include "core/pool/simple_pool.h"
+#include "core/scene_names.h"
 #include "engine/base/log.h"
 #include "engine/platform/application.h"
 #include "frontend/demo/timer_ui.h"
@@ -122,7 +123,7 @@ void LevelStart::LoadGameScene(float delaySeconds) {
     if (!m_FinishedLoading && !m_LoadAll) return;
     const auto load = [this] {
         Log::Info("<color=green>Loading game scene...</color>");
-        m_LocalLevelLoader->LoadScene("InGame");
+        m_LocalLevelLoader->LoadScene(scenes::IN_GAME);
     };
     if (delaySeconds > 0)
         FlowSequence().Unscaled().Wait(delaySeconds).Call(load);
@@ -138,7 +139,7 @@ void LevelStart::LoadMainMenuProxy() {
     for (const char* event : {"DisableMenus", "TransitionIN", "ExitLevel"}) Messenger<>::Announce(event);
     Log::Info("<color=green>Loading main menu...</color>");
     TimerUI::StopTimer();
-    Start(LeaveFor("MainMenu"));
+    Start(LeaveFor(scenes::MAIN_MENU));
 }
 
 void LevelStart::LoadEndingProxy() {
@@ -150,7 +151,7 @@ void LevelStart::LoadEndingProxy() {
     if (const Level* room = CurrentRoom()) m_Importer->ActivateGroup(room->m_Group, false);
     SilenceEverything(LONG_FADE_SECONDS);
     HideRoomFrame();
-    m_LocalLevelLoader->LoadScene("Ending");
+    m_LocalLevelLoader->LoadScene(scenes::ENDING);
 }
 
 void LevelStart::LoadCredits() {
@@ -158,7 +159,7 @@ void LevelStart::LoadCredits() {
     SilenceEverything(SHORT_FADE_SECONDS);
     Messenger<>::Announce("SlideDown");
     Messenger<>::Announce("TransitionIN");
-    Start(LeaveFor("Credits"));
+    Start(LeaveFor(scenes::CREDITS));
 }
 
 // A routine and not a tween, since a teleporter that starts meanwhile kills every tween.

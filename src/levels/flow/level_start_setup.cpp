@@ -4,6 +4,7 @@
 #include "core/bus/messenger.h"
 #include "core/pool/simple_pool.h"
 #include "core/save/save_manager.h"
+#include "core/scene_names.h"
 #include "core/sound/sound_manager.h"
 #include "engine/base/log.h"
 #include "engine/render/camera.h"
@@ -29,7 +30,7 @@ constexpr Vec2 INTRO_SPAWN_SHIFT{8, 0};
 
 void LevelStart::InitInGame() {
     Log::Info("InitInGame");
-    Scenes::SetActive("InGame");
+    Scenes::SetActive(scenes::IN_GAME);
     // The pause menu went with the last scene, and whatever was timed belonged to the last life.
     AbandonFlow();
     EndPause();

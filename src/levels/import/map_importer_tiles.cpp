@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "core/sorting_layers.h"
 #include "enemies/hazards/spike.h"
 #include "engine/base/log.h"
 #include "engine/physics/collider.h"
@@ -18,7 +19,7 @@ constexpr const char* STAND_IN_TILE_INTERACTABLE = "Skulltile_Square16";
 constexpr std::string_view WALL_LAYER = "t";
 
 /// By `AUTO_TILE_LAYER`.
-constexpr std::array SORTING_LAYERS{"Background", "ForegroundEnv", "InteractableEnv"};
+const std::array SORTING_LAYERS{&sorting::BACKGROUND, &sorting::FOREGROUND_ENV, &sorting::INTERACTABLE_ENV};
 
 void FitToWholeCells(BoxCollider& box, Vec2 spriteSize) {
     const auto rounded = [](float units) { return CELL_UNITS * std::max(1.0f, std::nearbyint(units / CELL_UNITS)); };
@@ -30,7 +31,7 @@ void FitToWholeCells(BoxCollider& box, Vec2 spriteSize) {
 SpriteRenderer& Show(Object& part, Sprite sprite, const AutoTile& tile) {
     SpriteRenderer& renderer = *part.Get<SpriteRenderer>();
     renderer.sprite = sprite;
-    renderer.sortingLayer = SORTING_LAYERS[static_cast<int>(tile.layer)];
+    renderer.sortingLayer = *SORTING_LAYERS[static_cast<int>(tile.layer)];
     renderer.sortingOrder = tile.sortingOrder;
     return renderer;
 }

@@ -1,6 +1,7 @@
 #include "objects/platforms/crumble_tile.h"
 
 #include "core/physics_layers.h"
+#include "core/sorting_layers.h"
 #include "core/sound/sound_manager.h"
 #include "core/sound/sounds.h"
 #include "engine/physics/one_way_platform.h"
@@ -54,7 +55,7 @@ void CrumbleTile::Reset() {
     m_WobbleTimer = m_CrumbleTimer = m_ResetTimer = 0;
     m_Idle = true;
     m_SpriteRenderer->sprite = m_IdleSprite;
-    m_SpriteRenderer->sortingLayer = "InteractableEnv";
+    m_SpriteRenderer->sortingLayer = sorting::INTERACTABLE_ENV;
     SetSolid(true);
 }
 
@@ -91,7 +92,7 @@ void CrumbleTile::StepCrumble() {
     if (frame < m_Crumbleprites.size()) {
         m_SpriteRenderer->sprite = m_Crumbleprites[frame];
     } else {
-        m_SpriteRenderer->sortingLayer = "Background";
+        m_SpriteRenderer->sortingLayer = sorting::BACKGROUND;
     }
     if (m_CrumbleTimer >= m_ResetDelay) StartReset();
 }

@@ -1,3 +1,4 @@
+#include "core/scene_names.h"
 #include "engine/base/random.h"
 #include "engine/base/strings.h"
 #include "engine/input/input.h"
@@ -30,7 +31,7 @@ void Save(Session& session, Words& words) {
 
 void Start(Session& session, Words&) {
     const auto pressOn = [&session] {
-        if (Scenes::Active() == "InGame") return;
+        if (Scenes::Active() == scenes::IN_GAME) return;
         // So that a route does not depend on how many random numbers the title screen has drawn.
         Random::Seed(session.options.seed);
         // A press in the frame that loads the game would lay a bomb.

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "core/scene_names.h"
 #include "engine/base/clock.h"
 #include "engine/scene/scenes.h"
 #include "steps/steps.h"
@@ -26,7 +27,7 @@ std::string_view Hindrance() {
 
 /// The one thing that a player who wants to play would do now, which may be to wait.
 void Nudge(Session& session) {
-    if (Scenes::Active() == "InGame") {
+    if (Scenes::Active() == scenes::IN_GAME) {
         if (GameView::IsPaused()) session.Press(Control::ESCAPE);
         if (GameView::IsGameOver()) session.Press(Control::ACTION);
         return;
@@ -40,7 +41,7 @@ void LeaveForTitle(Session& session) {
     session.Press(Control::ESCAPE);
     if (!GameView::IsPaused()) throw RouteFailure("the game cannot be paused");
     for (const Control control : {Control::UP, Control::ACTION}) session.Press(control);
-    session.RunUntil([] { return Scenes::Active() == "MainMenu"; });
+    session.RunUntil([] { return Scenes::Active() == scenes::MAIN_MENU; });
     session.RunFrames(TITLE_SETTLING_FRAMES);
     if (!GameView::IsPictureClear()) throw RouteFailure("the title is dark");
     if (!GameView::LoopsSounding().empty()) throw RouteFailure("a loop of the game sounds on the title");

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "core/scene_names.h"
 #include "engine/base/strings.h"
 #include "engine/scene/scenes.h"
 #include "levels/flow/level_start.h"
@@ -98,7 +99,7 @@ void Upset(Session& session, Words& words) {
     const Condition isWanted = words.Take("while") ? ReadCondition(words, session) : [] { return true; };
 
     session.afterFrame = [&session, ways, framesApart, isWanted, frames = 0]() mutable {
-        if (Scenes::Active() != "InGame" || !isWanted() || frames++ % framesApart != 0) return;
+        if (Scenes::Active() != scenes::IN_GAME || !isWanted() || frames++ % framesApart != 0) return;
         UpsetACopy(session, ways[session.journal.upsets % ways.size()]);
     };
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/scene_names.h"
 #include "core/sound/sound_manager.h"
 #include "engine/physics/physics.h"
 #include "engine/render/sprite_renderer.h"
@@ -31,7 +32,7 @@ Ref<LevelStart> Flow() {
 }
 
 bool IsInGame() {
-    return Flow() && Scenes::Active() == "InGame";
+    return Flow() && Scenes::Active() == scenes::IN_GAME;
 }
 
 bool IsInAnotherRoom(const Object& object) {
