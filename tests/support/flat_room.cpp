@@ -2,7 +2,22 @@
 
 #include <fmt/core.h>
 
+#include "engine/base/strings.h"
+
 namespace skarvel {
+namespace {
+
+/// How many cells the tokens of a layer take, each one cell or as many as the count after its last colon.
+int CellsOf(const std::string& tiles) {
+    int cells = 0;
+    for (const std::string& token : Split(tiles, ',')) {
+        const std::size_t colon = token.rfind(':');
+        cells += colon == std::string::npos ? 1 : ParseInt(token.substr(colon + 1)).value_or(1);
+    }
+    return cells;
+}
+
+}  // namespace
 
 std::string FlatRoom::Xml(const std::string& elements) const {
     const int floorRow = rows - floorRows;
@@ -12,7 +27,9 @@ std::string FlatRoom::Xml(const std::string& elements) const {
 }
 
 std::string FlatRoom::Layer(const std::string& name, Cell first, const std::string& tiles) const {
-    return fmt::format("<{0}>-:{1},{2}</{0}>", name, first.row * columns + first.column, tiles);
+    const int before = first.row * columns + first.column;
+    const int after = columns * rows - before - CellsOf(tiles);
+    return fmt::format("<{0}>-:{1},{2}{3}</{0}>", name, before, tiles, after > 0 ? fmt::format(",-:{}", after) : "");
 }
 
 }  // namespace skarvel

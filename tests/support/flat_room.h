@@ -18,7 +18,7 @@ struct FlatRoom {
 
     /// The text of its level file, with these further elements.
     std::string Xml(const std::string& elements = "") const;
-    /// A layer element whose comma-separated tiles begin at that cell.
+    /// A layer element whose comma-separated tiles begin at that cell, with empty cells to the end of the room.
     std::string Layer(const std::string& name, Cell first, const std::string& tiles) const;
 };
 

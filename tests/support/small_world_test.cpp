@@ -31,27 +31,25 @@ constexpr const char* GROUPS = R"(m_Groups:
 - {m_GroupID: YARD, m_WorldID: jungle, m_Xmls: [yard]}
 )";
 
-std::string Tokens(std::string_view row, int columns) {
+std::string Tokens(std::string_view row) {
     std::string tokens;
-    for (const char letter : row) tokens += LEGEND.at(letter) + ",";
-    return tokens + fmt::format("-:{}", columns - std::ssize(row));
+    for (const char letter : row) tokens += (tokens.empty() ? "" : ",") + LEGEND.at(letter);
+    return tokens;
 }
 
 }  // namespace
 
 void SmallWorldTest::Play(std::string_view hall, const std::string& wiring, std::string_view cellar) {
-    const auto writeRoom = [this](const char* name, const char* group, int x, int y, const std::string& contents) {
+    const auto writeRoom = [this](const char* name, const char* group, int x, int y, std::string_view furniture,
+                                  const std::string& wiring = "") {
         const FlatRoom room{.columns = ROOM_COLUMNS, .rows = ROOM_ROWS, .x = x, .y = y, .group = group};
-        WriteData(fmt::format("levels/jungle/{}.xml", name), room.Xml(contents));
+        const std::string layer = furniture.empty() ? "" : room.Layer("a", {0, STANDING_ROW}, Tokens(furniture));
+        WriteData(fmt::format("levels/jungle/{}.xml", name), room.Xml(layer + wiring));
     };
-    const auto furniture = [](std::string_view row, std::string_view rowBeneath) {
-        return fmt::format("<a>-:{},{},{}</a>", STANDING_ROW * ROOM_COLUMNS, Tokens(row, ROOM_ROWS * ROOM_COLUMNS),
-                           Tokens(rowBeneath, ROOM_COLUMNS));
-    };
-    writeRoom("hall", "0", 0, 0, furniture(hall, cellar) + wiring);
+    writeRoom("hall", "0", 0, 0, hall, wiring);
     writeRoom("annex", "0", ROOM_COLUMNS, 0, "");
-    writeRoom("cellar", "0", 0, -ROOM_ROWS, "");
-    writeRoom("yard", "YARD", 0, 0, furniture("....I", ""));
+    writeRoom("cellar", "0", 0, -ROOM_ROWS, cellar);
+    writeRoom("yard", "YARD", 0, 0, "....I");
     WriteData("levels/groups.yaml", GROUPS);
     WriteData("templates/tiles/receiver.yaml", "Receiver: {components: {TileData: {}, ToggleEvent: {}}}");
     SetStartingRoom("hall");
@@ -59,8 +57,8 @@ void SmallWorldTest::Play(std::string_view hall, const std::string& wiring, std:
     RunSeconds(1);
 }
 
-std::string SmallWorldTest::Wire(int sender, int receiver, int receiverRow) {
-    return fmt::format(R"(<conn mx="{}" my="{}" sx="{}" sy="{}"/>)", sender, STANDING_ROW, receiver, receiverRow);
+std::string SmallWorldTest::Wire(int sender, int receiver) {
+    return fmt::format(R"(<conn mx="{}" my="{}" sx="{}" sy="{}"/>)", sender, STANDING_ROW, receiver, STANDING_ROW);
 }
 
 void SmallWorldTest::WalkTo(int column) {

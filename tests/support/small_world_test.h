@@ -15,11 +15,11 @@ protected:
     static constexpr int ROOM_ROWS = 8;
     static constexpr int STANDING_ROW = 6;
 
-    /// `hall` has a letter for each column: see the legend in the source. The hero starts in column 1. What `cellar`
-    /// holds belongs to the hall's file, so that `wiring` can reach it.
+    /// `hall` and `cellar` have a letter for each column of their standing row: see the legend in the source. The hero
+    /// starts in column 1 of the hall, whose `wiring` joins tiles of the hall.
     void Play(std::string_view hall, const std::string& wiring = "", std::string_view cellar = "");
-    /// A `conn` element between two columns.
-    static std::string Wire(int sender, int receiver, int receiverRow = STANDING_ROW);
+    /// A `conn` element between two columns of the standing row.
+    static std::string Wire(int sender, int receiver);
 
     /// Until the hero is there, or has been taken by a pad or by death.
     void WalkTo(int column);

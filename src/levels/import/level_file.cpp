@@ -13,6 +13,9 @@ using Malformed = LevelFile::Malformed;
 
 /// Far more than any room has; a larger number is a mistake that would only exhaust the memory.
 constexpr int MAX_CELLS = 1'000'000;
+/// Twenty times the largest room. A larger one would take seconds to build and no camera could show it.
+constexpr int LARGEST_ROOM_CELLS = 100'000;
+constexpr std::string_view ROOT_ELEMENT = "level";
 
 struct Substitution {
     std::string_view room;
@@ -28,12 +31,12 @@ constexpr Substitution SUBSTITUTIONS[] = {
     {"boss_egg_burndart", "DartTrapL", "LavaWall1", 1},
 };
 
-int ReadInt(const pugi::xml_node& element, const char* attribute, int min = -MAX_CELLS) {
+int ReadInt(const pugi::xml_node& element, const char* attribute, int min = -MAX_CELLS, int max = MAX_CELLS) {
     const char* text = element.attribute(attribute).value();
     const std::optional<int> number = ParseInt(text);
-    if (!number || *number < min || *number > MAX_CELLS)
+    if (!number || *number < min || *number > max)
         throw Malformed(fmt::format("the attribute '{}' of <{}> must be a whole number from {} to {}, not '{}'",
-                                    attribute, element.name(), min, MAX_CELLS, text));
+                                    attribute, element.name(), min, max, text));
     return *number;
 }
 
@@ -42,7 +45,24 @@ Cell ReadCell(const pugi::xml_node& element, const char* column, const char* row
 }
 
 std::pair<int, int> GetWHOfLevel(const pugi::xml_node& root) {
-    return {ReadInt(root, "w", 1), ReadInt(root, "h", 1)};
+    const int width = ReadInt(root, "w", 1, LARGEST_ROOM_CELLS);
+    const int height = ReadInt(root, "h", 1, LARGEST_ROOM_CELLS);
+    if (static_cast<long long>(width) * height > LARGEST_ROOM_CELLS)
+        throw Malformed(fmt::format("a room of {} × {} cells is larger than the {} cells that a room may have", width,
+                                    height, LARGEST_ROOM_CELLS));
+    return {width, height};
+}
+
+/// The one element at the top of the file, which the file's own XML would not otherwise require.
+pugi::xml_node RootOf(const pugi::xml_document& document) {
+    const pugi::xml_node root = document.document_element();
+    if (root.name() != ROOT_ELEMENT)
+        throw Malformed(fmt::format("the file's element must be <{}>, not <{}>", ROOT_ELEMENT, root.name()));
+    for (pugi::xml_node next = root.next_sibling(); next; next = next.next_sibling())
+        if (next.type() == pugi::node_element)
+            throw Malformed(
+                fmt::format("the file holds a second element, <{}>, after <{}>", next.name(), ROOT_ELEMENT));
+    return root;
 }
 
 std::pair<int, int> GetXYOfLevel(const pugi::xml_node& root) {
@@ -56,29 +76,35 @@ Substitution Substitute(std::string_view room, std::string_view token) {
 }
 
 /// A token is a symbol, with a "+" to mirror it and with ":" and a count to repeat it.
-LevelFile::Run ReadRun(std::string_view token, int firstCell) {
+LevelFile::Run ReadRun(std::string_view token, int firstCell, int cellCount) {
     const std::size_t colon = token.rfind(':');
     const std::string_view countText = colon == token.npos ? "" : token.substr(colon + 1);
     const std::optional<int> count = countText.empty() ? 1 : ParseInt(countText);
-    if (!count || *count > MAX_CELLS - firstCell) throw Malformed(fmt::format("the token '{}' has a bad count", token));
+    if (!count) throw Malformed(fmt::format("the token '{}' has a bad count", token));
+    if (*count > cellCount - firstCell)
+        throw Malformed(
+            fmt::format("the token '{}' at cell {} goes past the room's {} cells", token, firstCell, cellCount));
 
     LevelFile::Run run{std::string(token.substr(0, colon)), firstCell, std::max(*count, 0)};
     run.mirrored = std::erase(run.symbol, '+') > 0;
     return run;
 }
 
-LevelFile::TileLayer ReadLayer(const pugi::xml_node& element, std::string_view room) {
+/// A layer covers the room cell by cell: one that stopped short, or went on below it, was written wrongly.
+LevelFile::TileLayer ReadLayer(const pugi::xml_node& element, std::string_view room, int cellCount) {
     LevelFile::TileLayer layer{element.name()};
     const std::string_view tokens = element.child_value();
-    if (tokens.empty()) return layer;
     int cursor = 0;
-    for (const std::string& written : Split(tokens, ',')) {
+    for (const std::string& written : tokens.empty() ? std::vector<std::string>{} : Split(tokens, ',')) {
         const Substitution token = Substitute(room, written);
-        LevelFile::Run run = ReadRun(token.replacement, cursor);
+        LevelFile::Run run = ReadRun(token.replacement, cursor, cellCount);
         run.columnShift = token.columnShift;
         cursor += run.count;
         if (!Contains(token.replacement, EMPTY_CELL)) layer.runs.push_back(std::move(run));
     }
+    if (cursor != cellCount)
+        throw Malformed(
+            fmt::format("the layer <{}> ends after {} of the room's {} cells", layer.name, cursor, cellCount));
     return layer;
 }
 
@@ -88,7 +114,7 @@ LevelFile LevelFile::Parse(const std::string& xml, const std::string& roomName) 
     pugi::xml_document document;
     if (const auto result = document.load_buffer(xml.data(), xml.size()); !result)
         throw Malformed(fmt::format("{} at character {}", result.description(), result.offset));
-    const pugi::xml_node root = document.document_element();
+    const pugi::xml_node root = RootOf(document);
 
     LevelFile file;
     std::tie(file.width, file.height) = GetWHOfLevel(root);
@@ -103,7 +129,7 @@ LevelFile LevelFile::Parse(const std::string& xml, const std::string& roomName) 
         else if (name == "path")
             file.elements.emplace_back(Path{ReadCell(element, "x", "y"), element.attribute("pts").value()});
         else if (element.type() == pugi::node_element)
-            file.elements.emplace_back(ReadLayer(element, roomName));
+            file.elements.emplace_back(ReadLayer(element, roomName, file.width * file.height));
     }
     return file;
 }

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include <algorithm>
 
 #include "engine/base/log.h"
@@ -15,26 +17,36 @@ namespace {
 /// Far from every group, which start at the origin.
 constexpr int CHECKPOINT_PLACE_CELLS = -100;
 
-std::optional<LevelFile> ReadLevelFile(const std::optional<std::string>& xml, const LevelAsset& asset) {
+/// A group that the list does not hold would be built apart from every other, where no journey leads.
+void CheckGroup(const LevelFile& file, const MapImporter& importer) {
+    if (file.group.empty() || file.group == MapImporter::CHECKPOINT_GROUP || importer.GetProcessedGroup(file.group))
+        return;
+    throw LevelFile::Malformed(fmt::format("the list of groups holds no group '{}'", file.group));
+}
+
+std::optional<LevelFile> ReadLevelFile(const std::optional<std::string>& xml, const LevelAsset& asset,
+                                       const MapImporter& importer) {
     if (!xml) {
         Log::Error("Couldn't find level {}", asset.path);
         return std::nullopt;
     }
     try {
-        return LevelFile::Parse(*xml, asset.name);
+        LevelFile file = LevelFile::Parse(*xml, asset.name);
+        CheckGroup(file, importer);
+        return file;
     } catch (const LevelFile::Malformed& fault) {
         Log::Error("The level file {} is malformed: {}", asset.path, fault.what());
         return std::nullopt;
     }
 }
 
-std::optional<LevelFile> ReadGameLevel(const LevelAsset& asset) {
+std::optional<LevelFile> ReadGameLevel(const LevelAsset& asset, const MapImporter& importer) {
     return ReadLevelFile(DataFiles::Exists(asset.path) ? std::optional(DataFiles::Read(asset.path)) : std::nullopt,
-                         asset);
+                         asset, importer);
 }
 
-std::optional<LevelFile> ReadTestLevel(const std::string& fullPath) {
-    std::optional<LevelFile> file = ReadLevelFile(ReadFile(fullPath), {"", fullPath});
+std::optional<LevelFile> ReadTestLevel(const std::string& fullPath, const MapImporter& importer) {
+    std::optional<LevelFile> file = ReadLevelFile(ReadFile(fullPath), {"", fullPath}, importer);
     if (file) file->x = file->y = 0;
     return file;
 }
@@ -43,7 +55,8 @@ std::optional<LevelFile> ReadTestLevel(const std::string& fullPath) {
 
 Object* MapImporter::LoadLevel(const LevelAsset& asset, const std::string& worldId, bool active) {
     if (m_XMLFiles.empty()) return nullptr;
-    const std::optional<LevelFile> file = m_TestMode ? ReadTestLevel(m_TestLevelPath) : ReadGameLevel(asset);
+    const std::optional<LevelFile> file =
+        m_TestMode ? ReadTestLevel(m_TestLevelPath, *this) : ReadGameLevel(asset, *this);
     if (!file) return nullptr;
 
     const std::string name = m_TestMode ? TEST_LEVEL : asset.name;

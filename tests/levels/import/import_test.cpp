@@ -59,9 +59,11 @@ protected:
         return Importer().LoadLevel(LevelAsset::At("fixture/room.xml"), "jungle", true);
     }
 
-    /// A room five cells wide and two high.
+    /// A room five cells wide and two high, whose layers must fill its ten cells.
     Object& Load(const std::string& layers) {
-        return *LoadXml(fmt::format(R"(<room w="5" h="2" x="0" y="0" group="fixture">{}</room>)", layers));
+        Object* room = LoadXml(fmt::format(R"(<level w="5" h="2" x="0" y="0" group="0">{}</level>)", layers));
+        if (!room) throw std::invalid_argument("the fixture room was refused: " + layers);
+        return *room;
     }
 
     static std::string Tiles(const Object& room) {
@@ -92,41 +94,47 @@ protected:
 
 TEST_F(Import, TokensFillCellsRowByRow) {
     const std::pair<const char*, const char*> cases[] = {
-        {"-:6,Mark", "1,1 "},  {"Mark:0,Mark:", "0,0 "},        {"-:4,+Mark:2", "+4,0 +0,1 "},
-        {"-:10,Mark", "0,2 "}, {"Nope,auto_nope,Mark", "2,0 "},
+        {"-:6,Mark,-:3", "1,1 "},
+        {"Mark:0,Mark:,-:9", "0,0 "},
+        {"-:4,+Mark:2,-:4", "+4,0 +0,1 "},
+        {"Nope,auto_nope,Mark,-:7", "2,0 "},
     };
     for (const auto& [tokens, tiles] : cases) EXPECT_EQ(Tiles(Load(fmt::format("<a>{}</a>", tokens))), tiles) << tokens;
     EXPECT_EQ(CountLogged("Nope not found in level: room"), 1);
 }
 
 TEST_F(Import, AnUnknownWallIsReplacedSoThatNoHoleOpens) {
-    EXPECT_EQ(Colliders(Load("<t>Nope</t>")), "16x16@0,0 ");
+    EXPECT_EQ(Colliders(Load("<t>Nope,-:9</t>")), "16x16@0,0 ");
     EXPECT_EQ(CountLogged("Nope replaced with dummy in room"), 1);
 }
 
 TEST_F(Import, LikeTilesShareOneCollider) {
     const std::pair<const char*, const char*> cases[] = {
-        {"Wall1:3,-:2,Wall1:3", "48x16@0,0 48x16@0,16 "}, {"Wall1,-:4,Wall1,-,Wall1:2", "16x32@0,0 32x16@32,16 "},
-        {"Wall2,-,Wall2,-,Wall2", "96x32@0,0 "},          {"Wall1,Cloud1:2,Wall1", "16x16@0,0 32x16@16,0 16x16@48,0 "},
-        {"Wall21,-,Wall21,-,Wall21", "96x16@0,0 "},       {"Wall21,-:4,Wall21,-,Wall1", "32x32@0,0 16x16@32,16 "},
-        {"BeltR:2,BeltL:3", "32x16@0,0 48x16@32,0 "},     {"BeltR,-:4,BeltR", "16x32@0,0 "},
+        {"Wall1:3,-:2,Wall1:3,-:2", "48x16@0,0 48x16@0,16 "},
+        {"Wall1,-:4,Wall1,-,Wall1:2,-", "16x32@0,0 32x16@32,16 "},
+        {"Wall2,-,Wall2,-,Wall2,-:5", "96x32@0,0 "},
+        {"Wall1,Cloud1:2,Wall1,-:6", "16x16@0,0 32x16@16,0 16x16@48,0 "},
+        {"Wall21,-,Wall21,-,Wall21,-:5", "96x16@0,0 "},
+        {"Wall21,-:4,Wall21,-,Wall1,-:2", "32x32@0,0 16x16@32,16 "},
+        {"BeltR:2,BeltL:3,-:5", "32x16@0,0 48x16@32,0 "},
+        {"BeltR,-:4,BeltR,-:4", "16x32@0,0 "},
     };
     for (const auto& [tokens, colliders] : cases)
         EXPECT_EQ(Colliders(Load(fmt::format("<t>{}</t>", tokens))), colliders) << tokens;
-    EXPECT_EQ(Load("<t>Cloud1:4</t>").GetAllAtOrBelow<OneWayPlatform>().size(), 1);
-    EXPECT_EQ(Belts(Load("<t>BeltR:2,BeltL:3</t>")), "32x16@16,-8 48x16@24,-8 ");
-    EXPECT_EQ(Belts(Load("<t>BeltR,-:4,BeltR</t>")), "16x32@8,-16 ");
+    EXPECT_EQ(Load("<t>Cloud1:4,-:6</t>").GetAllAtOrBelow<OneWayPlatform>().size(), 1);
+    EXPECT_EQ(Belts(Load("<t>BeltR:2,BeltL:3,-:5</t>")), "32x16@16,-8 48x16@24,-8 ");
+    EXPECT_EQ(Belts(Load("<t>BeltR,-:4,BeltR,-:4</t>")), "16x32@8,-16 ");
 }
 
 TEST_F(Import, ATileThatMergesWithoutItsPartsIsNamedAndTheRoomIsStillBuilt) {
     const std::tuple<const char*, const char*, const char*> cases[] = {
-        {"Wall1,Bare,Wall1:2", "16x16@0,0 32x16@32,0 ",
+        {"Wall1,Bare,Wall1:2,-:6", "16x16@0,0 32x16@32,0 ",
          "Bare (data/templates/tiles/fixture.yaml:18) at 1,0 of room room merges but has no box collider"},
-        {"Wall1,BareBelt,Wall1", "16x16@0,0 16x16@16,0 16x16@32,0 ",
+        {"Wall1,BareBelt,Wall1,-:7", "16x16@0,0 16x16@16,0 16x16@32,0 ",
          "BareBelt (data/templates/tiles/fixture.yaml:20) at 1,0 of room room merges but has no conveyor"},
     };
     for (const auto& [tokens, colliders, error] : cases) {
-        const Object& room = Load(fmt::format("<t>{}</t><a>-:6,Mark</a>", tokens));
+        const Object& room = Load(fmt::format("<t>{}</t><a>-:6,Mark,-:3</a>", tokens));
         EXPECT_EQ(Colliders(room), colliders) << tokens;
         EXPECT_EQ(Tiles(room.Child(1)), "1,1 ") << tokens;
         EXPECT_TRUE(TakeError(error)) << tokens;
@@ -135,12 +143,23 @@ TEST_F(Import, ATileThatMergesWithoutItsPartsIsNamedAndTheRoomIsStillBuilt) {
 
 TEST_F(Import, AMalformedFileIsNamedAndGivesNoRoom) {
     const std::pair<const char*, const char*> cases[] = {
-        {R"(<room w="x" h="2" x="0" y="0"/>)", "the attribute 'w'"},
-        {R"(<room w="0" h="2" x="0" y="0"/>)", "the attribute 'w'"},
-        {R"(<room w="2" h="2" x="0"/>)", "the attribute 'y'"},
-        {R"(<room w="2" h="2" x="0" y="0"><a>Mark:two</a></room>)", "the token 'Mark:two'"},
-        {R"(<room w="2" h="2" x="0" y="0"><conn sx="1"/></room>)", "the attribute 'sy'"},
-        {"<room", ""},
+        {R"(<level w="x" h="2" x="0" y="0"/>)", "the attribute 'w'"},
+        {R"(<level w="0" h="2" x="0" y="0"/>)", "the attribute 'w'"},
+        {R"(<level w="1000000" h="1000000" x="0" y="0"/>)", "the attribute 'w'"},
+        {R"(<level w="1000" h="1000" x="0" y="0"/>)", "a room of 1000 × 1000 cells is larger than the 100000"},
+        {R"(<level w="2" h="2" x="0"/>)", "the attribute 'y'"},
+        {R"(<level w="2" h="2" x="0" y="0"><a>Mark:two</a></level>)", "the token 'Mark:two'"},
+        {R"(<level w="2" h="2" x="0" y="0"><conn sx="1"/></level>)", "the attribute 'sy'"},
+        {R"(<level w="2" h="2" x="0" y="0"><a>Mark</a></level>)", "the layer <a> ends after 1 of the room's 4 cells"},
+        {R"(<level w="2" h="2" x="0" y="0"><a>Mark:4</a><t/></level>)", "the layer <t> ends after 0 of the room's 4"},
+        {R"(<level w="2" h="2" x="0" y="0"><a>-:4,Mark</a></level>)",
+         "the token 'Mark' at cell 4 goes past the room's 4"},
+        {R"(<level w="2" h="2" x="0" y="0"><a>-:1000000</a></level>)", "the token '-:1000000' at cell 0 goes past"},
+        {R"(<room w="2" h="2" x="0" y="0"/>)", "the file's element must be <level>, not <room>"},
+        {R"(<level w="2" h="2" x="0" y="0"/><level w="2" h="2" x="0" y="0"/>)",
+         "the file holds a second element, <level>,"},
+        {R"(<level w="2" h="2" x="0" y="0" group="R9G9"/>)", "the list of groups holds no group 'R9G9'"},
+        {"<level", ""},
     };
     for (const auto& [xml, fault] : cases) {
         EXPECT_FALSE(LoadXml(xml)) << xml;
@@ -150,7 +169,7 @@ TEST_F(Import, AMalformedFileIsNamedAndGivesNoRoom) {
 }
 
 TEST_F(Import, AResetPutsATileBackAndFiresTheEventsOfItsOccasion) {
-    Object& room = Load("<a>-,Resets</a>");
+    Object& room = Load("<a>-,Resets,-:8</a>");
     Object& tile = room.Child(0).Child(0);
     tile.SetPosition({99, 99});
 

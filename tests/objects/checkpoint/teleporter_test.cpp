@@ -26,8 +26,12 @@ TEST_F(TeleporterTest, LinkedPadsCarryTheHeroBothWays) {
     ExpectArrivalAt(4);
 }
 
+// A room's file reaches no further than the room, so the far pad is moved down into the cellar once it is linked.
 TEST_F(TeleporterTest, TheRoomArrivedInBecomesTheCurrentOne) {
-    Play("....T", Wire(4, 9, STANDING_ROW + ROOM_ROWS), ".........T");
+    Play("....T....T", Wire(4, 9));
+    for (Teleporter* pad : Scenes::FindAll<Teleporter>())
+        if (pad->Position().x > Hero().Position().x + 4 * CELL_UNITS)
+            pad->Owner().SetPosition(pad->Position() - Vec2{0, ROOM_ROWS * CELL_UNITS});
     WalkTo(4);
     ExpectArrivalAt(9);
     EXPECT_EQ(Flow().GetCurrentLevelName(), "cellar");

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "objects/switches/env_switch.h"
 #include "player/camera/follow_cam.h"
 #include "support/keys.h"
@@ -59,8 +61,9 @@ TEST_F(SwitchTest, ShowsTheFirstReceiverThatIsOutOfSight) {
 }
 
 TEST_F(SwitchTest, AMarkedSwitchLeavesTheCameraAlone) {
+    const int cell = STANDING_ROW * ROOM_COLUMNS + 4;
     const std::string mark =
-        "<marks>-:" + std::to_string(STANDING_ROW * ROOM_COLUMNS + 4) + ",NoLookConnections</marks>";
+        fmt::format("<marks>-:{},NoLookConnections,-:{}</marks>", cell, ROOM_ROWS * ROOM_COLUMNS - cell - 1);
     Play("....L.x...............................x", Wire(4, 6) + Wire(4, 38) + mark);
     WalkTo(5);
     EXPECT_EQ(Sent(), 1);
