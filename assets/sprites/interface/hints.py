@@ -197,7 +197,7 @@ def lay_scene(canvas, step, walks_off):
     if BLAST_AT <= step < BLAST_AT + 3:
         draw_blast(canvas, BOMB_X + 3, FLOOR - 5, step - BLAST_AT)
     if caught:
-        ghost = outlined(SMALL_PLUMKIN, PLUM, {"l": LEAF[2], "e": EARTH[2]}).silhouette(STONE[2])
+        ghost = outlined(SMALL_PLUMKIN, STONE, {"l": STONE[2], "e": STONE[2], "w": STONE[3], "#": STONE[3]})
         canvas.stamp(ghost, (BOMB_X, FLOOR - 12 - (step - BLAST_AT) // 2))
         draw_mark(canvas, BOMB_X + 10, -13, CROSS, FIRE[2])
     elif walks_off and step >= BLAST_AT + 2:
