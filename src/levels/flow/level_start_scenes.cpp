@@ -99,6 +99,13 @@ void LevelStart::LoadTestRoom() {
     if (!m_CurrentLevelObject) return;
     m_CurrentLevelObject->SetActive(false);
     m_FinishedLoading = true;
+
+    // Most rooms are entered only through their doors, and have no start of their own: the first door's will do.
+    Level& room = *m_CurrentLevelObject->Get<Level>();
+    if (!room.m_PlayerStart) room.ResetPlayerStart();
+    if (!room.m_PlayerStart)
+        Log::Error("The room {} has nowhere to start the hero: it needs a PlayerSpawn or an AltSpawn tile",
+                   m_Importer->m_TestLevelPath);
 }
 
 void LevelStart::LoadStartGroup() {

@@ -2,8 +2,10 @@
 
 #include "core/bus/messenger.h"
 #include "engine/base/clock.h"
+#include "engine/data/data_files.h"
 #include "levels/flow/level_loader.h"
 #include "levels/flow/level_start.h"
+#include "levels/rooms/level.h"
 #include "player/camera/screen_wipe.h"
 #include "player/input/player_input.h"
 #include "player/player.h"
@@ -103,6 +105,23 @@ TEST_F(GameFlow, APauseDoesNotOutlastItsScene) {
     RunFrames(2);
     EXPECT_FALSE(Flow().m_IsPaused);
     EXPECT_EQ(Clock::Scale(), 1);
+}
+
+using RoomTriedAlone = GameTest;
+
+// As most rooms are: entered only through their doors.
+TEST_F(RoomTriedAlone, WithoutAStartOfItsOwnBeginsAtItsFirstDoor) {
+    StartRoom(DataFiles::Read("levels/temple/alms_chute.xml"));
+    const Level& room = *Flow().m_CurrentLevelObject->Get<Level>();
+    ASSERT_FALSE(room.m_PlayerStarts.empty());
+    EXPECT_EQ(Flow().m_PlayerSpawn, room.m_PlayerStarts.front());
+    EXPECT_TRUE(Flow().GetOverlappingLevel() == &room.Owner());
+}
+
+TEST_F(RoomTriedAlone, WithNoStartAtAllSaysWhatIsMissing) {
+    EXPECT_THROW(StartRoom(R"(<level w="3" h="1" x="0" y="0" group="0"><t>Wall:3</t></level>)"), std::runtime_error);
+    EXPECT_TRUE(TakeError("has nowhere to start the hero: it needs a PlayerSpawn or an AltSpawn tile"));
+    EXPECT_TRUE(TakeError("used a reference that is unset"));  // Which is where the game stops.
 }
 
 }  // namespace
