@@ -1,5 +1,6 @@
 #include "player/bomb.h"
 
+#include "core/assets/misc_assets.h"
 #include "core/bus/messenger.h"
 #include "core/pool/simple_pool.h"
 #include "core/sound/local_sound.h"
@@ -12,6 +13,10 @@
 
 namespace skarvel {
 namespace {
+
+const AnimName BOMB_APPEAR_ANIM{"BombAppear"};
+const AnimName BOMB_BLINK_ANIM{"BombBlink"};
+const AnimName BOMB_DEATH_ANIM{"BombDeath"};
 
 constexpr float FAST_BLINK_SPEED = 4;
 
@@ -92,7 +97,7 @@ void Bomb::OnFrame() {
     Appear();
     if (m_Triggered) {
         m_MainAnim->speed = FAST_BLINK_SPEED;
-        m_MainAnim->PlayNoReset("BombBlink");
+        m_MainAnim->PlayNoReset(BOMB_BLINK_ANIM);
     }
     if (!m_TickingDown || !m_ActiveTimer) return;
     BurnFuse();
@@ -101,7 +106,7 @@ void Bomb::OnFrame() {
 
 void Bomb::Appear() {
     if (std::exchange(m_AnimReset, true)) return;
-    m_MainAnim->Play("BombAppear");
+    m_MainAnim->Play(BOMB_APPEAR_ANIM);
     m_MainAnim->spriteRenderer->flipX = false;
     ShowFuseSparks(false);
 }
@@ -112,11 +117,11 @@ void Bomb::BurnFuse() {
         Explode(false);
     } else if (m_TimeLeft <= m_StartExplode) {
         m_MainAnim->speed = 1;
-        if (!m_Kicked) m_MainAnim->PlayNoReset("BombDeath");
+        if (!m_Kicked) m_MainAnim->PlayNoReset(BOMB_DEATH_ANIM);
     } else if (m_TimeLeft <= m_FastBlink) {
         m_MainAnim->speed = FAST_BLINK_SPEED;
     } else if (m_TimeLeft <= m_SlowBlink && !m_Kicked) {
-        m_MainAnim->PlayNoReset("BombBlink");
+        m_MainAnim->PlayNoReset(BOMB_BLINK_ANIM);
     }
 }
 

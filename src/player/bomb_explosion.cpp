@@ -9,6 +9,7 @@
 #include "core/tags.h"
 #include "enemies/walkers/charge.h"
 #include "engine/anim/animator.h"
+#include "engine/anim/animator_names.h"
 #include "engine/base/clock.h"
 #include "engine/physics/physics.h"
 #include "engine/render/sprite_renderer.h"
@@ -25,7 +26,7 @@ const std::array EXPLODE_LAYERS{layers::INTERACTABLE_SCENERY, layers::ENEMY, lay
                                 layers::STOMP};
 const std::array EXPLODE_LAYERS_KICKED{
     layers::INTERACTABLE_SCENERY, layers::ENEMY, layers::EXPLODABLE, layers::SPIKES, layers::PLAYER, layers::STOMP};
-constexpr StateName BOMB_EXPLODE_WARNING = "Base Layer.ExplodeWarning";
+const AnimatorState BOMB_EXPLODE_WARNING{"Base Layer.ExplodeWarning"};
 
 constexpr float CHAIN_GAP_SECONDS = 0.3f;
 constexpr float WARNING_GAP_SECONDS = 0.5f;

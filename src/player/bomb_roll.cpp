@@ -1,3 +1,4 @@
+#include "core/assets/misc_assets.h"
 #include "core/sound/local_sound.h"
 #include "engine/base/clock.h"
 #include "engine/particles/particle_system.h"
@@ -12,6 +13,8 @@
 
 namespace skarvel {
 namespace {
+
+const AnimName BOMB_ROLL_ANIM{"BombRoll"};
 
 constexpr float ROLL_SOUND_FREQ = 1.0f / 3;  ///< Seconds between two sounds.
 /// A kick takes along the bombs that stand less than this far under the hero's feet.
@@ -32,7 +35,7 @@ void Bomb::StartRoll(Vec2 direction) {
     m_RollSoundTimer = ROLL_SOUND_FREQ;
     SetRollDirection(direction);
     m_SmokeParticles->Play();
-    m_MainAnim->Play("BombRoll");
+    m_MainAnim->Play(BOMB_ROLL_ANIM);
     ShowFuseSparks(true);
 
     if (m_BelowBomb && !m_BelowBomb->m_Kicked) {

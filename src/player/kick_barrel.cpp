@@ -6,6 +6,7 @@
 #include "core/spawning/debris_arc.h"
 #include "enemies/walkers/charge.h"
 #include "engine/anim/animator.h"
+#include "engine/anim/animator_names.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/schema.h"
 #include "player/camera/shake.h"
@@ -13,8 +14,8 @@
 namespace skarvel {
 namespace {
 
-constexpr StateName ROLL_ANIM = "Base Layer.Roll";
-constexpr StateName IDLE_ANIM = "Base Layer.Idle";
+const AnimatorState ROLL_ANIM{"Base Layer.Roll"};
+const AnimatorState IDLE_ANIM{"Base Layer.Idle"};
 const std::array BREAK_LAYERS{layers::INTERACTABLE_SCENERY, layers::ENEMY, layers::KICKABLE, layers::SPIKES};
 
 constexpr float SHAKE_SECONDS = 0.2f;

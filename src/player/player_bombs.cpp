@@ -7,6 +7,7 @@
 #include "core/spawning/spawn_once.h"
 #include "core/utils/utils.h"
 #include "engine/anim/animator.h"
+#include "engine/anim/animator_names.h"
 #include "engine/base/log.h"
 #include "engine/physics/physics.h"
 #include "engine/render/sprite_renderer.h"
@@ -20,9 +21,10 @@
 namespace skarvel {
 namespace {
 
-constexpr StateName LAY_ANIM = "Base Layer.Lay";
-constexpr StateName HEAD_BOUNCE_ANIM = "Base Layer.HeadBounce";
-constexpr StateName PUSH_EFFECT_ANIM = "Base Layer.PushEffect";
+const AnimatorState LAY_ANIM{"Base Layer.Lay"};
+const AnimatorState HEAD_BOUNCE_ANIM{"Base Layer.HeadBounce"};
+const AnimatorState PUSH_EFFECT_ANIM{"Base Layer.PushEffect"};
+const AnimatorParameter PUSH_PARAM{"Push"};
 
 constexpr float HEAD_ROOM = 42;
 constexpr float BUMP_RUMBLE_AMPLITUDE = 0.05f;
@@ -139,7 +141,7 @@ bool Player::IsShufflingOn(const Collider& bomb, Vec2 direction, Vec2 translatio
 
 void Player::KickEffect(Vec2 position) {
     ImpactPause();
-    m_Anim->SetTrigger("Push");
+    m_Anim->SetTrigger(PUSH_PARAM);
     PushBombEffect(position);
     RequestSound(sounds::KICK_BOMB);
     Squawk();

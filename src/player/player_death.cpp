@@ -6,6 +6,7 @@
 #include "core/sound/sounds.h"
 #include "core/spawning/spawn_once.h"
 #include "engine/anim/animator.h"
+#include "engine/anim/animator_names.h"
 #include "engine/base/log.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/missing.h"
@@ -19,9 +20,9 @@
 namespace skarvel {
 namespace {
 
-constexpr StateName RESPAWN_READY_ANIM = "Base Layer.RespawnReady";
-constexpr StateName RESPAWN_ANIM = "Base Layer.Respawn";
-constexpr StateName SMALL_SMACK_CENTERED_ANIM = "Base Layer.SmallSmackCentered";
+const AnimatorState RESPAWN_READY_ANIM{"Base Layer.RespawnReady"};
+const AnimatorState RESPAWN_ANIM{"Base Layer.Respawn"};
+const AnimatorState SMALL_SMACK_CENTERED_ANIM{"Base Layer.SmallSmackCentered"};
 const std::array DEADLY_LAYERS{layers::SPIKES, layers::HURT_ONLY_PLAYER, layers::ENEMY};
 
 constexpr int STEPS_BETWEEN_STOMP_EFFECTS = 20;

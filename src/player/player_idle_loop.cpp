@@ -1,12 +1,13 @@
 #include "player/player_idle_loop.h"
 
 #include "engine/anim/animator.h"
+#include "engine/anim/animator_names.h"
 #include "engine/scene/schema.h"
 
 namespace skarvel {
 namespace {
 
-constexpr StateName IDLE_ANIM = "Base Layer.Idle";
+const AnimatorState IDLE_ANIM{"Base Layer.Idle"};
 constexpr float LEAD_IN_SHARE = 0.15f;
 
 }  // namespace

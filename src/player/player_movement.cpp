@@ -3,6 +3,7 @@
 #include "core/sound/sound_manager.h"
 #include "core/sound/sounds.h"
 #include "engine/anim/animator.h"
+#include "engine/anim/animator_names.h"
 #include "engine/base/clock.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/physics.h"
@@ -11,6 +12,9 @@
 
 namespace skarvel {
 namespace {
+
+const AnimatorParameter FALLING_PARAM{"Falling"};
+const AnimatorParameter RUNNING_PARAM{"Running"};
 
 constexpr Vec2 PROBE_SIZE{18, 0.5f};
 constexpr float PROBE_REACH = 6;
@@ -54,7 +58,7 @@ bool Player::ProbeGround() {
 void Player::UpdateFooting() {
     const float verticalSpeed = m_RigidBody->Velocity().y;
     const bool wasGrounded = std::exchange(m_IsGrounded, IsGrounded() || std::abs(verticalSpeed) <= STILL_SPEED);
-    m_Anim->SetBool("Falling", !m_IsGrounded);
+    m_Anim->SetBool(FALLING_PARAM, !m_IsGrounded);
     if (!m_IsGrounded) {
         if (m_VelocitySpiked && verticalSpeed < -SPIKE_END_FALL_SPEED) EndSpike();
         return;
@@ -89,7 +93,7 @@ Vec2 Player::Walk() {
     const bool walking = direction != Vec2::ZERO;
     const Vec2 velocity{direction.x * m_MoveSpeed, std::max(m_MaxFallSpeed, m_RigidBody->Velocity().y)};
     m_RigidBody->SetVelocity(velocity * m_VelocityModifier);
-    m_Anim->SetBool("Running", walking && std::abs(m_VelocityModifier) > HALTED_MODIFIER);
+    m_Anim->SetBool(RUNNING_PARAM, walking && std::abs(m_VelocityModifier) > HALTED_MODIFIER);
     if (walking) m_MainSprite->flipX = direction.x < 0;
     StirDust(walking);
     return direction;

@@ -3,7 +3,9 @@
 #include <functional>
 #include <memory>
 
+#include "core/assets/misc_assets.h"
 #include "core/sound/sound_tag.h"
+#include "engine/anim/animator_names.h"
 #include "engine/data/code_names.h"
 #include "engine/data/data_error.h"
 #include "engine/render/sorting_layer.h"
@@ -48,6 +50,9 @@ TEST_F(NamesInCode, AMisspeltNameOfEachKindStopsTheStartNamingItAndItsFile) {
         {[] { return std::make_unique<SoundClipName>("shelspin"); }, "shelspin", "assets/sounds"},
         {[] { return std::make_unique<SortingLayerName>("Efects"); }, "Efects", "data/settings/sorting_layers.yaml"},
         {[] { return std::make_unique<SceneName>("InGmae"); }, "InGmae", "data/scenes"},
+        {[] { return std::make_unique<AnimatorState>("HeadTarns"); }, "HeadTarns", "data/animators"},
+        {[] { return std::make_unique<AnimatorParameter>("Runing"); }, "Runing", "data/animators"},
+        {[] { return std::make_unique<AnimName>("BombBlnk"); }, "BombBlnk", "data/anims"},
     };
     for (const Misspelt& misspelt : cases) {
         const std::unique_ptr<CodeName> name = misspelt.make();

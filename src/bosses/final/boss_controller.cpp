@@ -8,6 +8,7 @@
 #include "core/pool/simple_pool.h"
 #include "core/utils/utils.h"
 #include "engine/anim/animator.h"
+#include "engine/anim/animator_names.h"
 #include "engine/base/clock.h"
 #include "engine/base/random.h"
 #include "engine/input/input.h"
@@ -19,8 +20,9 @@
 namespace skarvel {
 namespace {
 
-constexpr StateName STRAIGHT1_ANIM = "Base Layer.Straight1";
-constexpr StateName PULSE_ANIM = "Base Layer.Pulse";
+const AnimatorState STRAIGHT1_ANIM{"Base Layer.Straight1"};
+const AnimatorState PULSE_ANIM{"Base Layer.Pulse"};
+const AnimatorParameter HITS_PARAM{"hits"};
 
 // It starts with the first two, and each hit adds the next.
 constexpr std::array ATTACKS{&BossController::AttackPattern1, &BossController::AttackPattern2,
@@ -96,7 +98,7 @@ void BossController::ResetCounters() {
 }
 
 void BossController::ResetHead() {
-    m_Head->m_Anim->SetInteger("hits", 0);
+    m_Head->m_Anim->SetInteger(HITS_PARAM, 0);
     m_Head->m_Anim->Play(STRAIGHT1_ANIM);
     m_Head->EnableColliders(false);
     m_Head->SetKillable(false);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/anim/animator_names.h"
 #include "engine/anim/state_name.h"
 #include "engine/render/material.h"
 #include "engine/scene/component.h"
@@ -86,10 +87,10 @@ private:
     };
     struct IntroTimes;
 
-    static constexpr StateName IDLE_ANIM = "Base Layer.Idle";
-    static constexpr StateName WING_FLAP_ANIM = "Base Layer.WingFlap";
-    static constexpr StateName WING_RAISE_ANIM = "Base Layer.WingRaise";
-    static constexpr StateName LASER_WINDUP_ANIM = "Base Layer.LaserWindup";
+    static inline const AnimatorState IDLE_ANIM{"Base Layer.Idle"};
+    static inline const AnimatorState WING_FLAP_ANIM{"Base Layer.WingFlap"};
+    static inline const AnimatorState WING_RAISE_ANIM{"Base Layer.WingRaise"};
+    static inline const AnimatorState LASER_WINDUP_ANIM{"Base Layer.LaserWindup"};
 
     static constexpr std::string_view ATTACK_TWEENS = "AttackSequence";
     static constexpr std::string_view WIND_UP_TWEENS = "SecondarySequence";

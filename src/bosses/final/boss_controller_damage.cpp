@@ -8,6 +8,7 @@
 #include "core/spawning/debris_arc.h"
 #include "core/utils/utils.h"
 #include "engine/anim/animator.h"
+#include "engine/anim/animator_names.h"
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
@@ -17,8 +18,8 @@
 namespace skarvel {
 namespace {
 
-constexpr StateName WING_TWITCH_ANIM = "Base Layer.WingTwitch";
-constexpr StateName HEAD_REVEAL_ANIM = "Base Layer.HeadReveal";
+const AnimatorState WING_TWITCH_ANIM{"Base Layer.WingTwitch"};
+const AnimatorState HEAD_REVEAL_ANIM{"Base Layer.HeadReveal"};
 
 constexpr float FALLEN_HEAD_Y = -108;
 constexpr float HEAD_FALL_SECONDS = 1.3f;

@@ -7,6 +7,7 @@
 #include "core/sound/sound_request.h"
 #include "core/sound/sounds.h"
 #include "engine/anim/animator.h"
+#include "engine/anim/animator_names.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tweens.h"
 #include "levels/flow/level_start.h"
@@ -17,8 +18,11 @@
 namespace skarvel {
 namespace {
 
-constexpr StateName SCREECH_START_ANIM = "Base Layer.ScreechStart";
-constexpr StateName SCREECH_END_ANIM = "Base Layer.ScreechEnd";
+const AnimatorState SCREECH_START_ANIM{"Base Layer.ScreechStart"};
+const AnimatorState SCREECH_END_ANIM{"Base Layer.ScreechEnd"};
+const AnimatorState HEAD_TRANS_ANIM{"HeadTrans"};
+const AnimatorState INTRO1_ANIM{"Intro1"};
+const AnimatorParameter HITS_PARAM{"hits"};
 
 constexpr float LIGHT_UP_SECONDS = 4;
 constexpr float SCREECH_SWELL_SECONDS = 1;
@@ -74,7 +78,7 @@ void BossController::RunIntro(const IntroTimes& times) {
                 })
         .CallAt(times.eyesOpen,
                 [this] {
-                    for (const Ref<Animator>& eye : m_IntroEyes) eye->Play("Intro1", 0);
+                    for (const Ref<Animator>& eye : m_IntroEyes) eye->Play(INTRO1_ANIM, 0);
                 })
         .Insert(times.light, Animate(*this).Value(dark, light, 1.0f, LIGHT_UP_SECONDS))
         .CallAt(times.roar, [this] { Roar(); })
@@ -96,7 +100,7 @@ void BossController::Roar() {
 }
 
 void BossController::Screech(float duration, float distortVolume) {
-    m_Head->m_Anim->SetInteger("hits", m_HitsTaken);
+    m_Head->m_Anim->SetInteger(HITS_PARAM, m_HitsTaken);
     RequestSound(sounds::BOSS_APPEAR_ROAR);
     m_Head->PlayAnimation(BossHead::SCREECH_ANIM);
     staging::SplitColors({distortVolume, SCREECH_SWELL_SECONDS, duration - 2 * SCREECH_SWELL_SECONDS});
@@ -122,7 +126,7 @@ void BossController::LastHit() {
     if (m_AchievementClock <= ACHIEVEMENT_SECONDS) Achievements::Unlock("BOSS_IN_UNDER_2");
     After(DEATH_ROAR_AT_SECONDS, [] { RequestSound(sounds::BOSS_DEATH_ROAR); });
     Animate(m_Head->Owner()).Move(Position() + m_DeathHeadPosition, DYING_HEAD_SECONDS).OnComplete([this] {
-        m_Head->m_Anim->Play("HeadTrans");
+        m_Head->m_Anim->Play(HEAD_TRANS_ANIM);
         Tweens::Kill(GEM_TWEENS);
         StopAttack();
         DeathSequence();

@@ -6,6 +6,7 @@
 #include "core/pool/simple_pool.h"
 #include "core/spawning/spawn_once.h"
 #include "engine/anim/animator.h"
+#include "engine/anim/animator_names.h"
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/physics/physics.h"
@@ -16,10 +17,10 @@
 namespace skarvel {
 namespace {
 
-constexpr StateName WAIT_ANIM = "Base Layer.Wait";
-constexpr StateName FLY_ANIM = "Base Layer.Fly";
-constexpr StateName HATCH_ANIM = "Base Layer.Hatch";
-constexpr StateName BOSS_SPAWN_DROP_ANIM = "Base Layer.BossSpawnDropHatch";
+const AnimatorState WAIT_ANIM{"Base Layer.Wait"};
+const AnimatorState FLY_ANIM{"Base Layer.Fly"};
+const AnimatorState HATCH_ANIM{"Base Layer.Hatch"};
+const AnimatorState BOSS_SPAWN_DROP_ANIM{"Base Layer.BossSpawnDropHatch"};
 
 constexpr float SIGHT_DISTANCE = 160;
 const std::array SIGHT_LAYERS{layers::PLAYER, layers::KICKABLE, layers::INTERACTABLE_SCENERY, layers::CLOUD_PLATFORM};

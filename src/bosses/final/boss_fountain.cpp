@@ -1,14 +1,15 @@
 #include "bosses/final/boss_fountain.h"
 
 #include "engine/anim/animator.h"
+#include "engine/anim/animator_names.h"
 #include "engine/particles/particle_system.h"
 #include "engine/scene/schema.h"
 
 namespace skarvel {
 namespace {
 
-constexpr StateName IDLE_ANIM = "Base Layer.Idle";
-constexpr StateName OPEN_ANIM = "Base Layer.Open";
+const AnimatorState IDLE_ANIM{"Base Layer.Idle"};
+const AnimatorState OPEN_ANIM{"Base Layer.Open"};
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include "bosses/final/boss_egg.h"
 #include "core/pool/simple_pool.h"
 #include "engine/anim/animator.h"
+#include "engine/anim/animator_names.h"
 #include "engine/base/clock.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/schema.h"
@@ -12,7 +13,7 @@
 namespace skarvel {
 namespace {
 
-constexpr StateName ENEMY_SPAWN_ANIM = "Base Layer.EnemySpawn";
+const AnimatorState ENEMY_SPAWN_ANIM{"Base Layer.EnemySpawn"};
 
 }  // namespace
 

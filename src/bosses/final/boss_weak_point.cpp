@@ -7,6 +7,7 @@
 #include "core/spawning/debris_arc.h"
 #include "core/spawning/spawn_once.h"
 #include "engine/anim/animator.h"
+#include "engine/anim/animator_names.h"
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/physics/physics.h"
@@ -16,13 +17,13 @@
 namespace skarvel {
 namespace {
 
-constexpr StateName APPEAR_ANIM = "Base Layer.Appear";
-constexpr StateName WEAK_OPENING_ANIM = "Base Layer.WeakOpening";
-constexpr StateName CLOSE1_ANIM = "Base Layer.Close1";
-constexpr StateName CLOSE2_ANIM = "Base Layer.Close2";
-constexpr StateName WEAK_BREAK_ANIM = "Base Layer.WeakBreak";
-constexpr StateName IDLE_ANIM = "Base Layer.Idle";
-constexpr std::array HIDING_ANIM_BY_HITS{CLOSE1_ANIM, CLOSE2_ANIM, WEAK_BREAK_ANIM};
+const AnimatorState APPEAR_ANIM{"Base Layer.Appear"};
+const AnimatorState WEAK_OPENING_ANIM{"Base Layer.WeakOpening"};
+const AnimatorState CLOSE1_ANIM{"Base Layer.Close1"};
+const AnimatorState CLOSE2_ANIM{"Base Layer.Close2"};
+const AnimatorState WEAK_BREAK_ANIM{"Base Layer.WeakBreak"};
+const AnimatorState IDLE_ANIM{"Base Layer.Idle"};
+const std::array<StateName, 3> HIDING_ANIM_BY_HITS{CLOSE1_ANIM, CLOSE2_ANIM, WEAK_BREAK_ANIM};
 
 constexpr int HITS_TO_BREAK = 2;
 constexpr float ARMING_SECONDS = 0.5f;

@@ -9,6 +9,7 @@
 #include "core/spawning/debris_arc.h"
 #include "core/spawning/spawn_once.h"
 #include "engine/anim/animator.h"
+#include "engine/anim/animator_names.h"
 #include "engine/physics/body.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/schema.h"
@@ -20,8 +21,10 @@
 namespace skarvel {
 namespace {
 
-constexpr StateName INTRO_SNORE_ANIM = "Base Layer.introSnore";
-constexpr StateName INTRO_WAKE_UP_ANIM = "Base Layer.introWakeUp";
+const AnimatorState INTRO_SNORE_ANIM{"Base Layer.introSnore"};
+const AnimatorState INTRO_WAKE_UP_ANIM{"Base Layer.introWakeUp"};
+const AnimatorState DIZZY_ANIM{"dizzy"};
+const AnimatorState SPIN_ANIM{"spin"};
 
 constexpr float WAKE_DISTANCE = 180;
 constexpr float CAGE_ENTERED_X = 65;  // From the room's left edge.
@@ -147,11 +150,11 @@ void Midboss::Later(float seconds, Tween::Action action) const {
 }
 
 bool Midboss::IsSpinning() const {
-    return m_SpriteObject->Get<Animator>()->IsIn("spin");
+    return m_SpriteObject->Get<Animator>()->IsIn(SPIN_ANIM);
 }
 
 bool Midboss::IsDazed() const {
-    return m_SpriteObject->Get<Animator>()->IsIn("dizzy");
+    return m_SpriteObject->Get<Animator>()->IsIn(DIZZY_ANIM);
 }
 
 void Midboss::SetShellOpen(bool open) {

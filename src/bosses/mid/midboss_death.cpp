@@ -7,6 +7,7 @@
 #include "core/sound/sound_request.h"
 #include "core/sound/sounds.h"
 #include "engine/anim/animator.h"
+#include "engine/anim/animator_names.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/physics/physics.h"
@@ -16,6 +17,9 @@
 
 namespace skarvel {
 namespace {
+
+const AnimatorState DEATH1_ANIM{"death1"};
+const AnimatorState DEATH2_ANIM{"death2"};
 
 constexpr Vec2 DEAD_EYE_OFFSET{0, 4};
 constexpr Vec2 DEAD_EYE_VELOCITY{40, 70};
@@ -53,10 +57,10 @@ void SetLoose(Object& half, bool loose) {
 
 void Midboss::DeathSequence() {
     Log::Info("DIE !!!!!!!!!!!!");
-    m_Anim->Play("death1");
+    m_Anim->Play(DEATH1_ANIM);
     RequestSound(sounds::MIDBOSS_DEATH);
     Later(EYE_POPS_AT_SECONDS, [this] {
-        m_Anim->Play("death2");
+        m_Anim->Play(DEATH2_ANIM);
         SpawnDeadEye();
         RequestSound(sounds::TURNIP_SPAWN);
     });

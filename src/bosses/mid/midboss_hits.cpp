@@ -6,6 +6,7 @@
 #include "core/sound/sounds.h"
 #include "core/spawning/debris_arc.h"
 #include "engine/anim/animator.h"
+#include "engine/anim/animator_names.h"
 #include "engine/base/log.h"
 #include "engine/physics/physics.h"
 #include "levels/flow/level_start.h"
@@ -13,9 +14,13 @@
 namespace skarvel {
 namespace {
 
-constexpr StateName OPEN_EYE_ANIM = "Base Layer.openEye";
-constexpr StateName SPIKE_BALL_APPEAR_ANIM = "Base Layer.spikeBallAppear";
-constexpr StateName SPIKE_BALL_SHOT_ANIM = "Base Layer.spikeBallShot";
+const AnimatorState OPEN_EYE_ANIM{"Base Layer.openEye"};
+const AnimatorState SPIKE_BALL_APPEAR_ANIM{"Base Layer.spikeBallAppear"};
+const AnimatorState SPIKE_BALL_SHOT_ANIM{"Base Layer.spikeBallShot"};
+const AnimatorState CLOSE_EYE_ANIM{"closeEye"};
+const AnimatorState COUGH_ANIM{"cough"};
+const AnimatorState HURT_ANIM{"hurt"};
+const AnimatorState PREPARE_JUMP_ANIM{"prepareJump"};
 
 constexpr float OPEN_SECONDS = 4.5f;
 constexpr float LAST_PHASE_OPEN_SECONDS = 14.5f;
@@ -59,7 +64,7 @@ void Midboss::AttackPattern3() {
 
     const float openSeconds = lastPhase ? LAST_PHASE_OPEN_SECONDS : OPEN_SECONDS;
     closeEye_seq = CreateTween().CallAt(openSeconds, [this] {
-        m_Anim->Play("closeEye");
+        m_Anim->Play(CLOSE_EYE_ANIM);
         staging::SoundAtVolume(sounds::BARREL_BREAK, EYE_CLOSING_VOLUME);
     });
     vulnerable_seq = CreateTween().CallAt(openSeconds + CLOSING_SECONDS, [this] { NextAfterJump(); });
@@ -107,7 +112,7 @@ void Midboss::HitSequence() {
     closeEye_seq.Kill();
     if (++m_Phase > LAST_PHASE) return ChangeState(STATE::DYING);
 
-    m_Anim->Play("hurt");
+    m_Anim->Play(HURT_ANIM);
     m_Body->SetVelocity(Vec2::ZERO);
     staging::SoundAtVolume(sounds::BARREL_BREAK, 1);
     RequestSound(sounds::TURNIP_SPAWN);
@@ -125,9 +130,9 @@ void Midboss::HitSequence() {
 void Midboss::AttackPattern4() {
     m_Body->SetVelocity(Vec2::ZERO);
     SetShellOpen(false);
-    m_Anim->Play("prepareJump");
+    m_Anim->Play(PREPARE_JUMP_ANIM);
     Later(COUGH_AT_SECONDS, [this] {
-        m_Anim->Play("cough");
+        m_Anim->Play(COUGH_ANIM);
         RequestSound(sounds::MIDBOSS_SPIT_WORKER_CHARGE);
     });
 }

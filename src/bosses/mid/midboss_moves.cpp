@@ -6,6 +6,7 @@
 #include "core/sound/sounds.h"
 #include "core/spawning/spawn_once.h"
 #include "engine/anim/animator.h"
+#include "engine/anim/animator_names.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/physics/body.h"
@@ -14,7 +15,13 @@
 namespace skarvel {
 namespace {
 
-constexpr StateName SPIN_START_ANIM = "Base Layer.spinStart";
+const AnimatorState SPIN_START_ANIM{"Base Layer.spinStart"};
+const AnimatorState JUMP_DOWN_ANIM{"jumpDown"};
+const AnimatorState JUMP_UP_ANIM{"jumpUp"};
+const AnimatorState PREPARE_JUMP_ANIM{"prepareJump"};
+const AnimatorState ROAR_START_ANIM{"roarStart"};
+const AnimatorState SPIN_END_ANIM{"spinEnd"};
+const AnimatorState TURN_ANIM{"turn"};
 
 // A jump rises fast, hangs at the top and comes down hard.
 constexpr int TAKE_OFF_STEP = 10;
@@ -67,7 +74,7 @@ void Midboss::Turn() {
 }
 
 void Midboss::TurnAnim() {
-    m_Anim->Play("turn");
+    m_Anim->Play(TURN_ANIM);
 }
 
 void Midboss::FlipAllSprites() {
@@ -78,10 +85,10 @@ void Midboss::NextAfterJump() {
     if (PlayerIsInFront()) return ChangeState(STATE::JUMPING);
     m_JumpTimer = 0;
     SetShellOpen(false);
-    m_Anim->Play("prepareJump");
+    m_Anim->Play(PREPARE_JUMP_ANIM);
     Later(TURN_AT_SECONDS, [this] { TurnAnim(); });
     Later(1, [this] {
-        m_Anim->Play("roarStart");
+        m_Anim->Play(ROAR_START_ANIM);
         RequestSound(sounds::MIDBOSS_ROAR);
         Turn();
     });
@@ -91,12 +98,12 @@ void Midboss::NextAfterJump() {
 void Midboss::AttackPattern1() {
     Log::Info("AttackPattern1: jumping");
     SetShellOpen(false);
-    if (prepareJump) m_Anim->Play("prepareJump");
+    if (prepareJump) m_Anim->Play(PREPARE_JUMP_ANIM);
     Later(JUMP_UP_AT_SECONDS, [this] {
         m_JumpTimer = 1;
-        m_Anim->Play("jumpUp");
+        m_Anim->Play(JUMP_UP_ANIM);
     });
-    Later(JUMP_DOWN_AT_SECONDS, [this] { m_Anim->Play("jumpDown"); });
+    Later(JUMP_DOWN_AT_SECONDS, [this] { m_Anim->Play(JUMP_DOWN_ANIM); });
 }
 
 void Midboss::StepJump() {
@@ -189,7 +196,7 @@ void Midboss::RecoverFromBounce() {
     m_BounceTimer = 0;
     m_Body->SetVelocity(Vec2::ZERO);
     Turn();
-    m_Anim->Play("spinEnd");
+    m_Anim->Play(SPIN_END_ANIM);
     SoundManager::Instance()->StopSound(clips::SHELLSPIN, false);
     Later(1, [this] {
         ChangeState(STATE::VULNERABLE);

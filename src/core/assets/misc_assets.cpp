@@ -1,5 +1,7 @@
 #include "core/assets/misc_assets.h"
 
+#include <algorithm>
+
 #include "engine/base/log.h"
 #include "engine/base/per_run.h"
 #include "engine/data/data_files.h"
@@ -35,5 +37,21 @@ const Anim* MiscAssets::GetAnim(std::string_view name) {
     Log::Error("<color=red>REQUESTED NON-EXISTING ANIM: {}</color=red>", name);
     return nullptr;
 }
+
+bool MiscAssets::HasAnim(std::string_view name) const {
+    return std::ranges::find(m_Anims, name, &Anim::name) != m_Anims.end();
+}
+
+namespace {
+
+const NameKind& Anims() {
+    static const NameKind kind("sprite animation", "data/anims",
+                               [](std::string_view name) { return MiscAssets::Get().HasAnim(name); });
+    return kind;
+}
+
+}  // namespace
+
+AnimName::AnimName(const char* text) : CodeName(Anims(), text) {}
 
 }  // namespace skarvel

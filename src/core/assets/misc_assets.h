@@ -5,8 +5,15 @@
 
 #include "core/assets/anim.h"
 #include "engine/base/strings.h"
+#include "engine/data/code_names.h"
 
 namespace skarvel {
+
+/// A sprite animation that code names, declared once as a constant at namespace scope and checked as the game starts.
+class AnimName : public CodeName {
+public:
+    explicit AnimName(const char* text);
+};
 
 /// A size that the desktop edition offers, in pixels.
 struct ResolutionOption {
@@ -23,6 +30,7 @@ public:
 
     /// Null, with an error in the log, for an unknown name. Of two records with one name the later counts.
     const Anim* GetAnim(std::string_view name);
+    bool HasAnim(std::string_view name) const;
 
     std::vector<ResolutionOption> m_ResolutionOptions;
     std::vector<Anim> m_Anims;

@@ -5,6 +5,7 @@
 #include "enemies/flyers/diagonal_skull.h"
 #include "enemies/surroundings.h"
 #include "engine/anim/animator.h"
+#include "engine/anim/animator_names.h"
 #include "engine/physics/physics.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/schema.h"
@@ -12,6 +13,8 @@
 
 namespace skarvel {
 namespace {
+
+const AnimatorParameter VERTICAL_SWAP_PARAM{"VerticalSwap"};
 
 constexpr Vec2 SIDEWAYS_PROBE{8, 20};
 constexpr Vec2 UPRIGHT_PROBE{20, 8};
@@ -50,7 +53,7 @@ void AngleBounce::OnFrame() {
         ChangeDirection(wall.normal);
     } else if (const Hit floorOrCeiling = Probe(UPRIGHT_PROBE, {0, m_Direction.y}, rising)) {
         ChangeDirection(floorOrCeiling.normal);
-        m_Anim->SetTrigger("VerticalSwap");
+        m_Anim->SetTrigger(VERTICAL_SWAP_PARAM);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "core/spawning/spawn_once.h"
 #include "enemies/flyers/angle_bounce.h"
 #include "engine/anim/animator.h"
+#include "engine/anim/animator_names.h"
 #include "engine/base/clock.h"
 #include "engine/base/random.h"
 #include "engine/particles/particle_system.h"
@@ -20,8 +21,8 @@
 namespace skarvel {
 namespace {
 
-constexpr StateName KNOCK = "Base Layer.Knock";
-constexpr StateName EXPLODE = "Base Layer.Explode";
+const AnimatorState KNOCK{"Base Layer.Knock"};
+const AnimatorState EXPLODE{"Base Layer.Explode"};
 
 constexpr Vec2 CENTER{0, 16};
 constexpr float PUSH_SPEED = 300;

@@ -5,6 +5,7 @@
 #include "core/sound/sounds.h"
 #include "enemies/surroundings.h"
 #include "engine/anim/animator.h"
+#include "engine/anim/animator_names.h"
 #include "engine/base/clock.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/schema.h"
@@ -15,8 +16,8 @@
 namespace skarvel {
 namespace {
 
-constexpr StateName DRIFT = "Base Layer.ghost";
-constexpr StateName HIT = "Base Layer.ghost-hit";
+const AnimatorState DRIFT{"Base Layer.ghost"};
+const AnimatorState HIT{"Base Layer.ghost-hit"};
 
 bool IsKicked(const Object& object) {
     if (const Ref<Bomb> bomb = object.Get<Bomb>()) return bomb->Kicked();

@@ -8,6 +8,7 @@
 #include "core/spawning/debris_arc.h"
 #include "enemies/surroundings.h"
 #include "engine/anim/animator.h"
+#include "engine/anim/animator_names.h"
 #include "engine/particles/particle_system.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/schema.h"
@@ -21,8 +22,8 @@
 namespace skarvel {
 namespace {
 
-constexpr StateName SIREN = "Base Layer.Siren";
-constexpr StateName IDLE = "Base Layer.Idle";
+const AnimatorState SIREN{"Base Layer.Siren"};
+const AnimatorState IDLE{"Base Layer.Idle"};
 
 const SoundClipName& HUM_CLIP = clips::CHAINSAW_TICKOVER;
 const SoundClipName& ENGINE_CLIP = clips::CHAINSAW_LOOP;

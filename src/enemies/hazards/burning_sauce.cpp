@@ -4,6 +4,7 @@
 #include "core/sound/sounds.h"
 #include "enemies/surroundings.h"
 #include "engine/anim/animator.h"
+#include "engine/anim/animator_names.h"
 #include "engine/base/clock.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/physics.h"
@@ -15,8 +16,8 @@
 namespace skarvel {
 namespace {
 
-constexpr StateName BUBBLES = "Base Layer.burningSauceBubbles";
-constexpr StateName SPIKES = "Base Layer.burningSauceSpike";
+const AnimatorState BUBBLES{"Base Layer.burningSauceBubbles"};
+const AnimatorState SPIKES{"Base Layer.burningSauceSpike"};
 
 constexpr float IGNITION_RANGE = 30;
 constexpr float IN_LINE_TOLERANCE = 2;

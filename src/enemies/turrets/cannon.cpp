@@ -8,6 +8,7 @@
 #include "core/utils/utils.h"
 #include "enemies/surroundings.h"
 #include "engine/anim/animator.h"
+#include "engine/anim/animator_names.h"
 #include "engine/base/clock.h"
 #include "engine/scene/missing.h"
 #include "engine/scene/schema.h"
@@ -19,9 +20,10 @@
 namespace skarvel {
 namespace {
 
-constexpr StateName RAIL_SHOOT = "Base Layer.Rail_Shoot";
-constexpr StateName SHOOT_BASE = "Base Layer.Shoot_Base";
-constexpr StateName SHOOT_BARREL = "Base Layer.Shoot_Barrel";
+const AnimatorState RAIL_SHOOT{"Base Layer.Rail_Shoot"};
+const AnimatorState SHOOT_BASE{"Base Layer.Shoot_Base"};
+const AnimatorState SHOOT_BARREL{"Base Layer.Shoot_Barrel"};
+const AnimatorParameter HEATING_PARAM{"Heating"};
 
 constexpr float HEAT_UP_SECONDS = 0.5f;
 constexpr float HEAD_START_SECONDS = 1;
@@ -62,7 +64,7 @@ void Cannon::OnFrame() {
     if (!hero || IsHeroDead()) return;
     if (!m_Stunned) m_Barrel->SetRotation(AngleTo(hero->Position()));
     if (IsInCurrentRoom(m_TileData)) RunShotClock();
-    m_TurretAnim->SetBool("Heating", !m_Stunned && m_ShotClock < HEAT_UP_SECONDS);
+    m_TurretAnim->SetBool(HEATING_PARAM, !m_Stunned && m_ShotClock < HEAT_UP_SECONDS);
 }
 
 void Cannon::RunShotClock() {

@@ -4,6 +4,7 @@
 #include "enemies/spawner.h"
 #include "enemies/surroundings.h"
 #include "engine/anim/animator.h"
+#include "engine/anim/animator_names.h"
 #include "engine/base/clock.h"
 #include "engine/scene/schema.h"
 #include "levels/rooms/tile_data.h"
@@ -11,9 +12,9 @@
 namespace skarvel {
 namespace {
 
-constexpr StateName OPENING = "Base Layer.Opening";
-constexpr StateName CLOSED_IDLE = "Base Layer.ClosedIdle";
-constexpr StateName CLOSED_HIT = "Base Layer.ClosedHit";
+const AnimatorState OPENING{"Base Layer.Opening"};
+const AnimatorState CLOSED_IDLE{"Base Layer.ClosedIdle"};
+const AnimatorState CLOSED_HIT{"Base Layer.ClosedHit"};
 
 constexpr float FIRST_OPENING_SECONDS = 1.4f;
 constexpr float UNFOLD_SECONDS = 0.35f;

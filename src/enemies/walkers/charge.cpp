@@ -7,6 +7,7 @@
 #include "enemies/surroundings.h"
 #include "enemies/walkers/footing.h"
 #include "engine/anim/animator.h"
+#include "engine/anim/animator_names.h"
 #include "engine/base/clock.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/sprite_renderer.h"
@@ -15,11 +16,11 @@
 namespace skarvel {
 namespace {
 
-constexpr StateName SEARCH = "Base Layer.Search";
-constexpr StateName ALERT = "Base Layer.Alert";
-constexpr StateName RUN = "Base Layer.Run";
-constexpr StateName BOUNCE = "Base Layer.Bounce";
-constexpr StateName LAND = "Base Layer.Land";
+const AnimatorState SEARCH{"Base Layer.Search"};
+const AnimatorState ALERT{"Base Layer.Alert"};
+const AnimatorState RUN{"Base Layer.Run"};
+const AnimatorState BOUNCE{"Base Layer.Bounce"};
+const AnimatorState LAND{"Base Layer.Land"};
 
 const std::array WALL_LAYERS{layers::CLOUD_PLATFORM, layers::INTERACTABLE_SCENERY, layers::PASS_THROUGH};
 constexpr float GROUND_PROBE_DEPTH = 3;

@@ -8,6 +8,7 @@
 #include "enemies/surroundings.h"
 #include "enemies/walkers/footing.h"
 #include "engine/anim/animator.h"
+#include "engine/anim/animator_names.h"
 #include "engine/base/clock.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/missing.h"
@@ -19,10 +20,10 @@
 namespace skarvel {
 namespace {
 
-constexpr StateName IDLE = "Base Layer.Idle";
-constexpr StateName LAND = "Base Layer.Land";
-constexpr StateName JUMP = "Base Layer.Jump";
-constexpr StateName HIT = "Base Layer.Hit";
+const AnimatorState IDLE{"Base Layer.Idle"};
+const AnimatorState LAND{"Base Layer.Land"};
+const AnimatorState JUMP{"Base Layer.Jump"};
+const AnimatorState HIT{"Base Layer.Hit"};
 
 constexpr float CROUCH_SECONDS = 0.5f;
 constexpr Vec2 FLOOR_PROBE_OFFSET{0, 2};

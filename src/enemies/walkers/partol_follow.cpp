@@ -3,6 +3,7 @@
 #include "core/physics_layers.h"
 #include "enemies/walkers/footing.h"
 #include "engine/anim/animator.h"
+#include "engine/anim/animator_names.h"
 #include "engine/base/clock.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/missing.h"
@@ -10,6 +11,9 @@
 
 namespace skarvel {
 namespace {
+
+const AnimatorParameter ADVANCING_PARAM{"Advancing"};
+const AnimatorParameter RETREATING_PARAM{"Retreating"};
 
 const std::array SOLID_LAYERS{layers::CLOUD_PLATFORM, layers::INTERACTABLE_SCENERY, layers::KICKABLE};
 constexpr Vec2 SIGHT_BOX{8, 8};
@@ -51,7 +55,7 @@ void PartolFollow::OnFrame() {
     if (std::abs(m_RigidBody->Velocity().y) <= STANDING_FALL_SPEED && IsBlocked(heading)) Turn();
 
     const bool isRetreating = !m_IsPatrolling && !m_IsAdvancing;
-    m_Anim->SetBool("Retreating", isRetreating);
+    m_Anim->SetBool(RETREATING_PARAM, isRetreating);
     if (!isRetreating) m_MainSprite->flipX = !m_GoingRight;
 }
 
@@ -84,7 +88,7 @@ bool PartolFollow::IsBlocked(float heading) const {
 
 void PartolFollow::SetAdvancing(bool advancing) {
     m_IsAdvancing = advancing;
-    m_Anim->SetBool("Advancing", advancing);
+    m_Anim->SetBool(ADVANCING_PARAM, advancing);
 }
 
 }  // namespace skarvel

@@ -5,6 +5,7 @@
 #include "enemies/enemy_control.h"
 #include "enemies/walkers/patrol.h"
 #include "engine/anim/animator.h"
+#include "engine/anim/animator_names.h"
 #include "engine/physics/physics.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/schema.h"
@@ -14,8 +15,8 @@
 namespace skarvel {
 namespace {
 
-constexpr StateName APPEAR = "Base Layer.Appear";
-constexpr StateName GROW = "Base Layer.Grow";
+const AnimatorState APPEAR{"Base Layer.Appear"};
+const AnimatorState GROW{"Base Layer.Grow"};
 
 // From the moment it starts to come out.
 constexpr float WAKE_SECONDS = 0.3f;

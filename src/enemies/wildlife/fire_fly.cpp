@@ -1,11 +1,15 @@
 #include "enemies/wildlife/fire_fly.h"
 
 #include "engine/anim/animator.h"
+#include "engine/anim/animator_names.h"
 #include "engine/base/random.h"
 #include "engine/scene/schema.h"
 
 namespace skarvel {
 namespace {
+
+const AnimatorState FIRE_FLY_ANIM{"FireFly"};
+const AnimatorState FIRE_FLY_LIGHT_ANIM{"FireFlyLight"};
 
 constexpr float VARIETY = 1.5f;
 constexpr float MOST_SHRINKING = 1.25f;
@@ -24,8 +28,8 @@ void FireFly::OnEnable() {
     t = Random::Spread(PI);
     _step = Random::Range(step / VARIETY, step * VARIETY);
     _dist = Random::Range(dist / MOST_SHRINKING, dist * VARIETY);
-    m_Anim->Play("FireFly", Random::Range(0, 1));
-    m_LightAnim->Play("FireFlyLight", Random::Range(0, 1));
+    m_Anim->Play(FIRE_FLY_ANIM, Random::Range(0, 1));
+    m_LightAnim->Play(FIRE_FLY_LIGHT_ANIM, Random::Range(0, 1));
 }
 
 void FireFly::OnStep() {

@@ -7,6 +7,7 @@
 #include "enemies/surroundings.h"
 #include "enemies/walkers/footing.h"
 #include "engine/anim/animator.h"
+#include "engine/anim/animator_names.h"
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
@@ -16,9 +17,9 @@
 namespace skarvel {
 namespace {
 
-constexpr StateName WALK = "Base Layer.Walk";
-constexpr StateName PECK = "Base Layer.Peck";
-constexpr StateName LOOK = "Base Layer.Look";
+const AnimatorState WALK{"Base Layer.Walk"};
+const AnimatorState PECK{"Base Layer.Peck"};
+const AnimatorState LOOK{"Base Layer.Look"};
 
 constexpr float TURN_CHANCE = 0.75f;
 constexpr float SCAN_STRIDE = 16;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/anim/animator_names.h"
 #include "engine/anim/flipbook.h"
 #include "engine/base/per_run.h"
 #include "engine/base/strings.h"
@@ -176,6 +177,11 @@ std::vector<std::string> Controller::Names() {
     return PerRun<Controllers>().library.Names();
 }
 
+bool Controller::AnyHas(const std::function<bool(const Controller&)>& holds) {
+    return std::ranges::any_of(Names(),
+                               [&holds](const std::string& name) { return holds(Named(DataNode::Parse(name, name))); });
+}
+
 size_t Controller::FindState(StateName state) const {
     return std::ranges::find(states, state.Hash(), &State::hash) - states.begin();
 }
@@ -183,5 +189,31 @@ size_t Controller::FindState(StateName state) const {
 size_t Controller::FindParameter(std::string_view parameter) const {
     return std::ranges::find(parameters, parameter, &Parameter::name) - parameters.begin();
 }
+
+namespace {
+
+const NameKind& States() {
+    static const NameKind kind("animator state", "data/animators", [](std::string_view name) {
+        return Controller::AnyHas([state = StateName(name)](const Controller& controller) {
+            return controller.FindState(state) != controller.states.size();
+        });
+    });
+    return kind;
+}
+
+const NameKind& Parameters() {
+    static const NameKind kind("animator parameter", "data/animators", [](std::string_view name) {
+        return Controller::AnyHas([name](const Controller& controller) {
+            return controller.FindParameter(name) != controller.parameters.size();
+        });
+    });
+    return kind;
+}
+
+}  // namespace
+
+AnimatorState::AnimatorState(const char* text) : CodeName(States(), text), m_State(text) {}
+
+AnimatorParameter::AnimatorParameter(const char* text) : CodeName(Parameters(), text) {}
 
 }  // namespace skarvel

@@ -1,15 +1,16 @@
 #include "frontend/hud/elixir_icon.h"
 
 #include "core/bus/messenger.h"
+#include "engine/anim/animator_names.h"
 #include "levels/flow/level_start.h"
 
 namespace skarvel {
 namespace {
 
-constexpr StateName HEART_FULL_ANIM = "Base Layer.HeartFull";
-constexpr StateName HEART_USE_ANIM = "Base Layer.HeartUse";
-constexpr StateName HEART_EMPTY_ANIM = "Base Layer.HeartEmpty";
-constexpr StateName HEART_APPEAR_ANIM = "Base Layer.HeartAppear";
+const AnimatorState HEART_FULL_ANIM{"Base Layer.HeartFull"};
+const AnimatorState HEART_USE_ANIM{"Base Layer.HeartUse"};
+const AnimatorState HEART_EMPTY_ANIM{"Base Layer.HeartEmpty"};
+const AnimatorState HEART_APPEAR_ANIM{"Base Layer.HeartAppear"};
 
 }  // namespace
 

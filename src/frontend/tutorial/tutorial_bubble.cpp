@@ -6,6 +6,7 @@
 #include "core/sound/sound_manager.h"
 #include "core/sound/sounds.h"
 #include "engine/anim/animator.h"
+#include "engine/anim/animator_names.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/schema.h"
@@ -14,6 +15,14 @@
 
 namespace skarvel {
 namespace {
+
+const AnimatorState TUTORIAL_BUBBLE_APPEAR_ANIM{"tutorial_bubble_appear"};
+const AnimatorState TUTORIAL_BUBBLE_CLOSE_ANIM{"tutorial_bubble_close"};
+const AnimatorState TUTORIAL_MOBILE_BUTTON_ANIM{"tutorial_mobile_button"};
+const AnimatorState TUTORIAL_MOBILE_BUTTON_FINGER_ANIM{"tutorial_mobile_button_finger"};
+const AnimatorState TUTORIAL_MOBILE_MOVE_ANIM{"tutorial_mobile_move"};
+const AnimatorState TUTORIAL_MOBILE_MOVE_FINGER_ANIM{"tutorial_mobile_move_finger"};
+const AnimatorState TUTORIAL_SWITCH_KICK_ANIM{"tutorial_switch_kick"};
 
 constexpr float BUBBLE_DELAY_SECONDS = 1;
 constexpr float HINT_DELAY_SECONDS = 1.3f;
@@ -71,7 +80,7 @@ void TutorialBubble::FadeOut() {
     CancelAppearing();
     // Closing starts at full size, so a bubble that is not open would flash up.
     Animator& bubble = *m_TutorialBubble->Get<Animator>();
-    if (bubble.IsIn("tutorial_bubble_appear")) bubble.Play("tutorial_bubble_close");
+    if (bubble.IsIn(TUTORIAL_BUBBLE_APPEAR_ANIM)) bubble.Play(TUTORIAL_BUBBLE_CLOSE_ANIM);
     m_TutorialPhase = TUTORIAL_PHASE::FADING_OUT;
 }
 
@@ -83,7 +92,7 @@ void TutorialBubble::CancelAppearing() {
 void TutorialBubble::OpenBubble(TYPE type) {
     m_TutorialBubbleRend->SetEnabled(true);
     HideHint();
-    m_TutorialBubble->Get<Animator>()->Play("tutorial_bubble_appear");
+    m_TutorialBubble->Get<Animator>()->Play(TUTORIAL_BUBBLE_APPEAR_ANIM);
     PlayHint(type);
     SoundManager::Instance()->PlaySound(sounds::PLUMKIN_SPEECH_BUBBLE);
 }
@@ -92,13 +101,13 @@ void TutorialBubble::PlayHint(TYPE type) {
     Animator& picture = *Get<Animator>();
     Animator* finger = m_TutorialMobileRend ? m_TutorialMobileRend->Get<Animator>() : nullptr;
     if (type == TYPE::MOVE) {
-        picture.Play("tutorial_mobile_move", 0);
-        if (finger) finger->Play("tutorial_mobile_move_finger", 0);
+        picture.Play(TUTORIAL_MOBILE_MOVE_ANIM, 0);
+        if (finger) finger->Play(TUTORIAL_MOBILE_MOVE_FINGER_ANIM, 0);
     } else if (type == TYPE::BUTTON) {
-        picture.Play("tutorial_mobile_button", 0);
-        if (finger) finger->Play("tutorial_mobile_button_finger", 0);
+        picture.Play(TUTORIAL_MOBILE_BUTTON_ANIM, 0);
+        if (finger) finger->Play(TUTORIAL_MOBILE_BUTTON_FINGER_ANIM, 0);
     } else if (type == TYPE::KICK) {
-        picture.Play("tutorial_switch_kick", 0);
+        picture.Play(TUTORIAL_SWITCH_KICK_ANIM, 0);
     }
 }
 

@@ -2,6 +2,7 @@
 #include "core/bus/messenger.h"
 #include "core/save/save_manager.h"
 #include "engine/anim/animator.h"
+#include "engine/anim/animator_names.h"
 #include "levels/flow/level_start.h"
 #include "levels/import/map_importer.h"
 #include "levels/rooms/level.h"
@@ -12,6 +13,8 @@
 
 namespace skarvel {
 namespace {
+
+const AnimatorState CLOSE_EMPTY_ANIM{"CloseEmpty"};
 
 constexpr std::string_view LAST_GROUP_OF_FIRST_WORLD = "R1G7";
 constexpr float MUSIC_FADE_SECONDS = 0.5f;
@@ -71,7 +74,7 @@ void LevelStart::WaitInCheckpoint(const std::string& groupAhead) {
 }
 
 void LevelStart::GoToNext() {
-    m_NextWorldTeleporter->m_Anim->Play("CloseEmpty");
+    m_NextWorldTeleporter->m_Anim->Play(CLOSE_EMPTY_ANIM);
     ArriveFromCheckpoint();
 }
 

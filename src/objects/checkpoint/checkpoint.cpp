@@ -7,6 +7,7 @@
 #include "core/sound/sounds.h"
 #include "core/spawning/spawn_once.h"
 #include "engine/anim/animator.h"
+#include "engine/anim/animator_names.h"
 #include "engine/base/strings.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
@@ -23,8 +24,8 @@
 namespace skarvel {
 namespace {
 
-constexpr StateName CLOSE_EMPTY_ANIM = "Base Layer.CloseEmpty";
-constexpr StateName HEART_IDLE_ANIM = "Base Layer.HeartIdle";
+const AnimatorState CLOSE_EMPTY_ANIM{"Base Layer.CloseEmpty"};
+const AnimatorState HEART_IDLE_ANIM{"Base Layer.HeartIdle"};
 constexpr float MUSIC_OUT_SECONDS = 0.75f;
 constexpr float MUSIC_CHANGE_SECONDS = 1.2f;
 constexpr float MUSIC_IN_SECONDS = 1;

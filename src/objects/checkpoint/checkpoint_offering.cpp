@@ -4,6 +4,7 @@
 #include "core/sound/sounds.h"
 #include "core/spawning/spawn_once.h"
 #include "engine/anim/animator.h"
+#include "engine/anim/animator_names.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/particles/particle_system.h"
@@ -22,8 +23,9 @@
 namespace skarvel {
 namespace {
 
-constexpr StateName HEART_GLOW_ANIM = "Base Layer.HeartGlow";
-constexpr StateName HEART_CRACK_ANIM = "Base Layer.HeartCrack";
+const AnimatorState HEART_GLOW_ANIM{"Base Layer.HeartGlow"};
+const AnimatorState HEART_CRACK_ANIM{"Base Layer.HeartCrack"};
+const AnimatorParameter GET_PARAM{"Get"};
 
 constexpr float KNOCK_BACK_SPEED = 50;
 constexpr int GEMS_SHOWN = 5;
@@ -80,7 +82,7 @@ void Checkpoint::StartCheckpointUnlock(Object& keyBomb) {
 void Checkpoint::Swallow(Bomb& bomb) {
     RequestSound(sounds::CHECKPOINT_BOMB_VACUUM);
     SimplePool::Despawn(bomb.Owner());
-    m_BombSuckUpAnim->SetTrigger("Get");
+    m_BombSuckUpAnim->SetTrigger(GET_PARAM);
 }
 
 void Checkpoint::AttemptUpgrade() {

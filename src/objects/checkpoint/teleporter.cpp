@@ -5,6 +5,7 @@
 #include "core/sound/sound_request.h"
 #include "core/sound/sounds.h"
 #include "engine/anim/animator.h"
+#include "engine/anim/animator_names.h"
 #include "engine/base/log.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/schema.h"
@@ -19,6 +20,8 @@
 
 namespace skarvel {
 namespace {
+
+const AnimatorParameter OPEN_PARAM{"Open"};
 
 constexpr float STAND_REACH = 2;
 constexpr float RUMBLE_AMPLITUDE = 0.05f;
@@ -73,7 +76,7 @@ void Teleporter::OnStep() {
 void Teleporter::BeginCeremony(Player& hero) {
     hero.m_IsTeleporting = true;
     m_Teleporting = true;
-    m_Anim->SetTrigger("Open");
+    m_Anim->SetTrigger(OPEN_PARAM);
     Messenger<>::Broadcast("AutoStop");
 
     if (!LevelStart::Instance()->m_InCheckpoint) {

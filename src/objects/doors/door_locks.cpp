@@ -4,6 +4,7 @@
 #include "core/sound/sounds.h"
 #include "core/spawning/spawn_once.h"
 #include "engine/anim/animator.h"
+#include "engine/anim/animator_names.h"
 #include "engine/physics/physics.h"
 #include "levels/flow/level_start.h"
 #include "levels/rooms/tile_data.h"
@@ -14,7 +15,8 @@
 namespace skarvel {
 namespace {
 
-constexpr StateName TOO_FEW_ANIM = "Base Layer.TooFew";
+const AnimatorState TOO_FEW_ANIM{"Base Layer.TooFew"};
+const AnimatorParameter SWITCH_PARAM{"Switch"};
 
 Inventory& Items() {
     return *LevelStart::Instance()->m_Inventory;
@@ -44,7 +46,7 @@ Routine Door::OpenLocks() {
     SaveDoorOpened();
     Messenger<>::Broadcast("SlideUIIn");
     Messenger<>::Broadcast("UpdateItemCountUI");
-    if (Animator* animator = SpriteAnimator()) animator->SetTrigger("Switch");
+    if (Animator* animator = SpriteAnimator()) animator->SetTrigger(SWITCH_PARAM);
 
     co_await Seconds(m_KeyUnlockDelay / 2);
     RequestSound(sounds::KEY_UNLOCK);

@@ -1,6 +1,7 @@
 #include "core/bus/messenger.h"
 #include "core/sound/local_sound.h"
 #include "engine/anim/animator.h"
+#include "engine/anim/animator_names.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tweens.h"
@@ -10,8 +11,9 @@
 namespace skarvel {
 namespace {
 
-constexpr StateName OPEN_ANIM = "Base Layer.Open";
-constexpr StateName CLOSED_ANIM = "Base Layer.Closed";
+const AnimatorState OPEN_ANIM{"Base Layer.Open"};
+const AnimatorState CLOSED_ANIM{"Base Layer.Closed"};
+const AnimatorParameter KEY_COUNT_PARAM{"KeyCount"};
 
 constexpr float OPENING_RUMBLE = 0.3f;
 constexpr float CLOSING_RUMBLE = 0.1f;
@@ -68,7 +70,7 @@ void Door::FinishMove(bool open) {
 }
 
 void Door::StepAnimation(int step) const {
-    SpriteAnimator()->SetInteger("KeyCount", step);
+    SpriteAnimator()->SetInteger(KEY_COUNT_PARAM, step);
 }
 
 void Door::ShowState(bool open) const {

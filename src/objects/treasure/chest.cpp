@@ -2,6 +2,7 @@
 
 #include "core/spawning/spawn_once.h"
 #include "engine/anim/animator.h"
+#include "engine/anim/animator_names.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/schema.h"
@@ -13,8 +14,8 @@
 namespace skarvel {
 namespace {
 
-constexpr StateName IDLE_ANIM = "Base Layer.Idle";
-constexpr StateName OPEN_ANIM = "Base Layer.Open";
+const AnimatorState IDLE_ANIM{"Base Layer.Idle"};
+const AnimatorState OPEN_ANIM{"Base Layer.Open"};
 
 }  // namespace
 

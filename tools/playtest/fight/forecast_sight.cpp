@@ -5,6 +5,7 @@
 #include "bosses/mid/mid_boss_spike_ball.h"
 #include "enemies/hazards/lava_ball.h"
 #include "engine/anim/animator.h"
+#include "engine/anim/animator_names.h"
 #include "engine/base/clock.h"
 #include "engine/base/per_run.h"
 #include "engine/render/sprite_renderer.h"
@@ -16,6 +17,8 @@
 
 namespace skarvel {
 namespace {
+
+const AnimatorState WARN_ANIM{"Warn"};
 
 constexpr float VENT_HALF_WIDTH = 6;
 constexpr float HEAD_HALF_WIDTH = 26;
@@ -69,7 +72,7 @@ void Forecast::SeeLastBoss() {
         if (ball.Position().y > vent->Position().y) {
             const float speed = std::sqrt(2 * LAVA_BALL_GRAVITY * std::max(0.0f, LAVA_BALL_PEAK - height));
             m_LavaBalls.push_back({ball.Position(), {0, ball.flipY ? -speed : speed}, LAVA_BALL_GRAVITY});
-        } else if (flares.IsIn("Warn")) {
+        } else if (flares.IsIn(WARN_ANIM)) {
             m_KeepOut.push_back({vent->Position().x, VENT_HALF_WIDTH, framesToLava});
         }
     }
