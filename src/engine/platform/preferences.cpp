@@ -36,16 +36,6 @@ void Set(std::string_view key, PreferenceValue value) {
     store.changed = true;
 }
 
-ParsedPreferences ReadSavedPreferences() {
-    try {
-        const std::optional<std::string> text = SaveFolder::Read(Preferences::FILE_NAME);
-        return text ? ParsePreferences(*text) : ParsedPreferences{};
-    } catch (const SaveError& error) {
-        Log::Warning("{}", error.what());
-        return {.entries = {}, .damaged = true};
-    }
-}
-
 void KeepDamagedFileAside(Store& store) {
     const std::string name = SaveFolder::KeepAside(Preferences::FILE_NAME);
     store.fileIsDamaged = false;
@@ -55,7 +45,7 @@ void KeepDamagedFileAside(Store& store) {
 }  // namespace
 
 void Preferences::Load() {
-    ParsedPreferences parsed = ReadSavedPreferences();
+    ParsedPreferences parsed = SaveFolder::ReadParsed(FILE_NAME, ParsePreferences);
     PerRun<Store>() = {std::move(parsed.entries), parsed.damaged, parsed.damaged, {}};
     if (parsed.damaged) Flush();
 }

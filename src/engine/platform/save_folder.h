@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/log.h"
+
 namespace skarvel {
 
 /// A file of the save folder exists but could not be read, or could not be written.
@@ -33,6 +35,21 @@ public:
     static void Write(std::string_view name, std::string_view bytes);
     /// Gives a damaged file a second name that no other file has, and returns that name. Throws SaveError.
     static std::string KeepAside(std::string_view name);
+
+    /// What `parse` makes of a file, which has a flag `damaged`: an empty result when there is no such file, and an
+    /// empty damaged one, with the fault logged, when the file cannot be read.
+    template <class Parsed>
+    static Parsed ReadParsed(std::string_view name, Parsed (*parse)(std::string_view text)) {
+        try {
+            const std::optional<std::string> text = Read(name);
+            return text ? parse(*text) : Parsed{};
+        } catch (const SaveError& error) {
+            Log::Warning("{}", error.what());
+            Parsed unreadable{};
+            unreadable.damaged = true;
+            return unreadable;
+        }
+    }
 };
 
 }  // namespace skarvel

@@ -7,20 +7,6 @@
 #include "engine/platform/save_folder.h"
 
 namespace skarvel {
-namespace {
-
-/// What was there is kept, but a file that cannot be read at all holds no achievement that the game can show.
-ParsedAchievements ReadSavedAchievements() {
-    try {
-        const std::optional<std::string> text = SaveFolder::Read(LocalSocialPlatform::FILE_NAME);
-        return text ? ParseAchievements(*text) : ParsedAchievements{};
-    } catch (const SaveError& error) {
-        Log::Warning("The achievements cannot be read: {}", error.what());
-        return {.records = {}, .damaged = true};
-    }
-}
-
-}  // namespace
 
 LocalSocialPlatform::LocalSocialPlatform() {
     try {
@@ -33,7 +19,7 @@ LocalSocialPlatform::LocalSocialPlatform() {
 // The file is there only once the player has signed in, and so a damaged one still means a signed-in player.
 void LocalSocialPlatform::Load() {
     if (!SaveFolder::Has(FILE_NAME)) return;
-    ParsedAchievements parsed = ReadSavedAchievements();
+    ParsedAchievements parsed = SaveFolder::ReadParsed(FILE_NAME, ParseAchievements);
     m_Records = std::move(parsed.records);
     if (parsed.damaged) {
         Log::Warning("Some achievements cannot be read; the file is kept as {}", SaveFolder::KeepAside(FILE_NAME));
