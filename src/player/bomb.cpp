@@ -7,6 +7,7 @@
 #include "engine/base/clock.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/missing.h"
 #include "engine/scene/schema.h"
 #include "objects/animation/anim_updater.h"
 #include "objects/looks/face_in_direction.h"
@@ -23,7 +24,8 @@ constexpr float FAST_BLINK_SPEED = 4;
 }  // namespace
 
 void Bomb::Describe(Schema<Bomb>& schema) {
-    schema.Field("m_KickVelocity", &Bomb::m_KickVelocity)
+    schema.Needs<Body>()
+        .Field("m_KickVelocity", &Bomb::m_KickVelocity)
         .Field("m_FallSpeed", &Bomb::m_FallSpeed)
         .Field("m_BombTime", &Bomb::m_BombTime)
         .Field("m_ExplodeRadius", &Bomb::m_ExplodeRadius)
@@ -127,7 +129,8 @@ void Bomb::BurnFuse() {
 
 void Bomb::ShowFuseSparks(bool shown) {
     m_FuseAnim->spriteRenderer->SetEnabled(shown);
-    m_FuseAnim->Get<FaceInDirection>()->SetEnabled(shown);
+    if (FaceInDirection* facing = Found(m_FuseAnim->Get<FaceInDirection>(), *this, "a fuse that faces its way"))
+        facing->SetEnabled(shown);
     if (shown)
         m_FuseAnim->Play();
     else

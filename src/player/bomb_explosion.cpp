@@ -13,6 +13,7 @@
 #include "engine/base/clock.h"
 #include "engine/physics/physics.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/missing.h"
 #include "levels/flow/level_start.h"
 #include "objects/checkpoint/checkpoint.h"
 #include "player/bomb.h"
@@ -68,7 +69,7 @@ void Bomb::Explode(bool aboveObjects) {
     for (Collider* collider : ExplodeCast())
         if (collider->IsRunning()) collider->Owner().SendUp("ExplodeResponse", origin);
 
-    Shake::Main()->ShakePosition(SHAKE_SECONDS, SHAKE_STRENGTH, m_BombShake, true, true);
+    if (Shake* shake = Shake::Main(*this)) shake->ShakePosition(SHAKE_SECONDS, SHAKE_STRENGTH, m_BombShake, true, true);
     Messenger<>::Announce("BombShake");
     SpawnExplosion(aboveObjects);
     Messenger<Bomb*>::Announce("BombExploded", this);
@@ -92,11 +93,12 @@ void Bomb::SpawnExplosion(bool aboveObjects) const {
     if (const Ref<Object> warning = effect.FindChild("Warning")) {
         warning->SetActive(m_TriggeredByEnemy);
         if (m_TriggeredByEnemy) {
-            warning->Get<Animator>()->Play(BOMB_EXPLODE_WARNING, 0);
+            if (Animator* sign = Found(warning->Get<Animator>(), *this, "a warning that plays"))
+                sign->Play(BOMB_EXPLODE_WARNING, 0);
             RequestSound(sounds::WARNING);
         }
     }
-    effect.Get<DebrisArc>()->Explode();
+    if (DebrisArc* debris = Found(effect.Get<DebrisArc>(), *this, "debris in its explosion")) debris->Explode();
     effect.SetParent(LevelStart::Instance()->m_Pool);
 }
 
@@ -125,7 +127,8 @@ void Bomb::Touch(Collider& other) {
     if (!IsRunning()) return;
     if (other.GetLayer() == layers::TRIGGER) {
         if (other.Owner().HasTag(tags::CHECKPOINT) && !m_Kicked)
-            other.Get<Checkpoint>()->StartCheckpointUnlock(Owner());
+            if (Checkpoint* checkpoint = Found(other.Get<Checkpoint>(), *this, "a checkpoint on what is tagged so"))
+                checkpoint->StartCheckpointUnlock(Owner());
     } else if (IsSetOffBy(other)) {
         ExplodeAgainst(other);
     } else if (other.GetLayer() == layers::MID_BOSS_EYE) {

@@ -4,6 +4,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/missing.h"
 #include "levels/flow/level_start.h"
 #include "objects/animation/anim_updater.h"
 #include "player/bomb.h"
@@ -75,8 +76,9 @@ void Bomb::TickRollSound() {
 }
 
 bool Bomb::HasRolledAway() const {
+    const Camera* camera = Found(Camera::Main(), *this, "a main camera");
     return !LevelStart::Instance()->CameraRig()->IsOnLevel(Position()) ||
-           Distance(Position(), Camera::Main()->Position()) > CameraRatio::CAM_SIZE().x;
+           (camera && Distance(Position(), camera->Position()) > CameraRatio::CAM_SIZE().x);
 }
 
 }  // namespace skarvel

@@ -56,7 +56,8 @@ void KickBarrel::Break() {
     m_MainAnim->Play(IDLE_ANIM);
     m_Renderer->SetEnabled(false);
     RequestSound(sounds::BARREL_BREAK);
-    Shake::Main()->ShakePosition(SHAKE_SECONDS, SHAKE_STRENGTH, SHAKE_VIBRATO, true, true);
+    if (Shake* shake = Shake::Main(*this))
+        shake->ShakePosition(SHAKE_SECONDS, SHAKE_STRENGTH, SHAKE_VIBRATO, true, true);
     m_Debris->Explode();
 }
 

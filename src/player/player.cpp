@@ -5,6 +5,7 @@
 #include "engine/anim/animator.h"
 #include "engine/base/log.h"
 #include "engine/particles/particle_system.h"
+#include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/schema.h"
 
@@ -21,7 +22,8 @@ struct Whereabouts {
 }  // namespace
 
 void Player::Describe(Schema<Player>& schema) {
-    schema.Field("m_MoveSpeed", &Player::m_MoveSpeed)
+    schema.Needs<Collider>()
+        .Field("m_MoveSpeed", &Player::m_MoveSpeed)
         .Field("m_MaxFallSpeed", &Player::m_MaxFallSpeed)
         .Field("m_GroundMask", &Player::m_GroundMask)
         .Field("m_CeilingMask", &Player::m_CeilingMask)

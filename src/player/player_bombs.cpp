@@ -82,7 +82,7 @@ void Player::LayBomb() {
 // A shoulder that would end up inside a corner slips past it. Left to the solver, it would be pressed into the bomb.
 std::optional<Vec2> Player::FindRise() const {
     if (Physics::CastRay(Position(), Vec2::UP, HEAD_ROOM, m_CeilingMask)) return std::nullopt;
-    const Rect body = Get<Collider>()->Bounds();
+    const Rect body = Part<Collider>().Bounds();
     const auto obstacleAfter = [&](Vec2 move) {
         return FirstSolidIn({body.min + move, body.max + move}, m_CeilingMask);
     };

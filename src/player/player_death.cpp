@@ -96,7 +96,7 @@ void Player::Die() {
     Log::Info("PLAYER DIED");
     Achievements::SetFlag("died", true);
     m_IsDead = true;
-    m_Light->Get<TweenSequence>()->Stop();
+    if (TweenSequence* glow = Found(m_Light->Get<TweenSequence>(), *this, "a light that fades")) glow->Stop();
     m_DeathEffect->BasicSpawn();
 
     Messenger<>::Broadcast("PlayerDied");
@@ -112,7 +112,8 @@ void Player::Respawn() {
     m_Anim->Play(RESPAWN_READY_ANIM);
     SetInput(false);
     m_RigidBody->SetKinematic(true);
-    PunchAberation::Main()->StretchTo(RESPAWN_FRINGE, FRINGE_SWELL_SECONDS, FRINGE_HOLD_SECONDS);
+    if (PunchAberation* fringe = PunchAberation::Main(*this))
+        fringe->StretchTo(RESPAWN_FRINGE, FRINGE_SWELL_SECONDS, FRINGE_HOLD_SECONDS);
 
     const Tween sequence = NewSequence().Wait(RESPAWN_READY_SECONDS);
     if (!LevelStart::Instance()->InIntro()) sequence.Call([this] { SendElixirTrail(); }).Wait(TRAIL_FLIGHT_SECONDS);

@@ -4,6 +4,7 @@
 
 #include "core/sound/sight.h"
 #include "core/sound/sound_manager.h"
+#include "engine/scene/missing.h"
 #include "levels/flow/level_start.h"
 #include "player/player.h"
 
@@ -35,6 +36,10 @@ void LocalSound::PlaySound(std::string_view tag) {
 
 void LocalSound::PlayCurrentSound() {
     if (!m_SoundTag.IsEmpty()) PlaySound(m_SoundTag);
+}
+
+void PlayLocalSound(const Object& place, const Component& asker, std::string_view tag) {
+    if (LocalSound* sound = Found(place.Get<LocalSound>(), asker, "a LocalSound")) sound->PlaySound(tag);
 }
 
 void LocalSound::OnEnable() {

@@ -30,4 +30,8 @@ private:
     bool IsSeen() const;
 };
 
+/// Plays a sound through the LocalSound of `place`. A sound is only heard, so a place without one is logged as what
+/// `asker` is missing, and the caller goes on.
+void PlayLocalSound(const Object& place, const Component& asker, std::string_view tag);
+
 }  // namespace skarvel

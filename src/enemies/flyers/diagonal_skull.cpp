@@ -89,12 +89,12 @@ void DiagonalSkull::Shatter() {
 
 void DiagonalSkull::OnStep() {
     if (bounceTimer == 0 || ++bounceTimer <= QUIET_STEPS || Random::Int(0, FIRE_SOUND_ONE_IN) != 0) return;
-    Get<LocalSound>()->PlaySound(sounds::SKULL_FIRE);
+    PlayLocalSound(Owner(), *this, sounds::SKULL_FIRE);
     bounceTimer = 0;
 }
 
 void DiagonalSkull::Bounce() {
-    Get<LocalSound>()->PlaySound(sounds::SKULL_BOUNCE_THUD);
+    PlayLocalSound(Owner(), *this, sounds::SKULL_BOUNCE_THUD);
     bounceTimer = 1;
 }
 

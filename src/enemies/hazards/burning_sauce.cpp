@@ -28,7 +28,8 @@ constexpr float BURST_VOLUME = 0.55f;
 }  // namespace
 
 void BurningSauce::Describe(Schema<BurningSauce>& schema) {
-    schema.Field("m_SpikeObject", &BurningSauce::m_SpikeObject)
+    schema.NeedsChild<SpriteRenderer>("sprite")
+        .Field("m_SpikeObject", &BurningSauce::m_SpikeObject)
         .Field("m_SpikeAnim", &BurningSauce::m_SpikeAnim)
         .Field("m_Particle", &BurningSauce::m_Particle)
         .Field("m_DeathColliders", &BurningSauce::m_DeathColliders)
@@ -125,8 +126,7 @@ void BurningSauce::Reset() {
     m_AnimCount = 0;
     ShowSpikes(false);
 
-    const Ref<Object> sprite = Owner().FindChild("sprite");
-    const bool isUpsideDown = sprite && sprite->Get<SpriteRenderer>()->flipX;
+    const bool isUpsideDown = Part<SpriteRenderer>("sprite").flipX;
     for (const Ref<Object>& spikes : m_SpikeObject)
         if (isUpsideDown && spikes->Name() == "spike_can_flip") spikes->SetLocalScale({1, -1});
 }

@@ -106,7 +106,7 @@ void LavaBall::SplashOnRise() {
     m_SplashObject->SetActive(true);
     m_SplashAppearTimer = 1;
     m_HasSplashAppeared = true;
-    m_MovingPart->Get<LocalSound>()->PlaySound(sounds::BOSS_LAVA_SHOT);
+    PlayLocalSound(*m_MovingPart, *this, sounds::BOSS_LAVA_SHOT);
     m_Particles->SetEmission(true);
 }
 
@@ -116,7 +116,7 @@ void LavaBall::SplashOnFall() {
     m_HasSplashDisappeared = true;
     m_HasSplashAppeared = false;
     m_DebrisArc->Explode();
-    m_MovingPart->Get<LocalSound>()->PlaySound(sounds::LAVA_SPLASH);
+    PlayLocalSound(*m_MovingPart, *this, sounds::LAVA_SPLASH);
     m_Particles->SetEmission(false);
 }
 

@@ -32,7 +32,8 @@ constexpr Vec2 BOUNCE_VELOCITY{-100, 200};  ///< After a charge to the right.
 }  // namespace
 
 void Charge::Describe(Schema<Charge>& schema) {
-    schema.Field("m_WH", &Charge::m_WH)
+    schema.Needs<EnemyControl>()
+        .Field("m_WH", &Charge::m_WH)
         .Field("m_CastDistance", &Charge::m_CastDistance)
         .Field("m_BounceDistance", &Charge::m_BounceDistance)
         .Field("m_CastOffset", &Charge::m_CastOffset)
@@ -169,7 +170,7 @@ void Charge::PlayDust(bool play) {
 }
 
 void Charge::SetInvincible(bool invincible) {
-    Get<EnemyControl>()->m_Invincible = invincible;
+    Part<EnemyControl>().m_Invincible = invincible;
 }
 
 }  // namespace skarvel

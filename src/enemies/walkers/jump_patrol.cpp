@@ -33,7 +33,7 @@ constexpr float STACK_PROBE_RADIUS = 1;
 
 /// Away and up from a rolling bomb; straight up, at half the speed, from anything else.
 Vec2 KnockBack(const Bomb* bomb) {
-    const float roll = bomb && bomb->Kicked() ? bomb->Get<Body>()->Velocity().x : 0;
+    const float roll = bomb && bomb->Kicked() ? bomb->Part<Body>().Velocity().x : 0;
     return roll != 0 ? Vec2{Sign(roll), 1} : Vec2::UP / 2;
 }
 

@@ -30,7 +30,11 @@ constexpr float REGROW_VOLUME = 0.75f;
 }  // namespace
 
 void Turnip::Describe(Schema<Turnip>& schema) {
-    schema.Field("m_Anim", &Turnip::m_Anim)
+    schema.Needs<EnemyControl>()
+        .Needs<Patrol>()
+        .Needs<Body>()
+        .Needs<skarvel::Reset>()
+        .Field("m_Anim", &Turnip::m_Anim)
         .Field("m_StompTrigger", &Turnip::m_StompTrigger)
         .Field("m_Colliders", &Turnip::m_Colliders)
         .Field("m_SpriteRenderer", &Turnip::m_SpriteRenderer)
@@ -45,11 +49,11 @@ void Turnip::ActivatedResponse() {
 }
 
 void Turnip::Activate() {
-    Get<EnemyControl>()->SetActivated(true);
+    Part<EnemyControl>().SetActivated(true);
     CancelSteps();
-    ScheduleStep(WAKE_SECONDS, [this] { Get<EnemyControl>()->SetEnabled(true); });
+    ScheduleStep(WAKE_SECONDS, [this] { Part<EnemyControl>().SetEnabled(true); });
     ScheduleStep(HARDEN_SECONDS, [this] { Harden(); });
-    ScheduleStep(WALK_SECONDS, [this] { Get<Patrol>()->SetEnabled(true); });
+    ScheduleStep(WALK_SECONDS, [this] { Part<Patrol>().SetEnabled(true); });
     m_Anim->Play(APPEAR);
 }
 
@@ -61,7 +65,7 @@ void Turnip::Harden() {
 void Turnip::DeathResponse() {
     m_IsReborn = true;
     CancelSteps();
-    Get<Body>()->SetVelocity(Vec2::ZERO);
+    Part<Body>().SetVelocity(Vec2::ZERO);
 }
 
 void Turnip::StartRegrowWait() {
@@ -70,8 +74,8 @@ void Turnip::StartRegrowWait() {
 
 void Turnip::RegrowResponse() {
     m_SpriteRenderer->SetEnabled(true);
-    Get<EnemyControl>()->BirthHook();
-    Get<skarvel::Reset>()->ResetPosition();
+    Part<EnemyControl>().BirthHook();
+    Part<skarvel::Reset>().ResetPosition();
     m_Anim->Play(GROW);
     SoundManager::Instance()->PlaySound(sounds::TURNIP_REGROW, REGROW_VOLUME);
     CancelSteps();

@@ -8,21 +8,22 @@
 namespace skarvel {
 
 void AnimationHelper::Describe(Schema<AnimationHelper>& schema) {
-    schema.Field("m_Random", &AnimationHelper::m_Random)
+    schema.Needs<Animator>()
+        .Field("m_Random", &AnimationHelper::m_Random)
         .MethodWith("SetBoolTrue", &AnimationHelper::SetBoolTrue)
         .MethodWith("SetBoolFalse", &AnimationHelper::SetBoolFalse);
 }
 
 void AnimationHelper::SetBoolTrue(const std::string& id) {
-    Get<Animator>()->SetBool(id, true);
+    Part<Animator>().SetBool(id, true);
 }
 
 void AnimationHelper::SetBoolFalse(const std::string& id) {
-    Get<Animator>()->SetBool(id, false);
+    Part<Animator>().SetBool(id, false);
 }
 
 void AnimationHelper::OnFirstFrame() {
-    if (m_Random) Utils::SetTimeForCurrentClip(*Get<Animator>(), Random::Range(0, 1));
+    if (m_Random) Utils::SetTimeForCurrentClip(Part<Animator>(), Random::Range(0, 1));
 }
 
 void RandomAnim::Describe(Schema<RandomAnim>& schema) {

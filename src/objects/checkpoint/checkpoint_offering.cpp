@@ -125,7 +125,7 @@ Object* Checkpoint::SpawnTrail() const {
 }
 
 void Checkpoint::Awaken() {
-    Shake::Main()->ShakePosition(SHAKE_SECONDS, SHAKE_VOLUME, SHAKE_VIBRATO, true, true);
+    if (Shake* shake = Shake::Main(*this)) shake->ShakePosition(SHAKE_SECONDS, SHAKE_VOLUME, SHAKE_VIBRATO, true, true);
     for (const Ref<ParticleSystem>& sparks : m_ImpactSystems) sparks->Play();
     SetLit(true);
 }

@@ -8,6 +8,7 @@
 #include "engine/anim/animator_names.h"
 #include "engine/base/log.h"
 #include "engine/physics/collider.h"
+#include "engine/scene/missing.h"
 #include "engine/scene/schema.h"
 #include "engine/tween/tweens.h"
 #include "levels/flow/level_start.h"
@@ -32,11 +33,11 @@ constexpr float DARKEN_SECONDS = 1;
 constexpr float ARRIVAL_HOLD_SECONDS = 0.5f;
 
 /// Without leaving the camera in the middle of a shake, or a scene that has only just begun in its dusk.
-void EndEveryTween() {
-    Shake::Main()->StopShake();
+void EndEveryTween(const Component& asker) {
+    if (Shake* shake = Shake::Main(asker)) shake->StopShake();
     Tweens::KillAll();
-    ScreenEffect& dusk = *ScreenEffect::Main();
-    dusk.SlideAttribute("_Alpha", dusk.GetFloatAttribute("_Alpha"), 1, VANISH_SECONDS, true);
+    ScreenEffect* dusk = Found(ScreenEffect::Main(), asker, "a screen effect on the main camera to darken");
+    if (dusk) dusk->SlideAttribute("_Alpha", dusk->GetFloatAttribute("_Alpha"), 1, VANISH_SECONDS, true);
 }
 
 }  // namespace
@@ -81,7 +82,7 @@ void Teleporter::BeginCeremony(Player& hero) {
 
     if (!LevelStart::Instance()->m_InCheckpoint) {
         LevelStart::ShowLoadingMessage() = true;
-        EndEveryTween();
+        EndEveryTween(*this);
     }
     if (const auto punch = PunchAberation::Main()) punch->Reset();
     Messenger<float, float, float>::Broadcast("VibrateParams", Position().x, RUMBLE_AMPLITUDE, RUMBLE_SECONDS);

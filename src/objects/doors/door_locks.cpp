@@ -6,6 +6,7 @@
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_names.h"
 #include "engine/physics/physics.h"
+#include "engine/scene/missing.h"
 #include "levels/flow/level_start.h"
 #include "levels/rooms/tile_data.h"
 #include "objects/doors/door.h"
@@ -57,9 +58,10 @@ Routine Door::OpenLocks() {
 }
 
 void Door::SendKeyTrail() const {
-    MoveToCamPos& trail = *m_TrailSpawner->Spawn().Get<MoveToCamPos>();
-    trail.m_WorldPos = Position() + m_TrailTargetOffset;
-    trail.Play();
+    MoveToCamPos* trail = Found(m_TrailSpawner->Spawn().Get<MoveToCamPos>(), *this, "a key trail that flies");
+    if (!trail) return;
+    trail->m_WorldPos = Position() + m_TrailTargetOffset;
+    trail->Play();
 }
 
 }  // namespace skarvel

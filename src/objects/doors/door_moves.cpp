@@ -57,7 +57,8 @@ Tween Door::Slide(bool open, float rumbleAmplitude) {
     Messenger<float, float, float>::Broadcast("VibrateParams", Position().x, rumbleAmplitude, RUMBLE_SECONDS);
     m_LocalSound->PlaySound(m_Sound);
     if (m_DoorOpenAnim) StepAnimation(open);
-    if (m_Shake) Shake::Main()->ShakePosition(m_MoveDuration, SHAKE_UNITS, SHAKES_PER_SECOND, true, true);
+    Shake* shake = m_Shake ? Shake::Main(*this) : nullptr;
+    if (shake) shake->ShakePosition(m_MoveDuration, SHAKE_UNITS, SHAKES_PER_SECOND, true, true);
 
     // A door that turns back half way must not finish its earlier move as well.
     Tweens::Kill(Owner());

@@ -4,6 +4,7 @@
 #include "core/sound/sound_request.h"
 #include "core/utils/utils.h"
 #include "engine/physics/body.h"
+#include "engine/scene/missing.h"
 #include "engine/scene/schema.h"
 #include "levels/flow/level_start.h"
 #include "player/bomb.h"
@@ -125,7 +126,8 @@ bool LinkedChain::IsTouched(size_t section) const {
 
 Vec2 LinkedChain::PushByHero(size_t section) {
     if (collideTimer <= 1 && !m_CollideNoise.IsEmpty()) RequestSound(m_CollideNoise);
-    const Vec2 push = m_Target->Get<Body>()->Velocity() * m_CharacterDampening;
+    const Body* body = Found(m_Target->Get<Body>(), *this, "a body on its target");
+    const Vec2 push = body ? body->Velocity() * m_CharacterDampening : Vec2::ZERO;
     float share = 1;
     for (size_t above = section; above-- > 0;) {
         share *= m_PropagationValue;

@@ -47,12 +47,13 @@ void AxisSpriteSort::OnLateFrame() {
 }
 
 void TrailSorting::Describe(Schema<TrailSorting>& schema) {
-    schema.Field("m_SortingLayer", &TrailSorting::m_SortingLayer)
+    schema.Needs<TrailRenderer>()
+        .Field("m_SortingLayer", &TrailSorting::m_SortingLayer)
         .Field("m_OrderInLayer", &TrailSorting::m_OrderInLayer);
 }
 
 void TrailSorting::OnFirstFrame() {
-    TrailRenderer& trail = *Get<TrailRenderer>();
+    TrailRenderer& trail = Part<TrailRenderer>();
     trail.sortingLayer = m_SortingLayer;
     trail.sortingOrder = m_OrderInLayer;
 }

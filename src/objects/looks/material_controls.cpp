@@ -6,11 +6,11 @@
 namespace skarvel {
 
 void TextureScroll::Describe(Schema<TextureScroll>& schema) {
-    schema.Field("m_ScrollingSpeed", &TextureScroll::m_ScrollingSpeed);
+    schema.Needs<SpriteRenderer>().Field("m_ScrollingSpeed", &TextureScroll::m_ScrollingSpeed);
 }
 
 void TextureScroll::OnCreate() {
-    m_Material = Get<SpriteRenderer>()->OwnMaterial();
+    m_Material = Part<SpriteRenderer>().OwnMaterial();
 }
 
 void TextureScroll::OnStep() {

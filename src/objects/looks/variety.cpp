@@ -25,11 +25,11 @@ void RandomSprite::OnEnable() {
 }
 
 void RandomSpriteFlip::Describe(Schema<RandomSpriteFlip>& schema) {
-    schema.Field("flipX", &RandomSpriteFlip::flipX).Field("flipY", &RandomSpriteFlip::flipY);
+    schema.Needs<SpriteRenderer>().Field("flipX", &RandomSpriteFlip::flipX).Field("flipY", &RandomSpriteFlip::flipY);
 }
 
 void RandomSpriteFlip::OnEnable() {
-    SpriteRenderer& rend = *Get<SpriteRenderer>();
+    SpriteRenderer& rend = Part<SpriteRenderer>();
     if (flipX) rend.flipX = Random::Int(0, 2) == 1;
     if (flipY) rend.flipY = Random::Int(0, 2) == 1;
 }

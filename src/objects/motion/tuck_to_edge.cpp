@@ -1,5 +1,6 @@
 #include "objects/motion/tuck_to_edge.h"
 
+#include "engine/scene/missing.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/canvas.h"
 
@@ -24,7 +25,9 @@ void TuckToEdge::OnFirstFrame() {
 }
 
 Vec2 TuckToEdge::Area() const {
-    return canvasScaler && canvasScaler->scalesWithScreen ? canvasScaler->Area() : Camera::Main()->ViewSize();
+    if (canvasScaler && canvasScaler->scalesWithScreen) return canvasScaler->Area();
+    const Camera* camera = Found(Camera::Main(), *this, "a main camera");
+    return camera ? camera->ViewSize() : Vec2::ZERO;
 }
 
 }  // namespace skarvel

@@ -4,6 +4,7 @@
 #include "core/sound/sound_request.h"
 #include "core/sound/sounds.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/missing.h"
 #include "engine/scene/schema.h"
 #include "engine/tween/tweens.h"
 #include "levels/flow/level_start.h"
@@ -31,12 +32,16 @@ Tween PipeEnd::TakeIn(Object& traveller) const {
 }
 
 void PipeEnd::LightUp(Sprite lit, Vec2 bulgeDirection) {
-    m_PipeBulgeObject->Get<ConstantMovement>()->m_Direction = bulgeDirection;
+    if (ConstantMovement* bulge = Bulge()) bulge->m_Direction = bulgeDirection;
     Show(lit, true);
 }
 
+ConstantMovement* PipeEnd::Bulge() const {
+    return Found(m_PipeBulgeObject->Get<ConstantMovement>(), *this, "a bulge that moves");
+}
+
 void PipeEnd::OnCreate() {
-    m_DefaultSprite = Get<SpriteRenderer>()->sprite;
+    m_DefaultSprite = Part<SpriteRenderer>().sprite;
     m_PipeBulgeObject = &m_PipeBulgePrefab.Instantiate(&Owner());
     TurnOffLight();
 }
@@ -46,10 +51,10 @@ void PipeEnd::OnEnable() {
 }
 
 void PipeEnd::Show(Sprite sprite, bool bulging) {
-    Get<SpriteRenderer>()->sprite = sprite;
+    Part<SpriteRenderer>().sprite = sprite;
     m_PipeBulgeObject->SetLocalPosition(Vec2::ZERO);
     m_PipeBulgeObject->SetActive(bulging);
-    m_PipeBulgeObject->Get<ConstantMovement>()->m_PlayOnAwake = bulging;
+    if (ConstantMovement* bulge = Bulge()) bulge->m_PlayOnAwake = bulging;
 }
 
 }  // namespace skarvel

@@ -6,7 +6,9 @@
 
 namespace skarvel {
 
+class ConstantMovement;
 class Player;
+class SpriteRenderer;
 
 /// What the two mouths of a transport pipe share. The one that takes the hero in lights up and sends a bulge along
 /// the pipe; the hero travels by itself, and the other mouth lets it out.
@@ -18,7 +20,8 @@ public:
 protected:
     template <class Subclass>
     static void DescribeShared(Schema<Subclass>& schema) {
-        schema.Field("m_TransportAlignment", &PipeEnd::m_TransportAlignment)
+        schema.template Needs<SpriteRenderer>()
+            .Field("m_TransportAlignment", &PipeEnd::m_TransportAlignment)
             .Field("m_PipeBulgePrefab", &PipeEnd::m_PipeBulgePrefab)
             .Method("Reset", &PipeEnd::Reset);
     }
@@ -34,6 +37,8 @@ private:
     void OnEnable() override;
 
     void Show(Sprite sprite, bool bulging);
+    /// What moves the bulge along, which its template may lack.
+    ConstantMovement* Bulge() const;
 
     Vec2 m_TransportAlignment;
     Template m_PipeBulgePrefab;

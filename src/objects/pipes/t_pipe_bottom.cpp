@@ -5,6 +5,7 @@
 #include "core/sound/sound_request.h"
 #include "core/sound/sounds.h"
 #include "engine/physics/physics.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/schema.h"
 #include "levels/flow/level_start.h"
 #include "player/camera/follow_cam.h"

@@ -11,7 +11,8 @@
 namespace skarvel {
 
 void Conveyor::Describe(Schema<Conveyor>& schema) {
-    schema.Field("m_AffectedLayers", &Conveyor::m_AffectedLayers)
+    schema.Needs<TileData>()
+        .Field("m_AffectedLayers", &Conveyor::m_AffectedLayers)
         .Field("m_Speed", &Conveyor::m_Speed)
         .Field("m_Center", &Conveyor::m_Center)
         .Field("m_Size", &Conveyor::m_Size);
@@ -23,7 +24,7 @@ void Conveyor::OnEnable() {
 }
 
 void Conveyor::OnFirstFrame() {
-    Get<TileData>()->m_LevelRef->m_HasConveyorBelt = true;
+    Part<TileData>().m_LevelRef->m_HasConveyorBelt = true;
 }
 
 void Conveyor::OnStep() {

@@ -7,7 +7,8 @@
 namespace skarvel {
 
 void Launch::Describe(Schema<Launch>& schema) {
-    schema.Field("m_PlayOnEnable", &Launch::m_PlayOnEnable)
+    schema.Needs<Body>()
+        .Field("m_PlayOnEnable", &Launch::m_PlayOnEnable)
         .Field("m_Direction", &Launch::m_Direction)
         .Field("m_MaxDirection", &Launch::m_MaxDirection)
         .Field("m_Force", &Launch::m_Force)
@@ -20,11 +21,11 @@ void Launch::DoLaunch() {
     const Vec2 from = m_Direction.Normalized();
     const Vec2 to = m_MaxDirection.Normalized();
     const Vec2 direction{Random::Range(from.x, to.x), Random::Range(from.y, to.y)};
-    Get<Body>()->SetVelocity(direction * Random::Range(m_Force, m_MaxForce));
+    Part<Body>().SetVelocity(direction * Random::Range(m_Force, m_MaxForce));
 }
 
 void Launch::DoLaunch(Vec2 direction) {
-    Get<Body>()->AddImpulse(direction.Normalized() * m_Force);
+    Part<Body>().AddImpulse(direction.Normalized() * m_Force);
 }
 
 void Launch::OnEnable() {

@@ -1,6 +1,7 @@
 #include "player/camera/punch_aberation.h"
 
 #include "engine/render/screen.h"
+#include "engine/scene/missing.h"
 #include "engine/scene/schema.h"
 #include "engine/tween/tweens.h"
 
@@ -22,6 +23,10 @@ void PunchAberation::Describe(Schema<PunchAberation>& schema) {
 Ref<PunchAberation> PunchAberation::Main() {
     const Ref<Camera> camera = Camera::Main();
     return camera ? camera->Get<PunchAberation>() : nullptr;
+}
+
+PunchAberation* PunchAberation::Main(const Component& asker) {
+    return Found(Main(), asker, "a colour fringe on the main camera");
 }
 
 void PunchAberation::OnCreate() {

@@ -11,6 +11,8 @@ public:
 
     /// The one on the main camera, or null.
     static Ref<PunchAberation> Main();
+    /// The same, for what only shows: when there is none, it is logged as what `asker` is missing.
+    static PunchAberation* Main(const Component& asker);
 
     void Punch();
     /// Swells to `volume`, holds it and ebbs again.

@@ -1,6 +1,7 @@
 #include "player/camera/shake.h"
 
 #include "core/bus/messenger.h"
+#include "engine/scene/missing.h"
 #include "engine/scene/schema.h"
 #include "engine/tween/tweens.h"
 #include "player/camera/follow_cam.h"
@@ -29,6 +30,10 @@ void Shake::Describe(Schema<Shake>& schema) {
 Ref<Shake> Shake::Main() {
     const Ref<Camera> camera = Camera::Main();
     return camera ? camera->Get<Shake>() : nullptr;
+}
+
+Shake* Shake::Main(const Component& asker) {
+    return Found(Main(), asker, "a shake on the main camera");
 }
 
 void Shake::StaticStandardShake() {

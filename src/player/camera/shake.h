@@ -11,6 +11,8 @@ public:
 
     /// The one on the main camera, or null.
     static Ref<Shake> Main();
+    /// The same, for what only shows: when there is none, it is logged as what `asker` is missing.
+    static Shake* Main(const Component& asker);
     static void StaticStandardShake();
 
     /// `vibrato` is jolts a second. Without `snapBack` it counts as shaking until it is stopped.
