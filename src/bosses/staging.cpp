@@ -12,6 +12,7 @@
 #include "engine/base/random.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/physics.h"
+#include "engine/scene/missing.h"
 #include "levels/flow/level_start.h"
 #include "player/bomb.h"
 #include "player/camera/punch_aberation.h"
@@ -19,12 +20,13 @@
 
 namespace skarvel::staging {
 
-void ShakeCamera(const Quake& quake) {
-    Shake::Main()->ShakePosition(quake.seconds, quake.volume, quake.vibrato, true, true);
+void ShakeCamera(const Component& asker, const Quake& quake) {
+    if (Shake* shake = Shake::Main(asker)) shake->ShakePosition(quake.seconds, quake.volume, quake.vibrato, true, true);
 }
 
-void SplitColors(const Fringe& fringe) {
-    PunchAberation::Main()->StretchTo(fringe.volume, fringe.inOutSeconds, fringe.holdSeconds);
+void SplitColors(const Component& asker, const Fringe& fringe) {
+    if (PunchAberation* fringes = PunchAberation::Main(asker))
+        fringes->StretchTo(fringe.volume, fringe.inOutSeconds, fringe.holdSeconds);
 }
 
 void SoundAtVolume(const std::string& tag, float volume) {
@@ -50,9 +52,9 @@ void PlayParticles(Object& holder, int odds) {
         if (Random::Int(0, odds) == 0) particles->Play();
 }
 
-Object& SpawnBlast(Template effect, Vec2 position) {
+Object& SpawnBlast(const Component& asker, Template effect, Vec2 position) {
     Object& blast = SimplePool::Spawn(effect, position);
-    blast.Get<DebrisArc>()->Explode();
+    if (DebrisArc* debris = Found(blast.Get<DebrisArc>(), asker, "debris in its blast")) debris->Explode();
     blast.SetParent(LevelStart::Instance()->m_Pool);
     RequestSound(sounds::EXPLOSION);
     return blast;

@@ -9,6 +9,7 @@ namespace skarvel {
 
 class Bomb;
 class Collider;
+class Component;
 class Object;
 
 /// The effects and probes that both fights are made of.
@@ -30,8 +31,9 @@ struct Fringe {
     float holdSeconds;
 };
 
-void ShakeCamera(const Quake& quake);
-void SplitColors(const Fringe& fringe);
+// What only shows is left out, and logged as what `asker` is missing, when the main camera lacks it.
+void ShakeCamera(const Component& asker, const Quake& quake);
+void SplitColors(const Component& asker, const Fringe& fringe);
 void SoundAtVolume(const std::string& tag, float volume);
 /// Starts the boss's music on the added channel, over the world's theme and in step with it, for the two are written
 /// to be as long as each other.
@@ -43,7 +45,7 @@ void EndBossMusic();
 /// Each particle system at or under `holder` plays, with a chance of 1 in `odds`.
 void PlayParticles(Object& holder, int odds = 1);
 /// An explosion's look and sound, without its force.
-Object& SpawnBlast(Template effect, Vec2 position);
+Object& SpawnBlast(const Component& asker, Template effect, Vec2 position);
 Vec2 RandomPointIn(Vec2 center, Vec2 size);
 bool TouchesScenery(const Object& probe, float radius);
 /// Null unless the collider is a bomb's body.

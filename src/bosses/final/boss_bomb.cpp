@@ -41,7 +41,7 @@ void BossBomb::Explode() {
     for (Collider* collider : ExplodeCast())
         if (collider->IsRunning() && !collider->Owner().HasTag(tags::BOSS))
             collider->Owner().SendUp("ExplodeResponse", Position() + m_ExplosionOffset);
-    staging::SpawnBlast(m_ExplodeEffect, Position());
+    staging::SpawnBlast(*this, m_ExplodeEffect, Position());
     SimplePool::Despawn(Owner());
 }
 

@@ -13,6 +13,7 @@
 #include "engine/base/random.h"
 #include "engine/input/input.h"
 #include "engine/particles/particle_system.h"
+#include "engine/scene/missing.h"
 #include "engine/tween/tweens.h"
 #include "levels/flow/level_start.h"
 #include "levels/import/map_importer.h"
@@ -207,7 +208,7 @@ void BossController::RunVeinClock() {
 void BossController::PlayVein() {
     m_LocalVein->SetParent(Utils::GetRandom(m_VeinPositions));
     m_LocalVein->SetLocalPosition(Vec2::ZERO);
-    m_LocalVein->Get<Animator>()->Play(PULSE_ANIM, 0);
+    if (Animator* pulse = Found(m_LocalVein->Get<Animator>(), *this, "a vein that pulses")) pulse->Play(PULSE_ANIM, 0);
 }
 
 void BossController::PlayWingsAnim(StateName state) {

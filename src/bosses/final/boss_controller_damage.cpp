@@ -132,7 +132,7 @@ void BossController::StunnedPattern() {
 
 void BossController::HeadHitsFloor() {
     RequestSound(sounds::BOSS_HEAD_HIT_FLOOR);
-    staging::ShakeCamera(HEAD_CRASH);
+    staging::ShakeCamera(*this, HEAD_CRASH);
     staging::PlayParticles(*m_HitParticles);
     m_Head->SetKillable(true);
 }

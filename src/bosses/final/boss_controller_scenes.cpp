@@ -94,8 +94,8 @@ void BossController::Roar() {
     staging::LayBossMusicOverTheme(MUSIC_VOLUME);
     RequestSound(sounds::BOSS_APPEAR_ROAR);
     m_Head->m_Anim->Play(SCREECH_START_ANIM);
-    staging::SplitColors(ROAR_FRINGE);
-    staging::ShakeCamera(INTRO_ROAR);
+    staging::SplitColors(*this, ROAR_FRINGE);
+    staging::ShakeCamera(*this, INTRO_ROAR);
     Messenger<float, float, float>::Announce("VibrateParams", m_Head->Position().x, 1, ROAR_RUMBLE_SECONDS);
 }
 
@@ -103,8 +103,8 @@ void BossController::Screech(float duration, float distortVolume) {
     m_Head->m_Anim->SetInteger(HITS_PARAM, m_HitsTaken);
     RequestSound(sounds::BOSS_APPEAR_ROAR);
     m_Head->PlayAnimation(BossHead::SCREECH_ANIM);
-    staging::SplitColors({distortVolume, SCREECH_SWELL_SECONDS, duration - 2 * SCREECH_SWELL_SECONDS});
-    staging::ShakeCamera({duration, SCREECH_SHAKE_VOLUME, SCREECH_SHAKE_VIBRATO});
+    staging::SplitColors(*this, {distortVolume, SCREECH_SWELL_SECONDS, duration - 2 * SCREECH_SWELL_SECONDS});
+    staging::ShakeCamera(*this, {duration, SCREECH_SHAKE_VOLUME, SCREECH_SHAKE_VIBRATO});
     NewScene().CallAt(duration, [this] { m_Head->PlayAnimation(BossHead::STRAIGHT_ANIM); });
 }
 
@@ -137,7 +137,7 @@ void BossController::DeathSequence() {
     m_IsDead = true;
     ClearBugs();
     RequestSound(sounds::WHITEOUT);
-    staging::ShakeCamera(DEATH_THROES);
+    staging::ShakeCamera(*this, DEATH_THROES);
     NewSequence()
         .Call([this] { SpawnDeathExplosion(); })
         .Wait(DEATH_EXPLOSION_GAP_SECONDS)

@@ -8,6 +8,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/physics/body.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/missing.h"
 #include "engine/tween/tweens.h"
 #include "levels/flow/level_start.h"
 
@@ -111,14 +112,17 @@ void BossController::ActivateTrackingEyes(bool active) {
 
 void BossController::ActivateTrackingEye(SpriteRenderer& eye, bool active) {
     Animate(eye).Fade(active ? 1 : 0, EYE_FADE_SECONDS);
-    eye.Get<ParticleSystem>()->SetEmission(active);
+    if (ParticleSystem* sparks = Found(eye.Get<ParticleSystem>(), *this, "particles on a tracking eye"))
+        sparks->SetEmission(active);
 }
 
 void BossController::LaunchBomb(Vec2 direction, Vec2 spawnPosition, float force, Template shot, bool useGravity) {
     Object& launched = SimplePool::Spawn(shot, m_SpawnParent->Position() + spawnPosition);
     launched.SetParent(m_Pool);
-    launched.Get<Body>()->SetVelocity(direction.Normalized() * force);
-    launched.Get<Body>()->SetGravityScale(useGravity ? m_BombGravityScale : 0);
+    Body* body = Found(launched.Get<Body>(), *this, "a body on what it launches");
+    if (!body) return;
+    body->SetVelocity(direction.Normalized() * force);
+    body->SetGravityScale(useGravity ? m_BombGravityScale : 0);
 }
 
 void BossController::ClearBombs() {

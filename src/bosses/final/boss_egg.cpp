@@ -31,7 +31,8 @@ constexpr float DROP_HATCH_SECONDS = 1.3f;
 }  // namespace
 
 void BossEgg::Describe(Schema<BossEgg>& schema) {
-    schema.Field("m_MaxSpeed", &BossEgg::m_MaxSpeed)
+    schema.Needs<SpawnOnce>()
+        .Field("m_MaxSpeed", &BossEgg::m_MaxSpeed)
         .Field("m_Acceleration", &BossEgg::m_Acceleration)
         .Field("m_Friction", &BossEgg::m_Friction)
         .Field("m_WaitTime", &BossEgg::m_WaitTime)
@@ -135,7 +136,7 @@ void BossEgg::Die() {
     if (!m_BossRef || !Owner().IsActive()) return;
     m_RigidBody->SetVelocity(Vec2::ZERO);
     m_BossRef->DespawnHappened();
-    if (Object* effect = Get<SpawnOnce>()->BasicSpawnWithReturn()) effect->SetPosition(Position());
+    if (Object* effect = Part<SpawnOnce>().BasicSpawnWithReturn()) effect->SetPosition(Position());
     SimplePool::Despawn(Owner());
 }
 

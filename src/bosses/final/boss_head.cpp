@@ -5,6 +5,7 @@
 #include "engine/anim/animator.h"
 #include "engine/physics/contact.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/missing.h"
 #include "engine/scene/schema.h"
 #include "engine/tween/tweens.h"
 #include "objects/motion/sine_motion.h"
@@ -18,7 +19,8 @@ constexpr float RECOIL_DISTANCE = 4;
 }  // namespace
 
 void BossHead::Describe(Schema<BossHead>& schema) {
-    schema.Field("m_ControllerRef", &BossHead::m_ControllerRef)
+    schema.Needs<SineMovement>()
+        .Field("m_ControllerRef", &BossHead::m_ControllerRef)
         .Field("m_Anim", &BossHead::m_Anim)
         .Field("m_Colliders", &BossHead::m_Colliders)
         .MethodWith("ExplodeResponse", &BossHead::ExplodeResponse);
@@ -29,11 +31,12 @@ void BossHead::PlayAnimation(const Stages& anim) {
 }
 
 void BossHead::Flip(bool toRight) {
-    m_Anim->Get<SpriteRenderer>()->flipX = !toRight;
+    if (SpriteRenderer* picture = Found(m_Anim->Get<SpriteRenderer>(), *this, "a picture beside its animator"))
+        picture->flipX = !toRight;
 }
 
 void BossHead::SetBobbing(bool bobbing) {
-    Get<SineMovement>()->SetEnabled(bobbing);
+    Part<SineMovement>().SetEnabled(bobbing);
 }
 
 void BossHead::Recoil(Vec2 shotDirection, float seconds) {

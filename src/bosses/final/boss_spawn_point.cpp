@@ -18,7 +18,9 @@ const AnimatorState ENEMY_SPAWN_ANIM{"Base Layer.EnemySpawn"};
 }  // namespace
 
 void BossSpawnPoint::Describe(Schema<BossSpawnPoint>& schema) {
-    schema.Field("m_MonsterPrefab", &BossSpawnPoint::m_MonsterPrefab)
+    schema.Needs<SpriteRenderer>()
+        .Needs<Animator>()
+        .Field("m_MonsterPrefab", &BossSpawnPoint::m_MonsterPrefab)
         .Field("m_SpawnDelay", &BossSpawnPoint::m_SpawnDelay);
 }
 
@@ -27,8 +29,8 @@ void BossSpawnPoint::Setup(BossController* boss) {
 }
 
 void BossSpawnPoint::Play() {
-    Get<SpriteRenderer>()->color = Color::WHITE;
-    Get<Animator>()->Play(ENEMY_SPAWN_ANIM);
+    Part<SpriteRenderer>().color = Color::WHITE;
+    Part<Animator>().Play(ENEMY_SPAWN_ANIM);
     m_Playing = true;
     m_Clock = m_SpawnDelay;
 }

@@ -32,7 +32,9 @@ constexpr float WAITS_FOR_BOMB_WITHIN = 16;
 }  // namespace
 
 void BossWeakPoint::Describe(Schema<BossWeakPoint>& schema) {
-    schema.Field("m_Anim", &BossWeakPoint::m_Anim)
+    schema.Needs<Collider>()
+        .Needs<ChainBreak>()
+        .Field("m_Anim", &BossWeakPoint::m_Anim)
         .Field("m_ShieldedTime", &BossWeakPoint::m_ShieldedTime)
         .Field("m_VulnerableTime", &BossWeakPoint::m_VulnerableTime)
         .Field("m_TransitionTime", &BossWeakPoint::m_TransitionTime)
@@ -53,7 +55,7 @@ void BossWeakPoint::Activate(bool active) {
 
 void BossWeakPoint::Show() {
     m_Arming = After(ARMING_SECONDS, [this] {
-        Get<Collider>()->SetEnabled(true);
+        Part<Collider>().SetEnabled(true);
         m_CanBeHit = true;
     });
     SelectNewPos();
@@ -71,7 +73,7 @@ StateName BossWeakPoint::HidingAnimation(int hits) {
 void BossWeakPoint::Hide() {
     m_Anim->Play(HidingAnimation(m_Hits));
     if (m_Hits < HITS_TO_BREAK) RequestSound(sounds::BOSS_WEAK_POINT_RETRACT);
-    Get<Collider>()->SetEnabled(false);
+    Part<Collider>().SetEnabled(false);
     m_Hits = 0;
     Rearm(m_DownTime);
     m_BossReference->FreeSegment(Owner());
@@ -89,7 +91,7 @@ void BossWeakPoint::Reset() {
 
 void BossWeakPoint::Rearm(float waitSeconds) {
     m_MainClock = waitSeconds;
-    Get<ChainBreak>()->Reset();
+    Part<ChainBreak>().Reset();
 }
 
 void BossWeakPoint::OnFrame() {

@@ -57,12 +57,12 @@ void MidBossDoor::MoveTowards(float height, float unitsPerStep, float arrivalVol
 
     m_State = STATE::NONE;
     staging::PlayParticles(*m_puffParticles);
-    staging::ShakeCamera(SLAM);
+    staging::ShakeCamera(*this, SLAM);
     staging::SoundAtVolume(sounds::BARREL_BREAK, arrivalVolume);
 }
 
 void MidBossWall::Describe(Schema<MidBossWall>& schema) {
-    schema.Method("Reset", &MidBossWall::Reset);
+    schema.Needs<BoxCollider>().Method("Reset", &MidBossWall::Reset);
 }
 
 void MidBossWall::OnEnable() {
@@ -75,7 +75,7 @@ void MidBossWall::BossDefeated(Midboss*) {
 }
 
 void MidBossWall::SetSolid(bool solid) {
-    Get<BoxCollider>()->SetEnabled(solid);
+    Part<BoxCollider>().SetEnabled(solid);
 }
 
 }  // namespace skarvel

@@ -20,7 +20,8 @@ const std::array BURST_LAYERS{layers::INTERACTABLE_SCENERY, layers::PLAYER, laye
 }  // namespace
 
 void MidBossProjectile::Describe(Schema<MidBossProjectile>& schema) {
-    schema.Field("m_puffParticles", &MidBossProjectile::m_puffParticles)
+    schema.Needs<Body>()
+        .Field("m_puffParticles", &MidBossProjectile::m_puffParticles)
         .Field("m_DebrisArcBits", &MidBossProjectile::m_DebrisArcBits)
         .Field("m_DebrisArcHats", &MidBossProjectile::m_DebrisArcHats)
         .Field("m_SpriteObject", &MidBossProjectile::m_SpriteObject)
@@ -28,7 +29,7 @@ void MidBossProjectile::Describe(Schema<MidBossProjectile>& schema) {
 }
 
 void MidBossProjectile::OnStep() {
-    m_SpriteObject->SetRotation(m_SpriteObject->Rotation() - Sign(Get<Body>()->Velocity().x) * SPIN_DEGREES_PER_STEP);
+    m_SpriteObject->SetRotation(m_SpriteObject->Rotation() - Sign(Part<Body>().Velocity().x) * SPIN_DEGREES_PER_STEP);
     staging::PlayParticles(*m_puffParticles, PUFF_ODDS);
 }
 

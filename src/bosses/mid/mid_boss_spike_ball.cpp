@@ -20,14 +20,15 @@ constexpr float SPEED_OFF_WALL = 100;
 }  // namespace
 
 void MidBossSpikeBall::Describe(Schema<MidBossSpikeBall>& schema) {
-    schema.Field("m_SpriteObject", &MidBossSpikeBall::m_SpriteObject)
+    schema.Needs<Body>()
+        .Field("m_SpriteObject", &MidBossSpikeBall::m_SpriteObject)
         .Field("m_Ground", &MidBossSpikeBall::m_Ground)
         .Field("m_WallRight", &MidBossSpikeBall::m_WallRight)
         .Field("m_WallLeft", &MidBossSpikeBall::m_WallLeft);
 }
 
 void MidBossSpikeBall::OnStep() {
-    Body& body = *Get<Body>();
+    Body& body = Part<Body>();
     Vec2 velocity = body.Velocity();
     m_SpriteObject->SetRotation(m_SpriteObject->Rotation() - Sign(velocity.x) * SPIN_DEGREES_PER_STEP);
     if (staging::TouchesScenery(*m_Ground, PROBE_RADIUS)) velocity.y = m_Bounce;

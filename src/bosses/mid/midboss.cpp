@@ -50,7 +50,9 @@ void SilenceFight() {
 }  // namespace
 
 void Midboss::Describe(Schema<Midboss>& schema) {
-    schema.Field("m_SpriteObject", &Midboss::m_SpriteObject)
+    schema.Needs<TileData>()
+        .NeedsChild<SpriteRenderer>("sprite")
+        .Field("m_SpriteObject", &Midboss::m_SpriteObject)
         .Field("m_Anim", &Midboss::m_Anim)
         .Field("m_puffParticles", &Midboss::m_puffParticles)
         .Field("m_GroundDetect", &Midboss::m_GroundDetect)
@@ -92,7 +94,7 @@ void Midboss::Reset() {
     m_TimeSinceLastStomp = m_StompedScalingEffectTimer = m_NumStompsInARow = 0;
     m_BossCageEntered = false;
     m_SpikeBalls.clear();
-    m_SpriteObject->Get<SpriteRenderer>()->SetEnabled(true);
+    Part<SpriteRenderer>("sprite").SetEnabled(true);
     m_Body->SetVelocity(Vec2::ZERO);
     StandUpright();
     SetShellOpen(false);
@@ -150,11 +152,11 @@ void Midboss::Later(float seconds, Tween::Action action) const {
 }
 
 bool Midboss::IsSpinning() const {
-    return m_SpriteObject->Get<Animator>()->IsIn(SPIN_ANIM);
+    return m_Anim->IsIn(SPIN_ANIM);
 }
 
 bool Midboss::IsDazed() const {
-    return m_SpriteObject->Get<Animator>()->IsIn(DIZZY_ANIM);
+    return m_Anim->IsIn(DIZZY_ANIM);
 }
 
 void Midboss::SetShellOpen(bool open) {
@@ -180,7 +182,7 @@ void Midboss::PlayIntro() {
 
 void Midboss::WakeWhenApproached() {
     const Object* player = LivePlayer();
-    if (!player || !m_SpriteObject->Get<Animator>()->IsIn(INTRO_SNORE_ANIM)) return;
+    if (!player || !m_Anim->IsIn(INTRO_SNORE_ANIM)) return;
     if (std::abs(player->Position().x - Position().x) >= WAKE_DISTANCE) return;
 
     m_IsAwake = true;
@@ -191,14 +193,14 @@ void Midboss::WakeWhenApproached() {
     RequestSound(sounds::TURNIP_SPAWN);
     sounds.StopSound(clips::MIDBOSS_SNORE, false);
     if (LevelStart::Instance()->IsDemo()) Messenger<>::Broadcast("DisableInput");
-    Later(ROAR_AT_SECONDS, [] { staging::ShakeCamera(WAKING_ROAR); });
+    Later(ROAR_AT_SECONDS, [this] { staging::ShakeCamera(*this, WAKING_ROAR); });
     Later(FIRST_CHARGE_AT_SECONDS, [this] { ChangeState(STATE::CHARGING); });
 }
 
 void Midboss::ShutCageBehindPlayer() {
     const Object* player = LivePlayer();
     if (m_BossCageEntered || !player) return;
-    if (player->Position().x - Get<TileData>()->m_LevelRef->Position().x <= CAGE_ENTERED_X) return;
+    if (player->Position().x - Part<TileData>().m_LevelRef->Position().x <= CAGE_ENTERED_X) return;
     m_BossCageEntered = true;
     Messenger<Midboss*>::Broadcast("BossCageEntered", this);
 }

@@ -113,6 +113,8 @@ private:
     void RestoreCarapace();
     void KeepCarapaceInPlace();
     std::array<Object*, 2> CarapaceHalves() const;
+    void SetLoose(Object& half, bool loose) const;
+    Body* CarapaceBody(const Object& half) const;
 
     Ref<Object> m_SpriteObject;  ///< Mirrored to face right, together with the probes and spawn points under it.
     Ref<Animator> m_Anim;

@@ -12,6 +12,7 @@
 #include "engine/base/random.h"
 #include "engine/physics/physics.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/missing.h"
 #include "levels/rooms/level.h"
 #include "levels/rooms/tile_data.h"
 
@@ -45,15 +46,21 @@ constexpr float CARAPACE_RESTS_AT_SECONDS = 2;
 constexpr float DEFEATED_AT_SECONDS = 3;
 constexpr float MUSIC_FADE_SECONDS = 1;
 
-void SetLoose(Object& half, bool loose) {
-    half.Get<BoxCollider>()->SetEnabled(loose);
-    Body& body = *half.Get<Body>();
-    body.SetKinematic(!loose);
-    body.SetVelocity(Vec2::ZERO);
-    body.SetAngularVelocity(0);
+}  // namespace
+
+void Midboss::SetLoose(Object& half, bool loose) const {
+    if (BoxCollider* box = Found(half.Get<BoxCollider>(), *this, "a box on each half of its carapace"))
+        box->SetEnabled(loose);
+    Body* body = CarapaceBody(half);
+    if (!body) return;
+    body->SetKinematic(!loose);
+    body->SetVelocity(Vec2::ZERO);
+    body->SetAngularVelocity(0);
 }
 
-}  // namespace
+Body* Midboss::CarapaceBody(const Object& half) const {
+    return Found(half.Get<Body>(), *this, "a body on each half of its carapace");
+}
 
 void Midboss::DeathSequence() {
     Log::Info("DIE !!!!!!!!!!!!");
@@ -98,8 +105,10 @@ void Midboss::SpawnExplosions() {
 }
 
 void Midboss::SpawnExplosion(Vec2 position) const {
-    staging::SpawnBlast(m_ExplodeEffect, position).GetAtOrBelow<SpriteRenderer>()->sortingLayer = sorting::EFFECTS;
-    staging::ShakeCamera(EXPLOSION);
+    Object& blast = staging::SpawnBlast(*this, m_ExplodeEffect, position);
+    if (SpriteRenderer* picture = Found(blast.GetAtOrBelow<SpriteRenderer>(), *this, "a picture in its blast"))
+        picture->sortingLayer = sorting::EFFECTS;
+    staging::ShakeCamera(*this, EXPLOSION);
 }
 
 void Midboss::ExplodeAtEyeLevel(float offsetX) const {
@@ -107,8 +116,8 @@ void Midboss::ExplodeAtEyeLevel(float offsetX) const {
 }
 
 void Midboss::TossCarapace(float topSpeed, float bottomSpeed) {
-    m_DeadCarapaceTop->Get<Body>()->SetVelocity({0, topSpeed});
-    m_DeadCarapaceBottom->Get<Body>()->SetVelocity({0, bottomSpeed});
+    if (Body* top = CarapaceBody(*m_DeadCarapaceTop)) top->SetVelocity({0, topSpeed});
+    if (Body* bottom = CarapaceBody(*m_DeadCarapaceBottom)) bottom->SetVelocity({0, bottomSpeed});
 }
 
 void Midboss::BringBackJungleMusic() {
@@ -129,10 +138,10 @@ void Midboss::BlowApart() {
 
 void Midboss::ReplaceWithDeadCarapace() {
     for (Object* half : CarapaceHalves()) {
-        half->SetParent(&Get<TileData>()->m_LevelRef->Owner());
+        half->SetParent(&Part<TileData>().m_LevelRef->Owner());
         half->SetActive(true);
     }
-    m_SpriteObject->Get<SpriteRenderer>()->SetEnabled(false);
+    Part<SpriteRenderer>("sprite").SetEnabled(false);
     Owner().SetActive(false);
 }
 
@@ -148,7 +157,9 @@ void Midboss::RestoreCarapace() {
 
 void Midboss::KeepCarapaceInPlace() {
     if (!m_DeadCarapaceTop->IsActive()) return;
-    TossCarapace(m_DeadCarapaceTop->Get<Body>()->Velocity().y, m_DeadCarapaceBottom->Get<Body>()->Velocity().y);
+    const Body* top = CarapaceBody(*m_DeadCarapaceTop);
+    const Body* bottom = CarapaceBody(*m_DeadCarapaceBottom);
+    if (top && bottom) TossCarapace(top->Velocity().y, bottom->Velocity().y);
 }
 
 std::array<Object*, 2> Midboss::CarapaceHalves() const {

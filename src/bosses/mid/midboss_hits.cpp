@@ -9,6 +9,7 @@
 #include "engine/anim/animator_names.h"
 #include "engine/base/log.h"
 #include "engine/physics/physics.h"
+#include "engine/scene/missing.h"
 #include "levels/flow/level_start.h"
 
 namespace skarvel {
@@ -83,8 +84,10 @@ void Midboss::ThrowSpikeBalls() {
 
 void Midboss::SpawnSpikeBall(float bounceValue) {
     Object& ball = Throw(m_SpikeBallPrefab, m_SpikeBallSpawnPoint->Position(), SPIKE_BALL_VELOCITY);
-    ball.Get<MidBossSpikeBall>()->m_Bounce = bounceValue;
-    ball.Get<MidBossSpikeBall>()->m_MidBoss = this;
+    if (MidBossSpikeBall* burr = Found(ball.Get<MidBossSpikeBall>(), *this, "a burr that bounces")) {
+        burr->m_Bounce = bounceValue;
+        burr->m_MidBoss = this;
+    }
     m_SpikeBalls.push_back(&ball);
     staging::SoundAtVolume(sounds::MIDBOSS_SPIKEBALL_APPEAR, SPIKE_BALL_VOLUME);
 }
@@ -93,7 +96,7 @@ void Midboss::HitByBomb() {
     if (m_CurrentState == STATE::HIT || m_CurrentState == STATE::DYING || !IsDazed()) return;
     ChangeState(STATE::HIT);
     KnockBack();
-    staging::ShakeCamera(EYE_HIT);
+    staging::ShakeCamera(*this, EYE_HIT);
 }
 
 void Midboss::KnockBack() {
@@ -152,7 +155,8 @@ void Midboss::SpawnDebris() {
 Object& Midboss::Throw(Template source, Vec2 from, Vec2 forwardVelocity) const {
     Object& thrown = SimplePool::Spawn(source, from);
     thrown.SetParent(LevelStart::Instance()->m_Pool);
-    thrown.Get<Body>()->SetVelocity(forwardVelocity * Vec2{Facing(), 1});
+    if (Body* body = Found(thrown.Get<Body>(), *this, "a body on what it throws"))
+        body->SetVelocity(forwardVelocity * Vec2{Facing(), 1});
     return thrown;
 }
 

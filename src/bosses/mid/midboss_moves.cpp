@@ -10,6 +10,7 @@
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/physics/body.h"
+#include "engine/scene/missing.h"
 #include "levels/flow/level_start.h"
 
 namespace skarvel {
@@ -119,7 +120,7 @@ void Midboss::Land() {
     m_Body->SetVelocity({0, m_Body->Velocity().y});
     m_JumpTimer = 0;
     m_HasLandedTimer = 1;
-    staging::ShakeCamera(LANDING);
+    staging::ShakeCamera(*this, LANDING);
     staging::PlayParticles(*m_puffParticles, LANDING_PUFF_ODDS);
     RequestSound(sounds::MIDBOSS_LAND);
     NextAfterJump();
@@ -162,8 +163,8 @@ float Midboss::ChargeSpeedFactor(int frame) {
 void Midboss::Charge() {
     staging::PlayParticles(*m_puffParticles, CHARGING_PUFF_ODDS);
     if (++m_ChargeTimer == 1) {
-        staging::SplitColors(CHARGE_FRINGE);
-        staging::ShakeCamera(RUMBLE_UNTIL_CRASH);
+        staging::SplitColors(*this, CHARGE_FRINGE);
+        staging::ShakeCamera(*this, RUMBLE_UNTIL_CRASH);
     }
     const float speedFactor = ChargeSpeedFactor(m_ChargeTimer);
     m_Body->SetVelocity({m_ChargeSpeed * speedFactor * Facing(), 0});
@@ -173,7 +174,9 @@ void Midboss::Charge() {
 
 void Midboss::Skid() {
     const Object* last = m_CurrentSlideObject;
-    if (last && last->IsActive() && last->Get<Animator>()->NormalizedTime() <= SKID_OVERLAP_FROM) return;
+    const Animator* skid =
+        last && last->IsActive() ? Found(last->Get<Animator>(), *this, "a skid that plays") : nullptr;
+    if (skid && skid->NormalizedTime() <= SKID_OVERLAP_FROM) return;
     m_CurrentSlideObject = m_ShellSlide->BasicSpawnWithReturn();
     if (!m_CurrentSlideObject) return;
     m_CurrentSlideObject->SetPosition(m_CurrentSlideObject->Position() + Vec2::RIGHT * Random::Spread(SKID_SPREAD));
@@ -186,8 +189,8 @@ void Midboss::BounceOffWall() {
     m_CurrentSlideObject = nullptr;
     m_Body->SetGravityScale(FALLING_GRAVITY);
     m_Body->SetVelocity(m_JumpForce * BOUNCE_SHARE_OF_JUMP * Vec2{-Facing(), 1});
-    staging::SplitColors(NO_FRINGE);
-    staging::ShakeCamera(CRASH);
+    staging::SplitColors(*this, NO_FRINGE);
+    staging::ShakeCamera(*this, CRASH);
     RequestSound(sounds::MIDBOSS_HIT_WALL);
 }
 

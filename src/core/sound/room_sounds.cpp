@@ -78,11 +78,11 @@ Routine RoomSoundTrigger::StartLoop() {
 }
 
 void SecretSoundTrigger::Describe(Schema<SecretSoundTrigger>& schema) {
-    schema.Method("TriggerSound", &SecretSoundTrigger::TriggerSound);
+    schema.Needs<TileData>().Method("TriggerSound", &SecretSoundTrigger::TriggerSound);
 }
 
 void SecretSoundTrigger::TriggerSound() {
-    const std::string& room = Get<TileData>()->RoomName();
+    const std::string& room = Part<TileData>().RoomName();
     std::vector<std::string>& entered = LevelStart::Instance()->m_SecretRoomsEntered;
     if (std::ranges::find(entered, room) != entered.end()) return;
     entered.push_back(room);
@@ -90,14 +90,15 @@ void SecretSoundTrigger::TriggerSound() {
 }
 
 void MusicRampTrigger::Describe(Schema<MusicRampTrigger>& schema) {
-    schema.Field("m_TriggerMask", &MusicRampTrigger::m_TriggerMask)
+    schema.Needs<TileData>()
+        .Field("m_TriggerMask", &MusicRampTrigger::m_TriggerMask)
         .Field("m_Channel", &MusicRampTrigger::m_Channel)
         .Field("m_TweenTarget", &MusicRampTrigger::m_TweenTarget)
         .Field("m_TweenDuration", &MusicRampTrigger::m_TweenDuration);
 }
 
 void MusicRampTrigger::OnFirstFrame() {
-    Get<TileData>()->m_LevelRef->m_AddedMusic = true;
+    Part<TileData>().m_LevelRef->m_AddedMusic = true;
 }
 
 }  // namespace skarvel

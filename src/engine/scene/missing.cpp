@@ -1,6 +1,9 @@
 #include "engine/scene/missing.h"
 
+#include <fmt/core.h>
+
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -18,6 +21,10 @@ struct Told {
 };
 
 }  // namespace
+
+void FailNotMadeWith(const Object& object, const std::type_info& part) {
+    throw std::logic_error(fmt::format("{} was made without its {}", object.Path(), ClassName(part)));
+}
 
 void LogMissing(const Component& asker, std::string_view what) {
     if (!PerRun<Told>().lacks.emplace(asker.InstanceId(), what).second) return;

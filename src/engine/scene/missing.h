@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string_view>
+#include <typeinfo>
 
 #include "engine/base/ref.h"
+#include "engine/scene/object.h"
 
 namespace skarvel {
 
@@ -22,6 +24,16 @@ T* Found(T* found, const Component& asker, std::string_view what) {
 template <class T>
 T* Found(const Ref<T>& found, const Component& asker, std::string_view what) {
     return Found(found.Get(), asker, what);
+}
+
+[[noreturn]] void FailNotMadeWith(const Object& object, const std::type_info& part);
+
+/// The component that code, not data, makes an object with, such as a room's `Level`. It is never missing, so its
+/// absence is a fault of the code and throws.
+template <class T>
+T& MadeWith(const Object& object) {
+    if (T* part = object.Get<T>()) return *part;
+    FailNotMadeWith(object, typeid(T));
 }
 
 }  // namespace skarvel

@@ -26,7 +26,8 @@ void LevelStart::WorldMusicLink::Describe(Schema<WorldMusicLink>& schema) {
 }
 
 void LevelStart::Describe(Schema<LevelStart>& schema) {
-    schema.Field("m_PlayerPrefab", &LevelStart::m_PlayerPrefab)
+    schema.Needs<MapImporter>()
+        .Field("m_PlayerPrefab", &LevelStart::m_PlayerPrefab)
         .Field("m_StartOffset", &LevelStart::m_StartOffset)
         .Field("m_Pool", &LevelStart::m_Pool)
         .Field("m_Camera", &LevelStart::m_Camera)
@@ -88,7 +89,7 @@ Ref<Player> LevelStart::Hero() const {
 }
 
 bool LevelStart::IsDemo() const {
-    return Get<MapImporter>()->m_DemoMode;
+    return Part<MapImporter>().m_DemoMode;
 }
 
 Ref<FollowCam> LevelStart::CameraRig() const {

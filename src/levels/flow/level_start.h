@@ -217,7 +217,7 @@ private:
     void InitialPlayerSpawn();
 
     const Level* FindRoom(const std::string& roomName) const;
-    static Object* RoomOf(const Object& tile);
+    Object* RoomOf(const Object& tile) const;
     void SetCurrentRoom(Object* room);
     void AnnounceCurrentRoom();
     void ShowOnlyCurrentRoom();

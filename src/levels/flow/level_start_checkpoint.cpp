@@ -3,6 +3,7 @@
 #include "core/save/save_manager.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_names.h"
+#include "engine/scene/missing.h"
 #include "levels/flow/level_start.h"
 #include "levels/import/map_importer.h"
 #include "levels/rooms/level.h"
@@ -83,7 +84,7 @@ Ref<Teleporter> LevelStart::OpenWayBack() {
     if (groupBehind.empty()) return nullptr;
     ReplaceGroupWith(groupBehind, m_StartingWorld);
     m_StartingGroup = m_CurrentGroupID = groupBehind;
-    m_LastWorldTeleporter = m_Importer->GetGroup(groupBehind)->Get<LevelGroup>()->m_OUTTeleporter;
+    m_LastWorldTeleporter = MadeWith<LevelGroup>(*m_Importer->GetGroup(groupBehind)).m_OUTTeleporter;
     SetCurrentRoom(RoomOf(m_LastWorldTeleporter->Owner()));
     m_Importer->ActivateGroup(groupBehind, true);
     ShowOnlyCurrentRoom();
@@ -104,18 +105,19 @@ void LevelStart::ArriveFromCheckpoint() {
 }
 
 Ref<Teleporter> LevelStart::GetTeleporterInGroup(const std::string& groupId) {
-    const Ref<Teleporter> entry = m_Importer->GetGroup(groupId, true)->Get<LevelGroup>()->m_INTeleporter;
+    const Ref<Teleporter> entry = MadeWith<LevelGroup>(*m_Importer->GetGroup(groupId, true)).m_INTeleporter;
     if (entry == m_NextWorldTeleporter) return nullptr;
     return m_NextWorldTeleporter = entry;
 }
 
 void LevelStart::GetNextTeleporter() {
-    const std::string nextGroup = m_Importer->GetNextGroup(m_LastLevelObject->Get<Level>()->m_Group);
+    const std::string nextGroup = m_Importer->GetNextGroup(MadeWith<Level>(*m_LastLevelObject).m_Group);
     if (m_Importer->GetGroup(nextGroup)) GetTeleporterInGroup(nextGroup);
 }
 
 void LevelStart::LoadNextGroup() {
-    m_Importer->PreloadGroup(m_Importer->GetNextGroup(m_LastLevelObject->Get<Level>()->m_Group), m_StartingWorld, true);
+    m_Importer->PreloadGroup(m_Importer->GetNextGroup(MadeWith<Level>(*m_LastLevelObject).m_Group), m_StartingWorld,
+                             true);
 }
 
 }  // namespace skarvel

@@ -90,7 +90,7 @@ void LevelStart::UseElixir() {
 
 void LevelStart::GameOver() {
     m_Left1stRoom = false;
-    if (const Object* firstRoom = GetStartingLevel()) firstRoom->Get<Level>()->ResetPlayerStart();
+    if (const Object* firstRoom = GetStartingLevel()) MadeWith<Level>(*firstRoom).ResetPlayerStart();
     FlowSequence()
         .Id(GAME_OVER_SEQUENCE)
         .Unscaled()

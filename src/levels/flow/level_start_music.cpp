@@ -2,6 +2,7 @@
 
 #include "core/sound/sound_manager.h"
 #include "core/sound/sounds.h"
+#include "engine/scene/missing.h"
 #include "levels/flow/level_start.h"
 #include "levels/rooms/level.h"
 #include "levels/rooms/level_group.h"
@@ -46,7 +47,7 @@ std::string LevelStart::MusicIdFor(const Level& room, bool forcePlay) const {
 }
 
 void LevelStart::PlayAddedMusic(const Object* room) {
-    const bool wanted = room && room->Get<Level>()->m_AddedMusic && !m_InCheckpoint;
+    const bool wanted = room && MadeWith<Level>(*room).m_AddedMusic && !m_InCheckpoint;
     m_LocalSoundManager->TweenMusicVolume(SoundManager::ADDED_CHANNEL, wanted ? 1 : 0, FADE_SECONDS, !wanted);
 }
 

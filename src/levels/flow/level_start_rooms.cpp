@@ -55,7 +55,7 @@ int LevelStart::GetLevelHeight(const std::string& roomName) const {
 }
 
 const Level* LevelStart::FindRoom(const std::string& roomName) const {
-    if (const Object* room = m_Importer->GetLevel(roomName)) return room->Get<Level>();
+    if (const Object* room = m_Importer->GetLevel(roomName)) return &MadeWith<Level>(*room);
     Log::Warning("Could not find level {}", roomName);
     return nullptr;
 }
@@ -82,7 +82,7 @@ std::vector<Ref<Object>> LevelStart::GetLinks(const std::string& roomName) const
 }
 
 std::string LevelStart::GetCurrentWorld() const {
-    if (const Object* group = m_Importer->GetGroup(m_CurrentGroupID)) return group->Get<LevelGroup>()->m_World;
+    if (const Object* group = m_Importer->GetGroup(m_CurrentGroupID)) return MadeWith<LevelGroup>(*group).m_World;
     Log::Warning("Group isnt in a world..?");
     return "";
 }
@@ -102,12 +102,13 @@ Ref<Object> LevelStart::GetStartingLevel() const {
     if (m_CurrentGroupID.empty() || m_CurrentGroupID == MapImporter::FIRST_GROUP)
         return m_Importer->GetLevel(m_StartingLevel);
     const Object* group = m_Importer->GetGroup(m_CurrentGroupID);
-    const Teleporter* entry = group ? group->Get<LevelGroup>()->m_INTeleporter : nullptr;
+    const Teleporter* entry = group ? MadeWith<LevelGroup>(*group).m_INTeleporter : nullptr;
     return entry ? RoomOf(entry->Owner()) : nullptr;
 }
 
-Object* LevelStart::RoomOf(const Object& tile) {
-    return &tile.Get<TileData>()->m_LevelRef->Owner();
+Object* LevelStart::RoomOf(const Object& tile) const {
+    const TileData* placed = Found(tile.Get<TileData>(), *this, "the room of " + tile.Path());
+    return placed && placed->m_LevelRef ? &placed->m_LevelRef->Owner() : nullptr;
 }
 
 void LevelStart::SetCurrentRoom(Object* room) {

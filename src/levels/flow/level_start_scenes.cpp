@@ -4,6 +4,7 @@
 #include "core/scene_names.h"
 #include "engine/base/log.h"
 #include "engine/platform/application.h"
+#include "engine/scene/missing.h"
 #include "frontend/demo/timer_ui.h"
 #include "frontend/services/qzsdk_proxy.h"
 #include "levels/flow/level_loader.h"
@@ -42,7 +43,8 @@ void LevelStart::InitMainMenu() {
     if (!std::exchange(m_LoadedFromPreload, false)) UnloadGame();
     if (!m_Importer->m_TestMode) m_CurrentLevelObject = nullptr;
     m_LastLevelObject = nullptr;
-    ScreenEffect::Main()->ResetAttribute("_Alpha", 0);
+    if (ScreenEffect* effect = Found(ScreenEffect::Main(), *this, "a screen effect on the main camera to clear"))
+        effect->ResetAttribute("_Alpha", 0);
 
     FlowSequence().Wait(TITLE_REVEAL_SECONDS).Call([this] {
         m_IsTransitioning = false;

@@ -38,7 +38,8 @@ void LevelStart::InitInGame() {
     m_SecretRoomsEntered.clear();
     // A pan that ended after the death has named a room again; starting in that one would block every room change.
     m_LastLevelObject = nullptr;
-    if (!m_Camera) m_Camera = Camera::Main()->Owner().Parent();
+    const Camera* camera = m_Camera ? nullptr : Found(Camera::Main(), *this, "a main camera in its rig");
+    if (camera) m_Camera = camera->Owner().Parent();
 
     ChooseStartRoom();
     FadeSceneIn();
@@ -83,8 +84,8 @@ void LevelStart::ActivateStartGroups() {
 
 void LevelStart::FadeSceneIn() {
     FlowSequence().Unscaled().Wait(REVEAL_DELAY_SECONDS).Call([this] {
-        if (Found(ScreenEffect::Main(), *this, "a screen effect on the main camera to brighten"))
-            ScreenEffect::Main()->SlideAttribute("_Alpha", 0, 1, BRIGHTEN_SECONDS, true);
+        if (ScreenEffect* effect = Found(ScreenEffect::Main(), *this, "a screen effect on the main camera to brighten"))
+            effect->SlideAttribute("_Alpha", 0, 1, BRIGHTEN_SECONDS, true);
         Messenger<>::Broadcast("TransitionOUT");
     });
 }

@@ -6,6 +6,7 @@
 #include "engine/base/log.h"
 #include "engine/data/data_files.h"
 #include "engine/scene/component_type.h"
+#include "engine/scene/missing.h"
 #include "levels/rooms/level.h"
 #include "levels/rooms/level_group.h"
 
@@ -145,7 +146,7 @@ void MapImporter::ActivateGroup(Object* group, bool active) {
 void MapImporter::DeactivateLevelBasedCullingObjectsInGroup(const std::string& groupId) {
     if (!GetGroup(groupId)) return;
     for (const auto& [name, room] : m_LevelDict)
-        if (room) room->Get<Level>()->ActivateLevelBasedCullingObjects(false);
+        if (room) MadeWith<Level>(*room).ActivateLevelBasedCullingObjects(false);
 }
 
 }  // namespace skarvel

@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "engine/data/data_files.h"
 #include "engine/render/graphics.h"
+#include "engine/scene/missing.h"
 #include "levels/flow/level_start.h"
 #include "levels/import/level_file.h"
 #include "levels/import/map_importer.h"
@@ -34,7 +35,7 @@ void MapImporter::LoadGroup(const GroupRecord& group, bool active) {
     m_LevelDict.clear();
     LevelStart::Instance()->m_GemsLeftPerGroup.clear();
     LoadRoomsOf(group);
-    if (Object* built = GetGroup(group.m_GroupID)) built->Get<LevelGroup>()->Outline(*this);
+    if (Object* built = GetGroup(group.m_GroupID)) MadeWith<LevelGroup>(*built).Outline(*this);
     if (!active) ActivateGroup(group.m_GroupID, false);
 }
 

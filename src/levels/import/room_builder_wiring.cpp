@@ -24,7 +24,7 @@ void RoomBuilder::Add(const LevelFile::Connection& connection) {
 
 void RoomBuilder::KeepCameraStillFor(Cell switchCell) const {
     const Object* tile = ReferenceTileAt(switchCell);
-    if (tile && tile->Get<EnvSwitch>()) tile->Get<EnvSwitch>()->m_NoLookConnections = true;
+    if (EnvSwitch* lever = tile ? tile->Get<EnvSwitch>().Get() : nullptr) lever->m_NoLookConnections = true;
 }
 
 void RoomBuilder::EnterPadInGroup(const Object& tile) {

@@ -10,7 +10,8 @@
 namespace skarvel {
 
 void OnPath::Describe(Schema<OnPath>& schema) {
-    schema.Field("m_Speed", &OnPath::m_Speed)
+    schema.Needs<TileData>()
+        .Field("m_Speed", &OnPath::m_Speed)
         .Field("m_StartOnAwake", &OnPath::m_StartOnAwake)
         .Field("m_ToggleFromConnection", &OnPath::m_ToggleFromConnection)
         .Field("m_Loop", &OnPath::m_Loop)
@@ -85,7 +86,7 @@ void OnPath::OnEnable() {
 
 void OnPath::OnFirstFrame() {
     if (path) return;
-    const TileData& tile = *Get<TileData>();
+    const TileData& tile = Part<TileData>();
     Log::Error("The follower at {},{} of room {} has no path", tile.m_TileX, tile.m_TileY, tile.RoomName());
 }
 
