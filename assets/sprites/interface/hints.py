@@ -157,7 +157,7 @@ def draw_controls(canvas, touch, going=0, pressed=False, hand=None):
     if touch:
         draw_phone(canvas, pressed)
         if going:
-            canvas.grid((PHONE_X - 9 if going < 0 else PHONE_X + 9, -5), LEFT_ARROW if going < 0 else RIGHT_ARROW)
+            canvas.grid((PHONE_X - 12 if going < 0 else PHONE_X + 12, -1), LEFT_ARROW if going < 0 else RIGHT_ARROW)
         if hand is not None:
             draw_hand(canvas, hand, pressed)
     else:
