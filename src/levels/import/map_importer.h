@@ -112,6 +112,7 @@ private:
     bool m_WorldLoaded = false;
     TileCatalogue m_TileDataAsset;
     std::vector<TileCategory> m_TileList;
+    NameMap<Template> m_TileIndex;  ///< Each symbol's template from the first category that has it.
     std::vector<AUTO_TILE_GROUP> m_AutoTileGroups;
     NameMap<AutoTile> m_AutoTiles;
     Template m_AutoStampPrefab;

@@ -55,21 +55,23 @@ void EnlistInRoom(Object& tile, Level& room) {
 void MapImporter::ProcessTileData() {
     Log::Info("<color=cyan>PROCESSING TILE DATA..</color>");
     m_TileList.clear();
+    m_TileIndex.clear();
     for (const auto& [categoryId, templates] : m_TileDataAsset.m_TileCatalogue) {
         TileCategory& category = m_TileList.emplace_back(categoryId);
         for (Template tile : templates) {
-            if (tile)
-                category.m_Tiles.Add(tile.Name(), tile);
-            else
+            if (!tile) {
                 Log::Error("<color=red>MISSING GAME OBJECT IN TILE CATALOGUE: </color>{}", categoryId);
+                continue;
+            }
+            category.m_Tiles.Add(tile.Name(), tile);
+            m_TileIndex.try_emplace(tile.Name(), tile);
         }
     }
 }
 
 Template MapImporter::GetTilePrefab(const std::string& symbol) const {
-    for (const TileCategory& category : m_TileList)
-        if (const Template* tile = category.m_Tiles.TryGetValue(symbol)) return *tile;
-    return {};
+    const auto entry = m_TileIndex.find(symbol);
+    return entry == m_TileIndex.end() ? Template() : entry->second;
 }
 
 Template MapImporter::ChooseTemplate(const std::string& symbol, const Object& parent, const Level* room) const {

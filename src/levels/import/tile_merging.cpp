@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/log.h"
 #include "engine/physics/collider.h"
@@ -56,13 +57,35 @@ void Join(TileData& anchor, TileData& tile, Along along) {
     RemoveFrom<BoxCollider>(tile);
 }
 
-void MergeLine(const CellTable& tiles, Cell first, int cellCount, Along along) {
+/// The tiles of a table's bounding box, row by row, with null for an empty cell: a walk over every cell of the box
+/// then costs no search.
+class TileGrid {
+public:
+    TileGrid(const CellTable& tiles, Cell min, Cell max)
+        : m_Min(min),
+          m_Columns(max.column - min.column + 1),
+          m_Cells(std::size_t(m_Columns) * (max.row - min.row + 1)) {
+        for (const auto& [cell, tile] : tiles) m_Cells[Index(cell)] = tile.Get();
+    }
+
+    TileData* At(Cell cell) const { return m_Cells[Index(cell)]; }
+
+private:
+    std::size_t Index(Cell cell) const {
+        return std::size_t(cell.row - m_Min.row) * m_Columns + (cell.column - m_Min.column);
+    }
+
+    Cell m_Min;
+    int m_Columns;
+    std::vector<TileData*> m_Cells;
+};
+
+void MergeLine(const TileGrid& tiles, Cell first, int cellCount, Along along) {
     const Cell step = along == Along::ROW ? Cell{1, 0} : Cell{0, 1};
     TileData* anchor = nullptr;
     int gap = 0;
     for (Cell cell = first; cellCount-- > 0; cell = cell + step) {
-        const auto entry = tiles.find(cell);
-        TileData* tile = entry == tiles.end() ? nullptr : entry->second.Get();
+        TileData* tile = tiles.At(cell);
         if (!tile) {
             if (gap == 0) anchor = nullptr;
         } else if (tile->merged || tile->m_Merge == Merge::NONE) {
@@ -93,10 +116,11 @@ void RefuseMergeWithoutParts(TileData& tile) {
 
 void MergeTiles(const CellTable& tiles, Cell min, Cell max) {
     if (tiles.size() < 2) return;
+    const TileGrid grid(tiles, min, max);
     for (int row = min.row; row <= max.row; ++row)
-        MergeLine(tiles, {min.column, row}, max.column - min.column + 1, Along::ROW);
+        MergeLine(grid, {min.column, row}, max.column - min.column + 1, Along::ROW);
     for (int column = min.column; column <= max.column; ++column)
-        MergeLine(tiles, {column, min.row}, max.row - min.row + 1, Along::COLUMN);
+        MergeLine(grid, {column, min.row}, max.row - min.row + 1, Along::COLUMN);
 }
 
 }  // namespace skarvel

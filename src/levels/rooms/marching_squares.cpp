@@ -72,7 +72,7 @@ std::vector<Cell> MarchingSquares::WalkPerimeter() {
 
 std::vector<Cell> MarchingSquares::PixelOutline() {
     std::vector<Cell> outline;
-    std::set<Cell> seen;
+    std::unordered_set<Cell, CellHash> seen;
     for (Cell corner : WalkPerimeter())
         for (Cell offset : SURROUND)
             if (const Cell cell = corner + offset; !IsPixelSolid(cell) && seen.insert(cell).second)

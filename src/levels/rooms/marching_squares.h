@@ -1,7 +1,7 @@
 #pragma once
 
 #include <limits>
-#include <set>
+#include <unordered_set>
 #include <vector>
 
 #include "levels/rooms/cell.h"
@@ -26,7 +26,7 @@ public:
     bool finished = false;
 
 private:
-    std::set<Cell> tiles;
+    std::unordered_set<Cell, CellHash> tiles;
     Cell topLeft{std::numeric_limits<int>::max(), std::numeric_limits<int>::max()};
     Dir prev = Dir::None;
     Dir next = Dir::None;
