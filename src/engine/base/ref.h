@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "engine/base/pooled.h"
+
 namespace skarvel {
 
 /// Base of whatever a `Ref` may point at.
@@ -12,6 +14,10 @@ public:
     Tracked(const Tracked&) = delete;
     Tracked& operator=(const Tracked&) = delete;
     virtual ~Tracked();
+
+    // Objects and components come and go by the thousand as rooms are built and torn down.
+    static void* operator new(std::size_t bytes) { return TakePooled(bytes); }
+    static void operator delete(void* memory, std::size_t bytes) noexcept { GivePooled(memory, bytes); }
 
     /// True between destruction and the end of that frame, when the memory is freed.
     bool IsDestroyed() const { return *m_Generation != m_Birth; }
