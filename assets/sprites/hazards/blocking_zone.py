@@ -1,25 +1,15 @@
 """The haze in which no bomb can be laid: a still mist that thins out where the zone ends, wisps that drift through
-it, and the sign that says what it means."""
+it, and a bomb that it has put out, which says what it means."""
+import math
+
 import numpy as np
 
-from sprites.kit import Canvas, bayer, from_grid, noise
-from sprites.palette import CORAL, PLUM, faded
+from sprites.kit import Canvas, bayer, noise
+from sprites.palette import EARTH, PLUM, STONE, faded
 
+from ..bombs.bomb import CENTER, COLD, COLLAR_DEGREES, draw_ball
 from ..scenery.stamps import as_stamp
 
-SIGN = """
-.......4..c.
-......4..cc.
-...33333cc..
-..33333cc3..
-.33433cc333.
-.3343cc3333.
-.333cc33333.
-.33cc333333.
-..cc333333..
-.cc.33333...
-.c..........
-"""
 CELL = 16
 # How far the mist reaches past the zone's edge, in pixels. It is at half strength on the edge itself.
 BLEED = 5
@@ -81,6 +71,31 @@ def wisp(size):
     return canvas
 
 
+def doused_bomb():
+    """A bomb that hangs in the haze gone cold: its wet cord droops and smokes instead of spitting, and the mist
+    gathers round its foot."""
+    scale = 0.85
+    canvas = Canvas(28, 34, (14, 24))
+    cord = [(0, -18), (1.5, -20), (3.5, -20), (5, -18.5)]
+    with canvas.posed(scale=scale):
+        with canvas.posed(turn=COLLAR_DEGREES, about=CENTER):
+            canvas.box((-2.6, -17.6), (5.2, 4), STONE, bevel=1.2, light=0.1)
+            canvas.line(cord, EARTH[2], behind=True)
+        draw_ball(canvas, COLD)
+        canvas.outline()
+    turn = math.radians(COLLAR_DEGREES)
+    offset = np.subtract(cord[-1], CENTER)
+    ember = scale * (np.array([offset[0] * math.cos(turn) - offset[1] * math.sin(turn),
+                               offset[0] * math.sin(turn) + offset[1] * math.cos(turn)]) + CENTER)
+    for index, (x, y, radius) in enumerate(((1, -1.5, 1), (2, -4, 1.3), (1.5, -7, 1.5), (3, -9.5, 1.2))):
+        tone = faded(STONE[3] if index < 2 else PLUM[3], 0.8 - 0.15 * index)
+        canvas.ellipse(ember + (x, y), radius, tone, behind=True)
+    foot = (canvas.y > -3) & (canvas.y < 6) & (np.abs(canvas.x) < 10 - canvas.y)
+    canvas.fill(foot & (bayer(canvas.shape) < 0.6 - 0.08 * canvas.y), faded(PLUM[2], 0.55), behind=True)
+    canvas.fill(foot & (canvas.y > -1) & (bayer(canvas.shape) < 0.22), faded(PLUM[2], 0.7))
+    return canvas
+
+
 def sprites():
     for neighbours in range(16):
         for corners in corner_sets(neighbours):
@@ -89,4 +104,4 @@ def sprites():
                     yield (f"hazards/blocking_zone/mist_{neighbours}_{corners}_{column}{row}",
                            mist(neighbours, corners, column, row))
     yield "hazards/blocking_zone/wisp", [wisp(size) for size in (6, 8, 10)]
-    yield "hazards/blocking_zone/sign", from_grid(SIGN, PLUM, {"3": PLUM[0], "c": CORAL[3]}).outline(PLUM[4])
+    yield "hazards/blocking_zone/sign", doused_bomb()
