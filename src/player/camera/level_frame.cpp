@@ -90,6 +90,11 @@ void LevelFrame::UpdateBlackout() {
     blackOut->Owner().SetDepth(BLACK_OUT_DEPTH);
 }
 
+std::optional<Rect> LevelFrame::FramedRoom() const {
+    if (hiding || !level) return std::nullopt;
+    return innerBounds;
+}
+
 void LevelFrame::Fade(float fadeTarget, float seconds) {
     blackOut->SetEnabled(true);
     if (fading) Tweens::Kill(TWEEN_ID);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/ui/image.h"
 
 namespace skarvel {
@@ -26,6 +28,8 @@ public:
     void FadeOut();
     void FadeIn() { Fade(0, FADE_SPEED); }
     void UpdateBlackout();
+    /// The bounds of the room being framed, while the frame shows.
+    std::optional<Rect> FramedRoom() const;
 
     bool centerTracking = false;  ///< The black-out follows the camera.
 

@@ -5,6 +5,7 @@
 #include "engine/scene/schema.h"
 #include "engine/tween/tweens.h"
 #include "player/camera/follow_cam.h"
+#include "player/camera/level_frame.h"
 
 namespace skarvel {
 namespace {
@@ -50,13 +51,29 @@ void Shake::OnEnable() {
 }
 
 void Shake::OnLateFrame() {
-    if (m_UseBounds) {
-        const Vec2 offset = Owner().LocalPosition() - m_OriginPos;
-        const Vec2 allowed{Clamp(offset.x, -m_MaxDistance.x, m_MaxDistance.x),
-                           Clamp(offset.y, -m_MaxDistance.y, m_MaxDistance.y)};
-        if (allowed != offset) Owner().SetLocalPosition(m_OriginPos + allowed);
-    }
+    const Vec2 offset = Owner().LocalPosition() - m_OriginPos;
+    Vec2 allowed = m_Shaking ? KeptInRoom(offset) : offset;
+    if (m_UseBounds)
+        allowed = {Clamp(allowed.x, -m_MaxDistance.x, m_MaxDistance.x),
+                   Clamp(allowed.y, -m_MaxDistance.y, m_MaxDistance.y)};
+    if (allowed != offset) Owner().SetLocalPosition(m_OriginPos + allowed);
     if (!m_Shaking && Owner().Rotation() != 0) Owner().SetRotation(0);
+}
+
+// Past the room's edge lies the frame's black border, which a shake would flash into view.
+Vec2 Shake::KeptInRoom(Vec2 offset) const {
+    const Ref<LevelFrame> frame = LevelFrame::Instance();
+    const std::optional<Rect> room = frame ? frame->FramedRoom() : std::nullopt;
+    const Ref<Camera> camera = Get<Camera>();
+    if (!room || !camera) return offset;
+    const Rect atRest = Rect::Around(camera->Position() - offset, camera->ViewSize());
+    const auto keep = [](float shift, float low, float high, float roomLow, float roomHigh) {
+        if (low >= roomLow) shift = std::max(shift, roomLow - low);
+        if (high <= roomHigh) shift = std::min(shift, roomHigh - high);
+        return shift;
+    };
+    return {keep(offset.x, atRest.min.x, atRest.max.x, room->min.x, room->max.x),
+            keep(offset.y, atRest.min.y, atRest.max.y, room->min.y, room->max.y)};
 }
 
 void Shake::StandardShake() {

@@ -30,6 +30,8 @@ private:
     void OnLateFrame() override;
 
     void UseDefaults(float& seconds, float& volume, int& vibrato) const;
+    /// The shaken offset, less what would take the view past an edge of its room that it had not passed at rest.
+    Vec2 KeptInRoom(Vec2 offset) const;
     void FinishPositionShake(bool snapBack);
 
     float m_ShakeDuration = 0;

@@ -6,6 +6,7 @@
 #include "levels/flow/level_start.h"
 #include "objects/inventory/inventory.h"
 #include "player/camera/level_frame.h"
+#include "player/camera/shake.h"
 #include "player/player.h"
 #include "support/flat_room.h"
 #include "support/game_test.h"
@@ -65,6 +66,21 @@ TEST_F(FollowCamTest, KeepsToTheRoomsSidesAndTopButMaySinkBelowIt) {
     Screen::SetResolution({1440, 639}, false);
     PutHero({20, -20}, 3);
     ExpectCameraAt({220, -106.5f});
+}
+
+TEST_F(FollowCamTest, AShakeInTheRoomsCornerNeverShowsWhatLiesBeyondIt) {
+    PutHero({20, -20}, 3);
+    const Rect room{m_Corner - Vec2{0, 320}, m_Corner + Vec2{640, 0}};
+    Shake::Main()->ShakePosition(0.5f, 15, 50, true, true);
+    float farthest = 0;
+    for (int frame = 0; frame < 25; ++frame) {
+        RunFrames();
+        const Rect view = Camera::Main()->ViewBounds();
+        EXPECT_GE(view.min.x, room.min.x - 0.01f) << frame;
+        EXPECT_LE(view.max.y, room.max.y + 0.01f) << frame;
+        farthest = std::max(farthest, Shake::Main()->Owner().LocalPosition().Length());
+    }
+    EXPECT_GT(farthest, 2) << "the shake may still go right and down";
 }
 
 TEST_F(FollowCamTest, KnowsWhatIsOnScreenAndInTheRoom) {
