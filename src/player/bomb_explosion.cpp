@@ -88,8 +88,9 @@ void Bomb::CountExplosion() {
 void Bomb::SpawnExplosion(bool aboveObjects) const {
     Object& effect = SimplePool::Spawn(m_ExplodeEffect, Position());
     // A pooled effect may still be in front from its last use.
-    const SortingLayer usualLayer = m_ExplodeEffect.Prototype().GetAtOrBelow<SpriteRenderer>()->sortingLayer;
-    effect.GetAtOrBelow<SpriteRenderer>()->sortingLayer = aboveObjects ? SortingLayer(sorting::EFFECTS) : usualLayer;
+    const SpriteRenderer* usual = m_ExplodeEffect.Prototype().GetAtOrBelow<SpriteRenderer>();
+    SpriteRenderer* picture = Found(effect.GetAtOrBelow<SpriteRenderer>(), *this, "a picture in its explosion");
+    if (usual && picture) picture->sortingLayer = aboveObjects ? SortingLayer(sorting::EFFECTS) : usual->sortingLayer;
     if (const Ref<Object> warning = effect.FindChild("Warning")) {
         warning->SetActive(m_TriggeredByEnemy);
         if (m_TriggeredByEnemy) {
@@ -133,7 +134,8 @@ void Bomb::Touch(Collider& other) {
         ExplodeAgainst(other);
     } else if (other.GetLayer() == layers::MID_BOSS_EYE) {
         Explode(true);
-        other.Owner().GetAtOrAbove<Midboss>()->HitByBomb();
+        if (Midboss* boss = Found(other.Owner().GetAtOrAbove<Midboss>(), *this, "the boss whose eye it hits"))
+            boss->HitByBomb();
     }
 }
 

@@ -22,7 +22,8 @@ struct Whereabouts {
 }  // namespace
 
 void Player::Describe(Schema<Player>& schema) {
-    schema.Needs<Collider>()
+    schema.Needs<BoxCollider>()
+        .NeedsChild<SpriteRenderer>("sprite")
         .Field("m_MoveSpeed", &Player::m_MoveSpeed)
         .Field("m_MaxFallSpeed", &Player::m_MaxFallSpeed)
         .Field("m_GroundMask", &Player::m_GroundMask)

@@ -11,6 +11,7 @@
 #include "engine/base/log.h"
 #include "engine/physics/physics.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/missing.h"
 #include "engine/tween/tweens.h"
 #include "levels/flow/level_start.h"
 #include "player/bomb.h"
@@ -82,7 +83,7 @@ void Player::LayBomb() {
 // A shoulder that would end up inside a corner slips past it. Left to the solver, it would be pressed into the bomb.
 std::optional<Vec2> Player::FindRise() const {
     if (Physics::CastRay(Position(), Vec2::UP, HEAD_ROOM, m_CeilingMask)) return std::nullopt;
-    const Rect body = Part<Collider>().Bounds();
+    const Rect body = Part<BoxCollider>().Bounds();
     const auto obstacleAfter = [&](Vec2 move) {
         return FirstSolidIn({body.min + move, body.max + move}, m_CeilingMask);
     };
@@ -151,8 +152,10 @@ void Player::PushBombEffect(Vec2 position) {
     const Ref<Object> puff = m_PushedEffect->BasicSpawnWithReturn();
     if (!puff) return;
     puff->SetPosition(position);
-    puff->GetAtOrBelow<SpriteRenderer>()->flipX = m_MainSprite->flipX;
-    puff->GetAtOrBelow<Animator>()->Play(PUSH_EFFECT_ANIM, 0);
+    if (SpriteRenderer* picture = Found(puff->GetAtOrBelow<SpriteRenderer>(), *this, "a picture in its push puff"))
+        picture->flipX = m_MainSprite->flipX;
+    if (Animator* play = Found(puff->GetAtOrBelow<Animator>(), *this, "an animator in its push puff"))
+        play->Play(PUSH_EFFECT_ANIM, 0);
 }
 
 void Player::ImpactPause() {

@@ -75,8 +75,9 @@ void Player::Stomp() {
 void Player::StompBossEffect() {
     if (m_stompMidBossTimer < STEPS_BETWEEN_STOMP_EFFECTS) return;
     m_stompMidBossTimer = 0;
-    if (const Ref<Object> smack = m_StompMidBossEffect->BasicSpawnWithReturn())
-        smack->GetAtOrBelow<Animator>()->Play(SMALL_SMACK_CENTERED_ANIM, 0);
+    const Ref<Object> smack = m_StompMidBossEffect->BasicSpawnWithReturn();
+    Animator* play = smack ? Found(smack->GetAtOrBelow<Animator>(), *this, "an animator in its stomp smack") : nullptr;
+    if (play) play->Play(SMALL_SMACK_CENTERED_ANIM, 0);
 }
 
 void Player::ExplodeResponse(Vec2 origin) {

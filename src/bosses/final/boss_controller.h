@@ -26,6 +26,10 @@ class SpriteRenderer;
 /// `boss_controller.cpp` runs the phases; its siblings are named after the part of the fight that they hold.
 class BossController : public Component {
 public:
+    // The parts that those who watch the fight read.
+    static constexpr std::string_view HEAD = "neck/head";
+    static constexpr std::string_view VENTS = "vents";
+
     enum class EPHASE { OFF, CUTSCENE, IDLE, FIRING, STUNNED };
     using Attack = void (BossController::*)();
 

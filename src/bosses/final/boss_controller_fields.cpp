@@ -16,7 +16,9 @@ void BossController::BodySegment::Describe(Schema<BodySegment>& schema) {
 }
 
 void BossController::Describe(Schema<BossController>& schema) {
-    schema.Field("m_Lives", &BossController::m_Lives)
+    schema.NeedsChild<BossHead>(HEAD)
+        .NeedsChild<Animator>(VENTS)
+        .Field("m_Lives", &BossController::m_Lives)
         .Field("m_Head", &BossController::m_Head)
         .Field("m_Segments", &BossController::m_Segments)
         .Field("m_Wings", &BossController::m_Wings)

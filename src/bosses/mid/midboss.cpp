@@ -51,6 +51,7 @@ void SilenceFight() {
 
 void Midboss::Describe(Schema<Midboss>& schema) {
     schema.Needs<TileData>()
+        .Needs<Body>()
         .NeedsChild<SpriteRenderer>("sprite")
         .Field("m_SpriteObject", &Midboss::m_SpriteObject)
         .Field("m_Anim", &Midboss::m_Anim)

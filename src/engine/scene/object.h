@@ -95,6 +95,13 @@ public:
         return nullptr;
     }
 
+    /// On the descendant at `path`, or null when either is missing.
+    template <class T>
+    Ref<T> GetAt(std::string_view path) const {
+        const Ref<Object> place = FindChild(path);
+        return place ? place->Get<T>() : nullptr;
+    }
+
     /// On this object or the nearest ancestor that has one.
     template <class T>
     Ref<T> GetAtOrAbove() const {

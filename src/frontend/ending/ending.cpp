@@ -32,12 +32,14 @@ void GoToCredits() {
 }  // namespace
 
 void Ending::Describe(Schema<Ending>& schema) {
-    schema.Field("m_MainMenuTransitionTime", &Ending::m_MainMenuTransitionTime).Field("m_Clip", &Ending::m_Clip);
+    schema.Needs<ScreenEffect>()
+        .Field("m_MainMenuTransitionTime", &Ending::m_MainMenuTransitionTime)
+        .Field("m_Clip", &Ending::m_Clip);
 }
 
 void Ending::OnCreate() {
     AwardAchievements();
-    Get<ScreenEffect>()->SlideAttributeTo0(REVEAL_SECONDS);
+    Part<ScreenEffect>().SlideAttributeTo0(REVEAL_SECONDS);
     SoundManager::Instance()->CancelSoundFade();
     NewSequence()
         .CallAt(MUSIC_START_SECONDS, [] { RequestSound(sounds::ENDING); })

@@ -5,6 +5,7 @@
 #include "core/sound/sounds.h"
 #include "engine/base/log.h"
 #include "engine/input/input.h"
+#include "engine/scene/missing.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/image.h"
 #include "frontend/level_select/image_num.h"
@@ -139,8 +140,13 @@ void LevelSelect::GotoLevel() {
     LevelStart::Instance()->JumpToLevel(level.m_GroupName, level.m_WorldName);
 }
 
+Image* LevelSelect::PictureOf(const Object& pip) const {
+    return Found(pip.Get<Image>(), *this, "a picture on each pip");
+}
+
 void LevelSelect::ShowLevelPips(bool show) {
-    for (const Object* pip : m_Pips) pip->Get<Image>()->SetEnabled(show);
+    for (const Object* pip : m_Pips)
+        if (Image* picture = PictureOf(*pip)) picture->SetEnabled(show);
 }
 
 }  // namespace skarvel

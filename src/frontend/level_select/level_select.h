@@ -38,6 +38,8 @@ public:
 
 private:
     void OnCreate() override { Setup(); }
+    /// A pip comes from a template, which may lack its picture.
+    Image* PictureOf(const Object& pip) const;
     void OnEnable() override;
     void OnDisable() override { m_LevelSelectActive = false; }
     void OnFrame() override;

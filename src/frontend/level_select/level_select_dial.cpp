@@ -3,6 +3,7 @@
 #include "core/sound/sound_request.h"
 #include "core/sound/sounds.h"
 #include "engine/anim/animator.h"
+#include "engine/scene/missing.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
 #include "frontend/level_select/image_num.h"
@@ -28,8 +29,9 @@ void LevelSelect::UpdateDial() {
         pip.SetActive(group < GroupCount());
         if (group >= GroupCount()) continue;
         pip.SetLocalPosition(Vec2{m_DialSize, 0}.Rotated(m_DialArc / m_Pipcount * index - turn));
-        pip.Get<Image>()->sprite = PipSprite(group);
-        pip.Get<Animator>()->SetEnabled(group == m_ActiveLevel);
+        if (Image* picture = PictureOf(pip)) picture->sprite = PipSprite(group);
+        if (Animator* glow = Found(pip.Get<Animator>(), *this, "an animator on each pip"))
+            glow->SetEnabled(group == m_ActiveLevel);
         if (group != m_ActiveLevel) pip.SetLocalScale(Vec2::ONE);
     }
 }

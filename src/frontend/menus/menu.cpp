@@ -7,6 +7,7 @@
 #include "core/sound/sound_request.h"
 #include "core/sound/sounds.h"
 #include "engine/render/camera.h"
+#include "engine/scene/missing.h"
 #include "engine/scene/schema.h"
 #include "engine/tween/tweens.h"
 #include "frontend/menus/menu_option.h"
@@ -64,7 +65,9 @@ void Menu::Enter() {
 
 void Menu::BringIntoView() {
     if (!m_MoveCam) return m_MoveableParent->SetLocalPosition(-m_CameraLocation);
-    Object& camera = Camera::Main()->Owner();
+    Camera* view = Found(Camera::Main(), *this, "a main camera to move");
+    if (!view) return;
+    Object& camera = view->Owner();
     if (!m_Tween) return camera.SetPosition(m_CameraLocation);
     m_CameraMove =
         Animate(camera).Move(m_CameraLocation, CAMERA_MOVE_SECONDS).Easing(Ease::OUT_CUBIC).OnComplete([this] {

@@ -26,18 +26,18 @@ void Select(Menu& menu, int index) {
 }  // namespace
 
 void MenuInput::Describe(Schema<MenuInput>& schema) {
-    schema.Field("m_BackEvent", &MenuInput::m_BackEvent).Method("GoBack", &MenuInput::GoBack);
+    schema.Needs<Menu>().Field("m_BackEvent", &MenuInput::m_BackEvent).Method("GoBack", &MenuInput::GoBack);
 }
 
 void MenuInput::GoBack() {
-    Menu& menu = *Get<Menu>();
+    Menu& menu = Part<Menu>();
     if (!menu.m_ControlActive) return;
     menu.MenuNavBackSound();
     Messenger<>::Announce(m_BackEvent);
 }
 
 void MenuInput::OnFrame() {
-    Menu& menu = *Get<Menu>();
+    Menu& menu = Part<Menu>();
     if (menu.m_ControlActive) FollowPointer(menu);
     // A click may have left the page.
     if (menu.m_ControlActive)

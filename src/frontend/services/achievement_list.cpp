@@ -4,6 +4,7 @@
 
 #include "core/achievements/achievements.h"
 #include "engine/platform/phone/phone.h"
+#include "engine/scene/missing.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/image.h"
 #include "frontend/localisation/localised_text.h"
@@ -24,14 +25,23 @@ void AchievementList::OnCreate() {
     for (const std::string& id : m_Ids) {
         Object& row = m_RowPrefab.Instantiate(&Owner());
         const std::string key = "feat_" + LowerCase(id);
-        row.FindChild("name")->Get<LocalisedText>()->SetToKey(key);
-        row.FindChild("hint")->Get<LocalisedText>()->SetToKey(key + "_hint");
-        row.Get<Image>()->sprite = m_NotWon;
+        Label(row, "name", key);
+        Label(row, "hint", key + "_hint");
+        ShowMedal(row, false);
         m_Rows.push_back(&row);
     }
     Phone::Current().social->achievementsScreen = [list = Ref(this)](const auto& records) {
         if (list) list->Show(records);
     };
+}
+
+void AchievementList::Label(const Object& row, std::string_view line, const std::string& key) const {
+    const std::string what = fmt::format("a text '{}' in its row", line);
+    if (LocalisedText* text = Found(row.GetAt<LocalisedText>(line), *this, what)) text->SetToKey(key);
+}
+
+void AchievementList::ShowMedal(const Object& row, bool won) const {
+    if (Image* medal = Found(row.Get<Image>(), *this, "a medal on its row")) medal->sprite = won ? m_Won : m_NotWon;
 }
 
 void AchievementList::Refresh() {
@@ -42,7 +52,7 @@ void AchievementList::Show(const std::vector<AchievementRecord>& records) {
     for (std::size_t index = 0; index < m_Ids.size(); ++index) {
         const auto record =
             std::ranges::find(records, Achievements::googleIds().at(m_Ids[index]), &AchievementRecord::id);
-        m_Rows[index]->Get<Image>()->sprite = record != records.end() && record->completed ? m_Won : m_NotWon;
+        ShowMedal(*m_Rows[index], record != records.end() && record->completed);
     }
     m_OnSignedIn.Invoke();
 }

@@ -26,6 +26,9 @@ private:
     void OnEnable() override { Refresh(); }
 
     void Show(const std::vector<AchievementRecord>& records);
+    // A row comes from a template that may lack a part: that part is left out, and logged.
+    void Label(const Object& row, std::string_view line, const std::string& key) const;
+    void ShowMedal(const Object& row, bool won) const;
 
     std::vector<std::string> m_Ids;
     Template m_RowPrefab;  ///< An image for the medal, with the children "name" and "hint".

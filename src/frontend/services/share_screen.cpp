@@ -6,6 +6,7 @@
 #include "engine/platform/phone/phone.h"
 #include "engine/platform/save_folder.h"
 #include "engine/render/camera.h"
+#include "engine/scene/missing.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/button.h"
 
@@ -25,7 +26,8 @@ std::string PictureName() {
 }  // namespace
 
 void ShareScreen::Describe(Schema<ShareScreen>& schema) {
-    schema.Field("compositionOverlay", &ShareScreen::compositionOverlay)
+    schema.Needs<Camera>()
+        .Field("compositionOverlay", &ShareScreen::compositionOverlay)
         .Field("preview", &ShareScreen::preview)
         .Field("final", &ShareScreen::final)
         .Field("targetRatio", &ShareScreen::targetRatio)
@@ -44,12 +46,12 @@ Ref<ShareScreen> ShareScreen::Instance() {
 
 void ShareScreen::OnCreate() {
     PerRun<Newest>().instance = this;
-    previewOrtho = Get<Camera>()->halfHeight;
-    previewAspect = Get<Camera>()->fixedAspect;
+    previewOrtho = Part<Camera>().halfHeight;
+    previewAspect = Part<Camera>().fixedAspect;
 }
 
 void ShareScreen::EnableButton() {
-    Get<Button>()->SetEnabled(true);
+    if (Button* button = Found(Get<Button>(), *this, "a button to enable")) button->SetEnabled(true);
 }
 
 void ShareScreen::RenderLast() {
@@ -59,8 +61,8 @@ void ShareScreen::RenderLast() {
 Routine ShareScreen::RenderPreview() {
     co_await EndOfFrame();
     RenderInto(preview);
-    previewOrtho = Get<Camera>()->halfHeight;
-    previewAspect = Get<Camera>()->Aspect();
+    previewOrtho = Part<Camera>().halfHeight;
+    previewAspect = Part<Camera>().Aspect();
 }
 
 void ShareScreen::ShareScreenshot(const std::string& message) {
@@ -84,7 +86,7 @@ Routine ShareScreen::Share(std::string message) {
 }
 
 Picture ShareScreen::GrabScreen() {
-    Camera& camera = *Get<Camera>();
+    Camera& camera = Part<Camera>();
     camera.fixedAspect = targetRatio.x / targetRatio.y;
     camera.halfHeight = GetTargetSize();
     RenderInto(final);
@@ -97,13 +99,14 @@ float ShareScreen::GetTargetSize() const {
 }
 
 void ShareScreen::RestorePreviewCam() {
-    Get<Camera>()->halfHeight = previewOrtho;
-    Get<Camera>()->fixedAspect = previewAspect;
+    Part<Camera>().halfHeight = previewOrtho;
+    Part<Camera>().fixedAspect = previewAspect;
 }
 
 void ShareScreen::RenderInto(RenderTexture target) {
-    Camera& camera = *Get<Camera>();
-    camera.background = Camera::Main()->background;
+    Camera& camera = Part<Camera>();
+    if (const Camera* main = Found(Camera::Main(), *this, "a main camera to match"))
+        camera.background = main->background;
     camera.target = std::move(target);
     camera.Render();
 }

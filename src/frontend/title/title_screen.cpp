@@ -7,6 +7,7 @@
 #include "core/sound/sound_request.h"
 #include "core/sound/sounds.h"
 #include "engine/input/input.h"
+#include "engine/scene/missing.h"
 #include "engine/scene/schema.h"
 #include "engine/tween/tweens.h"
 #include "frontend/services/qzsdk_proxy.h"
@@ -50,6 +51,10 @@ void TitleScreen::Describe(Schema<TitleScreen>& schema) {
         .Method("StartMenu", &TitleScreen::StartMenu)
         .Method("SelectPointedButton", &TitleScreen::SelectPointedButton)
         .Method("PressPointedButton", &TitleScreen::PressPointedButton);
+}
+
+SendMessage* TitleScreen::MessageOf(const Object& button) const {
+    return Found(button.Get<SendMessage>(), *this, fmt::format("a message on the button {}", button.Name()));
 }
 
 void TitleScreen::OnCreate() {
@@ -103,7 +108,8 @@ void TitleScreen::StartingTitle() {
         RestartTopScreen();
     else
         ReturnToMainMenu();
-    for (const Ref<Object>& button : m_Buttons) button->Get<SendMessage>()->SetHasFired(false);
+    for (const Ref<Object>& button : m_Buttons)
+        if (SendMessage* message = MessageOf(*button)) message->SetHasFired(false);
 }
 
 void TitleScreen::RestartTopScreen() {

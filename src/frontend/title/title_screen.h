@@ -8,6 +8,8 @@
 
 namespace skarvel {
 
+class SendMessage;
+
 /// The title's two screens: the logo at the top, and the main menu that the camera pans down to at the first press.
 class TitleScreen : public Component {
 public:
@@ -26,6 +28,8 @@ public:
 
 private:
     void OnCreate() override;
+    /// What a button sends when it is pressed, which data may have left off.
+    SendMessage* MessageOf(const Object& button) const;
     void OnEnable() override;
     void OnFirstFrame() override;
     void OnFrame() override;

@@ -46,7 +46,7 @@ void TitleScreen::PressSelectedButton() {
     if (m_Buttons.empty()) return;
     m_ControlActive = false;
     RequestSound(sounds::MENU_NAV_SELECT);
-    m_Buttons[m_CurrentSelectionIndex]->Get<SendMessage>()->BroadcastEvent();
+    if (SendMessage* message = MessageOf(*m_Buttons[m_CurrentSelectionIndex])) message->BroadcastEvent();
 }
 
 void TitleScreen::SelectPointedButton() {

@@ -8,6 +8,7 @@
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_names.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/missing.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/schema.h"
 #include "player/camera/follow_cam.h"
@@ -30,7 +31,8 @@ constexpr float HINT_DELAY_SECONDS = 1.3f;
 }  // namespace
 
 void TutorialBubble::Describe(Schema<TutorialBubble>& schema) {
-    schema.Field("m_TutorialRend", &TutorialBubble::m_TutorialRend)
+    schema.Needs<Animator>()
+        .Field("m_TutorialRend", &TutorialBubble::m_TutorialRend)
         .Field("m_TutorialMobileRend", &TutorialBubble::m_TutorialMobileRend)
         .Field("m_TutorialBubble", &TutorialBubble::m_TutorialBubble)
         .Field("m_TutorialBubbleRend", &TutorialBubble::m_TutorialBubbleRend);
@@ -92,13 +94,14 @@ void TutorialBubble::CancelAppearing() {
 void TutorialBubble::OpenBubble(TYPE type) {
     m_TutorialBubbleRend->SetEnabled(true);
     HideHint();
-    m_TutorialBubble->Get<Animator>()->Play(TUTORIAL_BUBBLE_APPEAR_ANIM);
+    if (Animator* bubble = Found(m_TutorialBubble->Get<Animator>(), *this, "an animator on its bubble"))
+        bubble->Play(TUTORIAL_BUBBLE_APPEAR_ANIM);
     PlayHint(type);
     SoundManager::Instance()->PlaySound(sounds::PLUMKIN_SPEECH_BUBBLE);
 }
 
 void TutorialBubble::PlayHint(TYPE type) {
-    Animator& picture = *Get<Animator>();
+    Animator& picture = Part<Animator>();
     Animator* finger = m_TutorialMobileRend ? m_TutorialMobileRend->Get<Animator>() : nullptr;
     if (type == TYPE::MOVE) {
         picture.Play(TUTORIAL_MOBILE_MOVE_ANIM, 0);

@@ -11,7 +11,8 @@
 namespace skarvel {
 
 void TutorialTrigger::Describe(Schema<TutorialTrigger>& schema) {
-    schema.Field("type", &TutorialTrigger::type)
+    schema.Needs<TileData>()
+        .Field("type", &TutorialTrigger::type)
         .Method("Reset", &TutorialTrigger::Reset)
         .Method("Trigger", &TutorialTrigger::Trigger);
 }
@@ -45,7 +46,7 @@ void TutorialTrigger::Reset() {
 }
 
 bool TutorialTrigger::IsInCurrentRoom() const {
-    return Get<TileData>()->IsInCurrentRoom();
+    return Part<TileData>().IsInCurrentRoom();
 }
 
 }  // namespace skarvel

@@ -31,7 +31,8 @@ void PlacePair(Image& first, Image& second, Vec2 size, Vec2 offset) {
 }  // namespace
 
 void LevelFrame::Describe(Schema<LevelFrame>& schema) {
-    schema.Field("top", &LevelFrame::top)
+    schema.NeedsChild<Image>("blackOut")
+        .Field("top", &LevelFrame::top)
         .Field("bottom", &LevelFrame::bottom)
         .Field("left", &LevelFrame::left)
         .Field("right", &LevelFrame::right)

@@ -45,7 +45,7 @@ bool KickAtMinion(Fighter& fighter) {
 
 void AttackHead(Fighter& fighter, const BossController& boss) {
     const int side = DirectionOf(fighter.Position().x - boss.Position().x);
-    const bool isDown = boss.Owner().GetAtOrBelow<BossHead>()->IsKillable();
+    const bool isDown = boss.Part<BossHead>(BossController::HEAD).IsKillable();
     if (isDown && BossView::Loose<Bomb>().empty() && fighter.Try({.bombs = 1, .stepDirection = side, .kick = true}))
         return;
     fighter.Approach(boss.Position().x + KICK_AT_HEAD_FROM * side);

@@ -62,9 +62,9 @@ void Forecast::SeeLastBoss() {
     if (!boss) return;
     m_UnderFire = BossView::Doing() == "aiming";
     if (BossView::Doing() == "stunned")
-        m_KeepOut.push_back({boss->Owner().GetAtOrBelow<BossHead>()->Position().x, HEAD_HALF_WIDTH});
+        m_KeepOut.push_back({boss->Part<BossHead>(BossController::HEAD).Position().x, HEAD_HALF_WIDTH});
 
-    const Animator& flares = *boss->Owner().FindChild("vents")->Get<Animator>();
+    const Animator& flares = boss->Part<Animator>(BossController::VENTS);
     const int framesToLava = FramesIn(FIRST_LAVA_SECONDS - flares.NormalizedTime() * flares.ClipSeconds());
     for (const LavaBall* vent : boss->Owner().GetAllAtOrBelow<LavaBall>()) {
         const SpriteRenderer& ball = *vent->Owner().GetAtOrBelow<SpriteRenderer>();

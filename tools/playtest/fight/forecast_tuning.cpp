@@ -13,7 +13,7 @@ Forecast::Tuning Forecast::Tuning::OfTemplates() {
     const Player& player = *hero.Get<Player>();
     const Bomb& bomb = *FieldValue<Template>(player, "m_BombPrefab").Prototype().Get<Bomb>();
     return {
-        .heroHalfSize = hero.Get<BoxCollider>()->Size() / 2,
+        .heroHalfSize = player.Part<BoxCollider>().Size() / 2,
         .walkSpeed = FieldValue<float>(player, "m_MoveSpeed"),
         .deadlyBlastRange = FieldValue<float>(player, "m_DieRange"),
         .heroBlastPoint = FieldValue<Vec2>(player, "m_DieOffset"),

@@ -23,7 +23,7 @@ constexpr float RISING_FROM_SPEED = 100;
 
 /// In a jump, or thrown back by the wall.
 bool IsRising(const Midboss& boss) {
-    return boss.Get<Body>()->Velocity().y > RISING_FROM_SPEED;
+    return boss.Part<Body>().Velocity().y > RISING_FROM_SPEED;
 }
 
 /// Waits on the ledge at that side until the condition holds, then walks off it and on over whatever lies below.

@@ -117,18 +117,18 @@ bool GameView::IsGameOver() {
 }
 
 bool GameView::IsHeroVisible() {
-    const Ref<Object> sprite = Hero() ? Hero()->Owner().FindChild("sprite") : nullptr;
-    return sprite && sprite->Get<SpriteRenderer>()->IsRunning();
+    return Hero() && Hero()->Part<SpriteRenderer>("sprite").IsRunning();
 }
 
 bool GameView::IsPictureClear() {
     const auto covers = [](const ScreenWipe* wipe) { return wipe->Coverage() > 0; };
     if (std::ranges::any_of(Scenes::FindAll<ScreenWipe>(), covers)) return false;
     if (!IsInGame()) return true;
-    const Image& blackOut = *LevelFrame::Instance()->Owner().FindChild("blackOut")->Get<Image>();
+    const Image& blackOut = LevelFrame::Instance()->Part<Image>("blackOut");
     if (blackOut.IsRunning() && blackOut.color.a > 0) return false;
-    const ScreenEffect& effect = *ScreenEffect::Main();
-    return effect.m_ID != "Darken" || effect.GetFloatAttribute("_Alpha") == 1;  // Under another id it is an alarm.
+    const ScreenEffect* effect = ScreenEffect::Main();
+    // Under another id it is an alarm.
+    return !effect || effect->m_ID != "Darken" || effect->GetFloatAttribute("_Alpha") == 1;
 }
 
 std::vector<int> GameView::LoopsSounding() {
@@ -182,9 +182,11 @@ std::optional<Vec2> GameView::ButtonOnScreen(std::string_view pathEnd) {
     for (const Button* button : Scenes::FindAll<Button>()) {
         if (!button->IsRunning() || !button->Owner().Path().ends_with(pathEnd)) continue;
         const Ref<Canvas> canvas = button->Owner().GetAtOrAbove<Canvas>();
+        const Ref<Camera> camera = Camera::Main();
+        if (!canvas && !camera) continue;
         const Vec2 place = button->Position();
         const Vec2 point = canvas ? Vec2{0.5f + place.x / canvas->Area().x, 0.5f + place.y / canvas->Area().y}
-                                  : Camera::Main()->WorldToViewport(place);
+                                  : camera->WorldToViewport(place);
         if (Rect{Vec2::ZERO, Vec2::ONE}.Contains(point)) return point;
     }
     return std::nullopt;
