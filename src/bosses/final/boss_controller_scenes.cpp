@@ -9,6 +9,7 @@
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_names.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/missing.h"
 #include "engine/tween/tweens.h"
 #include "levels/flow/level_start.h"
 #include "levels/rooms/level.h"
@@ -143,9 +144,10 @@ void BossController::DeathSequence() {
         .Wait(DEATH_EXPLOSION_GAP_SECONDS)
         .Loops(DEATH_EXPLOSION_COUNT);
     After(1, [this] {
-        ScreenEffect& screen = *ScreenEffect::Main();
-        screen.m_EffectMaterial = m_WhiteOutMat;
-        screen.SlideAttribute("_Alpha", 0, 1, WHITEOUT_SECONDS, true);
+        ScreenEffect* screen = Found(ScreenEffect::Main(), *this, "a screen effect on the main camera to white out");
+        if (!screen) return;
+        screen->m_EffectMaterial = m_WhiteOutMat;
+        screen->SlideAttribute("_Alpha", 0, 1, WHITEOUT_SECONDS, true);
     });
     LevelStart& game = *LevelStart::Instance();
     game.UpdateLevelCompletion(GROUP_COMPLETED, game.CurrentRoom()->m_Group);

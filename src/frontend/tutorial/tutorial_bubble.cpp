@@ -78,11 +78,15 @@ bool TutorialBubble::IsNearestToHero() const {
     });
 }
 
+Animator* TutorialBubble::BubbleAnimator() const {
+    return Found(m_TutorialBubble->Get<Animator>(), *this, "an animator on its bubble");
+}
+
 void TutorialBubble::FadeOut() {
     CancelAppearing();
     // Closing starts at full size, so a bubble that is not open would flash up.
-    Animator& bubble = *m_TutorialBubble->Get<Animator>();
-    if (bubble.IsIn(TUTORIAL_BUBBLE_APPEAR_ANIM)) bubble.Play(TUTORIAL_BUBBLE_CLOSE_ANIM);
+    Animator* bubble = BubbleAnimator();
+    if (bubble && bubble->IsIn(TUTORIAL_BUBBLE_APPEAR_ANIM)) bubble->Play(TUTORIAL_BUBBLE_CLOSE_ANIM);
     m_TutorialPhase = TUTORIAL_PHASE::FADING_OUT;
 }
 
@@ -94,8 +98,7 @@ void TutorialBubble::CancelAppearing() {
 void TutorialBubble::OpenBubble(TYPE type) {
     m_TutorialBubbleRend->SetEnabled(true);
     HideHint();
-    if (Animator* bubble = Found(m_TutorialBubble->Get<Animator>(), *this, "an animator on its bubble"))
-        bubble->Play(TUTORIAL_BUBBLE_APPEAR_ANIM);
+    if (Animator* bubble = BubbleAnimator()) bubble->Play(TUTORIAL_BUBBLE_APPEAR_ANIM);
     PlayHint(type);
     SoundManager::Instance()->PlaySound(sounds::PLUMKIN_SPEECH_BUBBLE);
 }

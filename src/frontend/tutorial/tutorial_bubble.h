@@ -5,6 +5,7 @@
 
 namespace skarvel {
 
+class Animator;
 class SpriteRenderer;
 
 /// The speech bubble that shows a hint over its parent. The animator on its own object plays the hint's picture.
@@ -24,6 +25,7 @@ private:
     void FadeIn(TYPE type);
     bool IsNearestToHero() const;
     void FadeOut();
+    Animator* BubbleAnimator() const;
     void OpenBubble(TYPE type);
     void PlayHint(TYPE type);
     void ShowHint(TYPE type);

@@ -103,7 +103,7 @@ void LevelStart::LoadTestRoom() {
     m_FinishedLoading = true;
 
     // Most rooms are entered only through their doors, and have no start of their own: the first door's will do.
-    Level& room = *m_CurrentLevelObject->Get<Level>();
+    Level& room = MadeWith<Level>(*m_CurrentLevelObject);
     if (!room.m_PlayerStart) room.ResetPlayerStart();
     if (!room.m_PlayerStart)
         Log::Error("The room {} has nowhere to start the hero: it needs a PlayerSpawn or an AltSpawn tile",

@@ -5,6 +5,7 @@
 #include "engine/base/log.h"
 #include "engine/data/data_files.h"
 #include "engine/scene/component_type.h"
+#include "engine/scene/missing.h"
 #include "levels/flow/level_start.h"
 #include "levels/import/map_importer.h"
 #include "levels/import/room_builder.h"
@@ -86,7 +87,7 @@ Object* MapImporter::LoadCheckpoint() {
     if (Object* known = GetLevel(m_BufferLevel.name)) return known;
     Object* room = LoadLevel(m_BufferLevel.name, true);
     if (!room) return nullptr;
-    Level& level = *room->Get<Level>();
+    Level& level = MadeWith<Level>(*room);
     level.m_X = level.m_Y = CHECKPOINT_PLACE_CELLS;
     room->SetLocalPosition(Vec2::ONE * (CHECKPOINT_PLACE_CELLS * m_ScaleFactor));
     room->Add<CheckpointRoom>();
@@ -97,7 +98,7 @@ Object* MapImporter::LoadCheckpoint() {
 Object* MapImporter::LoadCheckpointAtEnd(const std::string& groupId, bool enabled) {
     Object* room = LoadLevel(m_BufferLevel.name, enabled);
     if (!room) return nullptr;
-    Level& level = *room->Get<Level>();
+    Level& level = MadeWith<Level>(*room);
     level.m_Group = groupId;
     level.m_X = GetRightMostPosFromGroup(groupId);
     room->SetParent(GetGroup(groupId, true));

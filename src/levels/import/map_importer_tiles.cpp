@@ -5,6 +5,7 @@
 #include "engine/base/log.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/missing.h"
 #include "levels/import/map_importer.h"
 #include "levels/rooms/cell.h"
 #include "levels/rooms/level.h"
@@ -112,7 +113,8 @@ Object& MapImporter::CreateAutoTile(const std::string& name, const AutoTile& til
     const bool isSolid = tile.type == AUTO_TILE_TYPE::SOLID_TILE;
     Object& root = (isSolid ? m_AutoSolidTile : m_AutoStampPrefab).Instantiate();
     root.SetName(name);
-    if (isSolid) FitToWholeCells(*root.Get<BoxCollider>(), tile.light.Size());
+    BoxCollider* box = isSolid ? Found(root.Get<BoxCollider>(), *this, "a box on its solid auto tile") : nullptr;
+    if (box) FitToWholeCells(*box, tile.light.Size());
 
     Object& picture = root.Child(0);
     picture.SetLocalPosition({tile.light.Size().x / 2, 0});

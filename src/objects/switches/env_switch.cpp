@@ -6,6 +6,7 @@
 #include "core/utils/utils.h"
 #include "engine/anim/animator.h"
 #include "engine/render/camera.h"
+#include "engine/scene/missing.h"
 #include "engine/scene/schema.h"
 #include "levels/flow/level_start.h"
 #include "objects/switches/connection_link.h"
@@ -20,8 +21,8 @@ constexpr Vec2 INTO_TILE{2, -2};
 constexpr float PAN_SECONDS = 1;
 constexpr float HOLD_SECONDS = 1;
 
-bool IsOutOfSight(const Ref<Object>& object) {
-    return object && !Utils::CanSeePoint(*Camera::Main(), object->Position() + INTO_TILE);
+bool IsOutOfSight(const Camera& camera, const Ref<Object>& object) {
+    return object && !Utils::CanSeePoint(camera, object->Position() + INTO_TILE);
 }
 
 }  // namespace
@@ -79,8 +80,11 @@ void EnvSwitch::Work(std::string_view function, const SoundTag& sound) {
 
 void EnvSwitch::PanCam() {
     if (m_NoLookConnections) return;
+    const Camera* camera = Found(Camera::Main(), *this, "a main camera to pan");
+    if (!camera) return;
     const std::span<const Ref<Object>> linked = m_Connection->LinkedObjects();
-    const auto unseen = std::ranges::find_if(linked, IsOutOfSight);
+    const auto unseen =
+        std::ranges::find_if(linked, [camera](const Ref<Object>& object) { return IsOutOfSight(*camera, object); });
     if (unseen == linked.end()) return;
 
     // A lone receiver knows best how long it is worth watching.
