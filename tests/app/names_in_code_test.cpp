@@ -11,6 +11,7 @@
 #include "engine/render/sorting_layer.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/tag.h"
+#include "frontend/localisation/text_key.h"
 #include "support/engine_test.h"
 
 namespace skarvel {
@@ -53,6 +54,8 @@ TEST_F(NamesInCode, AMisspeltNameOfEachKindStopsTheStartNamingItAndItsFile) {
         {[] { return std::make_unique<AnimatorState>("HeadTarns"); }, "HeadTarns", "data/animators"},
         {[] { return std::make_unique<AnimatorParameter>("Runing"); }, "Runing", "data/animators"},
         {[] { return std::make_unique<AnimName>("BombBlnk"); }, "BombBlnk", "data/anims"},
+        {[] { return std::make_unique<TextKeyName>("title_optons"); }, "title_optons", "data/localisation"},
+        {[] { return std::make_unique<TextFamilyName>("rewrd"); }, "rewrd", "data/localisation"},
     };
     for (const Misspelt& misspelt : cases) {
         const std::unique_ptr<CodeName> name = misspelt.make();

@@ -15,12 +15,6 @@ std::string_view NameIn(const std::string& text) {
     return std::string_view(text).substr(0, text.find(','));
 }
 
-/// Where an error about a field should point: the field's own line, when the map gives one.
-const DataNode& FieldIn(const DataNode& map, std::string_view key) {
-    const DataNode* field = map.Find(key);
-    return field ? *field : map;
-}
-
 }  // namespace
 
 void SendMessage::Describe(Schema<SendMessage>& schema) {
@@ -49,7 +43,7 @@ void SuperEvent::Describe(Schema<SuperEvent>& schema) {
 }
 
 void SuperEvent::CheckName(const DataNode& map) const {
-    if (m_EventType == Type::GLOBAL) CheckSomethingHears(FieldIn(map, "m_GlobalEvent"), NameIn(m_GlobalEvent));
+    if (m_EventType == Type::GLOBAL) CheckSomethingHears(map.PlaceOf("m_GlobalEvent"), NameIn(m_GlobalEvent));
 }
 
 void SuperEvent::Evaluate() const {
@@ -73,7 +67,7 @@ void Callback::Describe(Schema<Callback>& schema) {
 }
 
 void Callback::CheckName(const DataNode& map) const {
-    const DataNode& where = FieldIn(map, "m_CallbackName");
+    const DataNode& where = map.PlaceOf("m_CallbackName");
     if (m_CallbackType == CallbackType::GLOBAL) return CheckSomethingHears(where, NameIn(m_CallbackName));
     CheckSomethingAnswers(where, NameIn(m_CallbackName));
 }

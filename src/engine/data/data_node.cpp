@@ -85,6 +85,11 @@ const DataNode* DataNode::Find(std::string_view key) const {
     return entry == m_Children.end() ? nullptr : &*entry;
 }
 
+const DataNode& DataNode::PlaceOf(std::string_view key) const {
+    const DataNode* entry = Find(key);
+    return entry ? *entry : *this;
+}
+
 const DataNode& DataNode::operator[](std::string_view key) const {
     const DataNode* entry = Find(key);
     if (!entry) Fail(fmt::format("'{}' is missing", key));

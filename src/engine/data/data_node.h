@@ -29,6 +29,8 @@ public:
     const std::vector<DataNode>& Entries() const;
     const std::string& Key() const { return m_Key; }
     const DataNode* Find(std::string_view key) const;
+    /// The entry of the key, or this map when it has none: where an error about that field should point.
+    const DataNode& PlaceOf(std::string_view key) const;
     const DataNode& operator[](std::string_view key) const;
 
     /// Reads any type that has a `ReadValue`.

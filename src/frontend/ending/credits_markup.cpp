@@ -3,9 +3,11 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <functional>
 
 #include "engine/base/strings.h"
 #include "frontend/localisation/localization_manager.h"
+#include "frontend/localisation/text_key.h"
 
 namespace skarvel {
 namespace {
@@ -23,18 +25,30 @@ std::string Styled(std::string_view line, const CreditsStyle& style) {
                        byte(style.color.g), byte(style.color.b), line);
 }
 
-}  // namespace
-
-std::string LocaliseCredits(std::string_view file) {
+/// The file with each `{key}` replaced by what `textOf` gives for it.
+std::string ReplaceKeys(std::string_view file, const std::function<std::string(std::string_view key)>& textOf) {
     std::string text;
     while (true) {
         const size_t open = file.find('{');
         const size_t close = file.find('}', open);
         if (close == file.npos) return text.append(file);
         text += file.substr(0, open);
-        text += LocalizationManager::GetLocalizedValue(file.substr(open + 1, close - open - 1));
+        text += textOf(file.substr(open + 1, close - open - 1));
         file.remove_prefix(close + 1);
     }
+}
+
+}  // namespace
+
+std::string LocaliseCredits(std::string_view file) {
+    return ReplaceKeys(file, [](std::string_view key) { return LocalizationManager::GetLocalizedValue(key); });
+}
+
+void CheckCreditsKeys(const DataNode& where, std::string_view file) {
+    ReplaceKeys(file, [&where](std::string_view key) {
+        CheckTextKey(where, key);
+        return std::string();
+    });
 }
 
 std::string CreditsMarkup(std::string_view file, const CreditsStyle& header, const CreditsStyle& body) {

@@ -46,7 +46,12 @@ void CreditsText::Describe(Schema<CreditsText>& schema) {
         .Field("m_BodyColor", &CreditsText::m_BodyColor)
         .Field("m_ScrollSpeed", &CreditsText::m_ScrollSpeed)
         .Field("m_Menu", &CreditsText::m_Menu)
-        .Field("m_ScreenEffect", &CreditsText::m_ScreenEffect);
+        .Field("m_ScreenEffect", &CreditsText::m_ScreenEffect)
+        .Checked(&CreditsText::CheckKeys);
+}
+
+void CreditsText::CheckKeys(const DataNode& map) const {
+    if (!m_CreditsFile.empty()) CheckCreditsKeys(map.PlaceOf("m_CreditsFile"), DataFiles::Read(m_CreditsFile));
 }
 
 void CreditsText::OnFirstFrame() {

@@ -20,6 +20,7 @@ private:
     void OnFirstFrame() override;
     void OnFrame() override;
 
+    void CheckKeys(const DataNode& map) const;
     void SetText();
     void CountDownToScroll();
     void Scroll();

@@ -24,6 +24,7 @@ std::optional<float> ForCurrentLanguage(std::span<const ByLanguage> table) {
 void LocalisedText::Describe(Schema<LocalisedText>& schema) {
     schema.Field("m_LocalisationKey", &LocalisedText::m_LocalisationKey)
         .MethodWith("SetToKey", &LocalisedText::SetToKey)
+        .Accepting(&LocalisedText::IsKey)
         .Method("OnLanguageChanged", &LocalisedText::OnLanguageChanged);
 }
 
@@ -37,8 +38,12 @@ void LocalisedText::OnEnable() {
     OnLanguageChanged();
 }
 
+bool LocalisedText::IsKey(const std::string& key) const {
+    return LocalizationManager::LanguagesLacking(key).empty();
+}
+
 void LocalisedText::SetToKey(std::string_view key) {
-    m_LocalisationKey = key;
+    m_LocalisationKey.key = key;
     OnLanguageChanged();
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/text/text.h"
+#include "frontend/localisation/text_key.h"
 
 namespace skarvel {
 
@@ -24,7 +25,9 @@ private:
 
     void FindTextFields();
 
-    std::string m_LocalisationKey;
+    bool IsKey(const std::string& key) const;
+
+    TextKey m_LocalisationKey;
 
     std::string m_TextString = "NO TEXT SET";
     Ref<Text> m_TextComponent;

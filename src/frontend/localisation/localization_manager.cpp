@@ -31,6 +31,14 @@ constexpr std::pair<std::string_view, Language> SYSTEM_LANGUAGE_TO_INDEX[] = {
     {"zh", TRADITIONAL_CHINESE},
 };
 
+/// By `Language`, for messages.
+constexpr std::string_view LANGUAGE_NAMES[LANGUAGE_COUNT] = {"English",    "French",
+                                                             "Italian",    "German",
+                                                             "Spanish",    "Dutch",
+                                                             "Portuguese", "Russian",
+                                                             "Korean",     "Simplified Chinese",
+                                                             "Japanese",   "Traditional Chinese"};
+
 struct Loaded {
     LocalizationAssets assets;
     LocalisationTables m_LocalisationDatabase;
@@ -109,6 +117,15 @@ int LocalizationManager::LanguageIndexSystem() {
 const std::string& LocalizationManager::GetLocalizedValue(std::string_view key) {
     const std::string* text = FindText(key);
     return text ? *text : MISSING_TEXT_STRING;
+}
+
+std::vector<std::string_view> LocalizationManager::LanguagesLacking(std::string_view key) {
+    const LocalisationTables& tables = Ready().m_LocalisationDatabase;
+    std::vector<std::string_view> lacking;
+    for (int language = 0; language < LANGUAGE_COUNT; ++language)
+        if (language >= std::ssize(tables) || !tables[language].contains(key))
+            lacking.push_back(LANGUAGE_NAMES[language]);
+    return lacking;
 }
 
 int LocalizationManager::GetMultiKeyTotal(std::string_view prefix) {

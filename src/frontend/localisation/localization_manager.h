@@ -58,6 +58,8 @@ public:
     static int LanguageIndexSystem();
 
     static const std::string& GetLocalizedValue(std::string_view key);
+    /// The names of the languages whose table lacks the key, in the order of the tables; none when all have it.
+    static std::vector<std::string_view> LanguagesLacking(std::string_view key);
     /// How many of the keys `prefix`0, `prefix`1 and so on there are before the first gap.
     static int GetMultiKeyTotal(std::string_view prefix);
     static Font GetLocalizedFont();

@@ -9,6 +9,7 @@
 #include "engine/text/text.h"
 #include "frontend/localisation/localised_text.h"
 #include "frontend/localisation/localization_manager.h"
+#include "frontend/localisation/text_key.h"
 #include "frontend/menus/choice_filter.h"
 
 namespace skarvel {
@@ -25,7 +26,13 @@ void TextMenuOption::Describe(Schema<TextMenuOption>& schema) {
         .Field("m_LocalisedLinkedObject", &TextMenuOption::m_LocalisedLinkedObject)
         .Field("m_Choices", &TextMenuOption::m_Choices)
         .MethodWith("UpdateValue", &TextMenuOption::UpdateValue)
-        .Method("Refresh", &TextMenuOption::Refresh);
+        .Method("Refresh", &TextMenuOption::Refresh)
+        .Checked(&TextMenuOption::CheckKeys);
+}
+
+void TextMenuOption::CheckKeys(const DataNode& map) const {
+    if (!m_LocalisedLinkedObject) return;
+    for (const MenuOptionChoice& choice : m_Choices) CheckTextKey(map.PlaceOf("m_Choices"), choice.m_DisplayTag);
 }
 
 void TextMenuOption::OnCreate() {

@@ -27,6 +27,8 @@ public:
     void Refresh();
 
 private:
+    /// A shown choice is a key of the localisation tables when the linked text is localised.
+    void CheckKeys(const DataNode& map) const;
     void OnCreate() override;
     void OnEnable() override { Refresh(); }
     void LoadChoice();

@@ -8,6 +8,7 @@
 #include "engine/scene/schema.h"
 #include "engine/ui/image.h"
 #include "frontend/localisation/localised_text.h"
+#include "frontend/localisation/text_key.h"
 #include "frontend/services/game_services.h"
 
 namespace skarvel {
@@ -18,15 +19,30 @@ void AchievementList::Describe(Schema<AchievementList>& schema) {
         .Field("m_Won", &AchievementList::m_Won)
         .Field("m_NotWon", &AchievementList::m_NotWon)
         .Field("m_OnSignedIn", &AchievementList::m_OnSignedIn)
-        .Method("Refresh", &AchievementList::Refresh);
+        .Method("Refresh", &AchievementList::Refresh)
+        .Checked(&AchievementList::CheckKeys);
+}
+
+std::string AchievementList::NameKey(std::string_view id) {
+    return "feat_" + LowerCase(id);
+}
+
+std::string AchievementList::HintKey(std::string_view id) {
+    return NameKey(id) + "_hint";
+}
+
+void AchievementList::CheckKeys(const DataNode& map) const {
+    for (const std::string& id : m_Ids) {
+        CheckTextKey(map.PlaceOf("m_Ids"), NameKey(id));
+        CheckTextKey(map.PlaceOf("m_Ids"), HintKey(id));
+    }
 }
 
 void AchievementList::OnCreate() {
     for (const std::string& id : m_Ids) {
         Object& row = m_RowPrefab.Instantiate(&Owner());
-        const std::string key = "feat_" + LowerCase(id);
-        Label(row, "name", key);
-        Label(row, "hint", key + "_hint");
+        Label(row, "name", NameKey(id));
+        Label(row, "hint", HintKey(id));
         ShowMedal(row, false);
         m_Rows.push_back(&row);
     }

@@ -22,6 +22,10 @@ public:
     void Refresh();
 
 private:
+    static std::string NameKey(std::string_view id);
+    static std::string HintKey(std::string_view id);
+    void CheckKeys(const DataNode& map) const;
+
     void OnCreate() override;
     void OnEnable() override { Refresh(); }
 

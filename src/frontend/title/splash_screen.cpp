@@ -6,6 +6,7 @@
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/schema.h"
+#include "frontend/localisation/text_keys.h"
 
 namespace skarvel {
 
@@ -28,8 +29,8 @@ void SplashScreen::OnFirstFrame() {
 
 void SplashScreen::ShowTexts() const {
     m_LoadingText->font = m_SaveIconText->font = LocalizationManager::GetLocalizedFontAsset();
-    m_LoadingText->text = LocalizationManager::GetLocalizedValue("loading");
-    m_SaveIconText->text = LocalizationManager::GetLocalizedValue("loading_icon");
+    m_LoadingText->text = LocalizationManager::GetLocalizedValue(text_keys::LOADING);
+    m_SaveIconText->text = LocalizationManager::GetLocalizedValue(text_keys::LOADING_ICON);
 }
 
 // Whether the game fills the screen is the player's setting, so the window is left as it is.

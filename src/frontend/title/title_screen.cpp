@@ -10,6 +10,7 @@
 #include "engine/scene/missing.h"
 #include "engine/scene/schema.h"
 #include "engine/tween/tweens.h"
+#include "frontend/localisation/text_keys.h"
 #include "frontend/services/qzsdk_proxy.h"
 #include "levels/flow/level_start.h"
 
@@ -160,7 +161,7 @@ void TitleScreen::CrossFadeToMenuMusic() const {
 }
 
 void TitleScreen::LabelStartOption(bool canContinue) const {
-    if (m_StartOption) m_StartOption->SetToKey(canContinue ? "continue" : "new_game");
+    if (m_StartOption) m_StartOption->SetToKey(canContinue ? text_keys::CONTINUE : text_keys::NEW_GAME);
 }
 
 }  // namespace skarvel

@@ -17,6 +17,7 @@
 #include "engine/tween/tweens.h"
 #include "frontend/banner/checkpoint_text.h"
 #include "frontend/localisation/localization_manager.h"
+#include "frontend/localisation/text_keys.h"
 #include "levels/flow/level_start.h"
 #include "objects/checkpoint/checkpoint_room.h"
 #include "objects/checkpoint/teleporter.h"
@@ -73,8 +74,8 @@ void Checkpoint::OnFirstFrame() {
         room->m_FromWorld = m_INTeleporter;
         room->m_ToWorld = m_OUTTeleporter;
     }
-    m_RewardMsgTotal = LocalizationManager::GetMultiKeyTotal("reward");
-    m_RejectMsgTotal = LocalizationManager::GetMultiKeyTotal("reject");
+    m_RewardMsgTotal = LocalizationManager::GetMultiKeyTotal(text_keys::REWARD);
+    m_RejectMsgTotal = LocalizationManager::GetMultiKeyTotal(text_keys::REJECT);
 }
 
 void Checkpoint::OnOverlapBegin(Collider& other) {

@@ -13,6 +13,7 @@
 #include "engine/text/text.h"
 #include "engine/tween/tweens.h"
 #include "frontend/localisation/localization_manager.h"
+#include "frontend/localisation/text_keys.h"
 #include "levels/flow/level_start.h"
 #include "objects/checkpoint/checkpoint.h"
 #include "player/bomb.h"
@@ -94,7 +95,7 @@ void Checkpoint::Remark(std::string_view family, int total) {
 }
 
 void Checkpoint::UpgradeSuccessful() {
-    Remark("reward", m_RewardMsgTotal);
+    Remark(text_keys::REWARD, m_RewardMsgTotal);
     m_CentralHeart->Play(HEART_GLOW_ANIM);
     RequestSound(sounds::CHECKPOINT_UNLOCK);
     RequestSound(sounds::IDOL_HAPPY);
@@ -137,7 +138,7 @@ void Checkpoint::GiveHeart() {
 }
 
 void Checkpoint::CancelUnlock() {
-    Remark("reject", m_RejectMsgTotal);
+    Remark(text_keys::REJECT, m_RejectMsgTotal);
     Log::Info("Unlock Failed...");
     m_CentralHeart->Play(HEART_CRACK_ANIM);
     RequestSound(sounds::CHECKPOINT_ERROR);

@@ -2,6 +2,7 @@
 
 #include "core/bus/messenger.h"
 #include "core/edition.h"
+#include "engine/data/data_error.h"
 #include "engine/data/data_files.h"
 #include "engine/platform/application.h"
 #include "engine/platform/preferences.h"
@@ -66,6 +67,36 @@ TEST_F(LocalisationTest, LoadsOnceAndFallsBackWhereALanguageIsMissing) {
     Preferences::SetInt("Language", KOREAN);
     EXPECT_EQ(LocalizationManager::GetLocalizedValue("reward0"), "Localized text not found");
     EXPECT_EQ(LocalizationManager::GetLocalizedFont(), Font::Named("japanese"));
+}
+
+TEST_F(LocalisationTest, DataThatNamesAKeyThatSomeLanguageLacksFailsAsItLoadsNamingKeyAndLanguages) {
+    WriteData("localisation/few.csv", "key,English,French\nhalf_done,Hello,Bonjour\n");
+    WriteData("few_credits.txt", "Sound:\n{credits_sound}\n{credits_snd}\n");
+    const struct {
+        std::string yaml;
+        std::string fault;
+    } cases[] = {
+        {"A: {components: {Text: , LocalisedText: {m_LocalisationKey: title_optons}}}",
+         "'title_optons' is missing from data/localisation in English, French, Italian"},
+        {"B: {components: {Text: , LocalisedText: {m_LocalisationKey: half_done}}}",
+         "'half_done' is missing from data/localisation in Italian, German"},
+        {"C: {components: {Text: , LocalisedText: , Reset: {m_ResetEvent: [LocalisedText.SetToKey optons]}}}",
+         "optons"},
+        {"D: {base: OptionSwitch, components: {TextMenuOption: {m_Choices: [{m_DisplayTag: option_onn}]}}}",
+         "'option_onn' is missing"},
+        {"E: {components: {AchievementList: {m_Ids: [FINISH_TUTORIAL, LAMP_306]}}}", "'feat_lamp_306' is missing"},
+        {"F: {components: {CreditsText: {m_CreditsFile: few_credits.txt}}}", "'credits_snd' is missing"},
+    };
+    for (const auto& [yaml, fault] : cases) {
+        std::string error;
+        try {
+            Make(yaml);
+        } catch (const DataError& thrown) {
+            error = thrown.what();
+        }
+        EXPECT_THAT(error, testing::HasSubstr(fault)) << yaml;
+        EXPECT_THAT(error, testing::StartsWith("text:1: ")) << "names the file and line";
+    }
 }
 
 TEST_F(LocalisationTest, TheDesktopFollowsTheSavedChoiceAndThePhoneDoesNot) {

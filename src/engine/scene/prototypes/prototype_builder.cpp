@@ -99,12 +99,14 @@ void PrototypeBuilder::AddChildren(Object& object, const DataNode& children, Obj
 void PrototypeBuilder::ReadFields() {
     for (const auto& [component, fields, pathRoot] : m_Mentions) {
         const PathScope scope(*this, *pathRoot, component->Owner());
+        const Members& members = component->Type().members();
         for (const DataNode& entry : fields->Entries()) {
             if (entry.Key() == "enabled")
                 component->SetEnabled(entry.As<bool>());
             else
-                component->Type().members().ReadEntry(entry, dynamic_cast<void*>(component));
+                members.ReadEntry(entry, dynamic_cast<void*>(component));
         }
+        if (members.check) members.check(*fields, dynamic_cast<void*>(component));
     }
     for (const auto& check : m_Checks) check();
 }
