@@ -53,7 +53,7 @@ std::pair<int, int> GetWHOfLevel(const pugi::xml_node& root) {
     return {width, height};
 }
 
-/// The one element at the top of the file, which the file's own XML would not otherwise require.
+/// The one element at the top of the file: the parser alone would take several, and any name.
 pugi::xml_node RootOf(const pugi::xml_document& document) {
     const pugi::xml_node root = document.document_element();
     if (root.name() != ROOT_ELEMENT)
