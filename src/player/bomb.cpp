@@ -70,7 +70,7 @@ void Bomb::ActivateAllColliders(bool active) {
 }
 
 void Bomb::OnCreate() {
-    m_RigidBody = Get<Body>();
+    m_RigidBody = &Part<Body>();
     m_ReactionTime = m_BombReactionDelay;
 }
 

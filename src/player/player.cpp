@@ -22,7 +22,9 @@ struct Whereabouts {
 }  // namespace
 
 void Player::Describe(Schema<Player>& schema) {
-    schema.Needs<BoxCollider>()
+    schema.Needs<PlayerInput>()
+        .Needs<Body>()
+        .Needs<BoxCollider>()
         .NeedsChild<SpriteRenderer>("sprite")
         .Field("m_MoveSpeed", &Player::m_MoveSpeed)
         .Field("m_MaxFallSpeed", &Player::m_MaxFallSpeed)
@@ -55,9 +57,9 @@ Vec2 Player::LastPosition() {
 }
 
 void Player::OnCreate() {
-    m_InputController = Get<PlayerInput>();
+    m_InputController = &Part<PlayerInput>();
     m_InputController->SetMode(PlayerInput::INPUTMODE::TOUCH);
-    m_RigidBody = Get<Body>();
+    m_RigidBody = &Part<Body>();
     m_CachedGravity = m_RigidBody->GravityScale();
     m_SpikeClock = m_SpikeTime;
 }

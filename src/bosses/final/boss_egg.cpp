@@ -31,7 +31,8 @@ constexpr float DROP_HATCH_SECONDS = 1.3f;
 }  // namespace
 
 void BossEgg::Describe(Schema<BossEgg>& schema) {
-    schema.Needs<SpawnOnce>()
+    schema.Needs<Body>()
+        .Needs<SpawnOnce>()
         .Field("m_MaxSpeed", &BossEgg::m_MaxSpeed)
         .Field("m_Acceleration", &BossEgg::m_Acceleration)
         .Field("m_Friction", &BossEgg::m_Friction)
@@ -46,7 +47,7 @@ void BossEgg::Describe(Schema<BossEgg>& schema) {
 
 void BossEgg::OnCreate() {
     m_TileData = Get<TileData>();
-    m_RigidBody = Get<Body>();
+    m_RigidBody = &Part<Body>();
     m_Clock = m_WaitTime;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/anim/animator_names.h"
 #include "engine/base/clock.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/missing.h"
 #include "engine/scene/schema.h"
 #include "levels/flow/level_start.h"
 
@@ -48,11 +49,13 @@ void BossSpawnPoint::OnFrame() {
 }
 
 void BossSpawnPoint::Hatch() {
-    BossEgg& minion = *SimplePool::Spawn(m_MonsterPrefab, Position()).Get<BossEgg>();
-    minion.Owner().SetParent(LevelStart::Instance()->m_Pool);
-    minion.m_BossRef = m_BossRef;
-    minion.PlaySpawnSequence();
-    m_SpawnedEnemies.push_back(&minion.Owner());
+    Object& spawned = SimplePool::Spawn(m_MonsterPrefab, Position());
+    spawned.SetParent(LevelStart::Instance()->m_Pool);
+    if (BossEgg* minion = Found(spawned.Get<BossEgg>(), *this, "a minion to hatch")) {
+        minion->m_BossRef = m_BossRef;
+        minion->PlaySpawnSequence();
+    }
+    m_SpawnedEnemies.push_back(&spawned);
     m_Playing = false;
     SimplePool::Despawn(Owner());
 }

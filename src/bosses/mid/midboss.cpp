@@ -78,7 +78,7 @@ void Midboss::Describe(Schema<Midboss>& schema) {
 }
 
 void Midboss::OnCreate() {
-    m_Body = Get<Body>();
+    m_Body = &Part<Body>();
     Reset();
 }
 

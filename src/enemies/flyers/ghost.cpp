@@ -28,7 +28,8 @@ bool IsKicked(const Object& object) {
 }  // namespace
 
 void Ghost::Describe(Schema<Ghost>& schema) {
-    schema.Field("m_MaxSpeed", &Ghost::m_MaxSpeed)
+    schema.Needs<Body>()
+        .Field("m_MaxSpeed", &Ghost::m_MaxSpeed)
         .Field("m_Acceleration", &Ghost::m_Acceleration)
         .Field("m_StunTime", &Ghost::m_StunTime)
         .Field("m_Anim", &Ghost::m_Anim)
@@ -41,7 +42,7 @@ void Ghost::Describe(Schema<Ghost>& schema) {
 }
 
 void Ghost::OnCreate() {
-    m_RigidBody = Get<Body>();
+    m_RigidBody = &Part<Body>();
     m_TileData = Get<TileData>();
 }
 

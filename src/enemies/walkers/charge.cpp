@@ -32,7 +32,8 @@ constexpr Vec2 BOUNCE_VELOCITY{-100, 200};  ///< After a charge to the right.
 }  // namespace
 
 void Charge::Describe(Schema<Charge>& schema) {
-    schema.Needs<EnemyControl>()
+    schema.Needs<Body>()
+        .Needs<EnemyControl>()
         .Field("m_WH", &Charge::m_WH)
         .Field("m_CastDistance", &Charge::m_CastDistance)
         .Field("m_BounceDistance", &Charge::m_BounceDistance)
@@ -48,7 +49,7 @@ void Charge::Describe(Schema<Charge>& schema) {
 }
 
 void Charge::OnCreate() {
-    m_RigidBody = Get<Body>();
+    m_RigidBody = &Part<Body>();
 }
 
 void Charge::OnEnable() {

@@ -42,7 +42,9 @@ float ScanWhile(bool solid, Vec2 point, float heading) {
 }  // namespace
 
 void MillAround::Describe(Schema<MillAround>& schema) {
-    schema.Field("m_PlayOnAwake", &MillAround::m_PlayOnAwake)
+    schema.Needs<Body>()
+        .Needs<EnemyControl>()
+        .Field("m_PlayOnAwake", &MillAround::m_PlayOnAwake)
         .Field("m_Speed", &MillAround::m_Speed)
         .Field("m_Renderer", &MillAround::m_Renderer)
         .Field("m_Anim", &MillAround::m_Anim)
@@ -57,8 +59,8 @@ void MillAround::Describe(Schema<MillAround>& schema) {
 void MillAround::OnCreate() {
     m_IsPatrolling = m_PlayOnAwake;
     m_WalkClock = m_MinTime;
-    m_RigidBody = Get<Body>();
-    m_EnemyControl = Get<EnemyControl>();
+    m_RigidBody = &Part<Body>();
+    m_EnemyControl = &Part<EnemyControl>();
 }
 
 void MillAround::MeasureWalkway() {

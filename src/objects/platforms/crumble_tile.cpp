@@ -21,7 +21,10 @@ constexpr float SOUND_VOLUME = 0.95f;
 }  // namespace
 
 void CrumbleTile::Describe(Schema<CrumbleTile>& schema) {
-    schema.Field("m_CollisionMask", &CrumbleTile::m_CollisionMask)
+    schema.Needs<BoxCollider>()
+        .Needs<OneWayPlatform>()
+        .Needs<SpriteRenderer>()
+        .Field("m_CollisionMask", &CrumbleTile::m_CollisionMask)
         .Field("m_IdleSprite", &CrumbleTile::m_IdleSprite)
         .Field("m_WobbleSprites", &CrumbleTile::m_WobbleSprites)
         .Field("m_Crumbleprites", &CrumbleTile::m_Crumbleprites)
@@ -60,9 +63,9 @@ void CrumbleTile::Reset() {
 }
 
 void CrumbleTile::OnCreate() {
-    m_Collider = Get<BoxCollider>();
-    m_PlatformEffector = Get<OneWayPlatform>();
-    m_SpriteRenderer = Get<SpriteRenderer>();
+    m_Collider = &Part<BoxCollider>();
+    m_PlatformEffector = &Part<OneWayPlatform>();
+    m_SpriteRenderer = &Part<SpriteRenderer>();
 }
 
 void CrumbleTile::OnContactBegin(const Contact& contact) {
