@@ -4,6 +4,7 @@
 #include "core/physics_layers.h"
 #include "core/pool/simple_pool.h"
 #include "core/tags.h"
+#include "engine/physics/body.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/schema.h"
 
@@ -21,7 +22,8 @@ const std::array EXPLODE_LAYERS{layers::INTERACTABLE_SCENERY,
 }  // namespace
 
 void BossBomb::Describe(Schema<BossBomb>& schema) {
-    schema.Field("m_ExplodeRadius", &BossBomb::m_ExplodeRadius)
+    schema.Needs<Body>()
+        .Field("m_ExplodeRadius", &BossBomb::m_ExplodeRadius)
         .Field("m_ExplosionOffset", &BossBomb::m_ExplosionOffset)
         .Field("m_ExplodeEffect", &BossBomb::m_ExplodeEffect)
         .Method("Explode", &BossBomb::Explode);

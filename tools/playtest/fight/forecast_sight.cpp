@@ -41,7 +41,7 @@ Forecast::Forecast(const Arena& arena) : m_Arena(arena), m_Tuning(PerRun<TuningO
 
 void Forecast::SeeThings() {
     const auto moving = [this](const Component& seen) {
-        const Body& body = *seen.Get<Body>();
+        const Body& body = seen.Part<Body>();
         return Thing{seen.Position(), body.Velocity(), m_Tuning.gravity * body.GravityScale()};
     };
     m_Hero = moving(*GameView::Hero());
