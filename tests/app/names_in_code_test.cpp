@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/assets/misc_assets.h"
+#include "core/save/preference_key.h"
 #include "core/sound/sound_tag.h"
 #include "engine/anim/animator_names.h"
 #include "engine/data/code_names.h"
@@ -56,6 +57,7 @@ TEST_F(NamesInCode, AMisspeltNameOfEachKindStopsTheStartNamingItAndItsFile) {
         {[] { return std::make_unique<AnimName>("BombBlnk"); }, "BombBlnk", "data/anims"},
         {[] { return std::make_unique<TextKeyName>("title_optons"); }, "title_optons", "data/localisation"},
         {[] { return std::make_unique<TextFamilyName>("rewrd"); }, "rewrd", "data/localisation"},
+        {[] { return std::make_unique<PreferenceName>("Progres"); }, "Progres", "data/settings/preferences.yaml"},
     };
     for (const Misspelt& misspelt : cases) {
         const std::unique_ptr<CodeName> name = misspelt.make();

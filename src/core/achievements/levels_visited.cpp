@@ -3,6 +3,7 @@
 #include <set>
 
 #include "core/achievements/achievements.h"
+#include "core/save/preference_keys.h"
 #include "engine/base/log.h"
 #include "engine/base/per_run.h"
 #include "engine/data/json_int.h"
@@ -12,7 +13,6 @@
 namespace skarvel {
 namespace {
 
-constexpr std::string_view SAVE_KEY = "levelsVisited";
 constexpr std::string_view TELEPORTER_ROOM_MARK = "_TP";
 
 struct Numbering {
@@ -34,7 +34,7 @@ std::vector<int> ReadVisits(const nlohmann::json& numbers, int levelCount) {
 }
 
 std::vector<int> ReadSavedVisits(int levelCount) {
-    const std::string text = Preferences::GetString(SAVE_KEY);
+    const std::string text = Preferences::GetString(prefs::LEVELS_VISITED);
     if (text.empty()) return {};
     try {
         const nlohmann::json record = nlohmann::json::parse(text);
@@ -80,7 +80,7 @@ bool Achievements::LevelsVisited::VisitedAll() const {
 
 void Achievements::LevelsVisited::SaveToPrefs() {
     std::ranges::sort(visited);
-    Preferences::SetString(SAVE_KEY, nlohmann::json{{"visited", visited}}.dump());
+    Preferences::SetString(prefs::LEVELS_VISITED, nlohmann::json{{"visited", visited}}.dump());
 }
 
 void Achievements::LevelsVisited::LoadLookup() const {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/bus/messenger.h"
+#include "core/save/preference_keys.h"
 #include "core/save/save_manager.h"
 #include "core/utils/utils.h"
 #include "engine/base/log.h"
@@ -15,10 +16,6 @@ namespace {
 
 constexpr int FULL_VOLUME_STEP = 10;
 constexpr float HEARD_VOLUME = 0.01f;
-constexpr const char* MUSIC_VOLUME_KEY = "MusicVolume";
-constexpr const char* SFX_VOLUME_KEY = "SFXVolume";
-constexpr const char* MUSIC_ENABLED_KEY = "music enabled";
-constexpr const char* SFX_ENABLED_KEY = "sfx enabled";
 
 using AudioItem = SoundManager::AudioItem;
 
@@ -90,12 +87,13 @@ void SoundManager::LoadPreferences() {
     const Ref<MapImporter> importer = Scenes::Find<MapImporter>();
     const bool isDemo = importer && importer->m_DemoMode;
     if (isDemo)
-        for (const char* key : {MUSIC_VOLUME_KEY, SFX_VOLUME_KEY}) SaveManager::SetInt(key, FULL_VOLUME_STEP);
+        for (const PreferenceName* key : {&prefs::MUSIC_VOLUME, &prefs::SFX_VOLUME})
+            SaveManager::SetInt(*key, FULL_VOLUME_STEP);
 
-    m_MasterMusicVolume = VolumeOfStep(LoadOrStore(MUSIC_VOLUME_KEY, FULL_VOLUME_STEP));
-    m_MasterSFXVolume = VolumeOfStep(LoadOrStore(SFX_VOLUME_KEY, FULL_VOLUME_STEP));
-    m_MusicEnabled = LoadOrStore(MUSIC_ENABLED_KEY, 1);
-    m_SfxEnabled = LoadOrStore(SFX_ENABLED_KEY, 1);
+    m_MasterMusicVolume = VolumeOfStep(LoadOrStore(prefs::MUSIC_VOLUME, FULL_VOLUME_STEP));
+    m_MasterSFXVolume = VolumeOfStep(LoadOrStore(prefs::SFX_VOLUME, FULL_VOLUME_STEP));
+    m_MusicEnabled = LoadOrStore(prefs::MUSIC_ENABLED, 1);
+    m_SfxEnabled = LoadOrStore(prefs::SFX_ENABLED, 1);
     if (isDemo) SaveManager::Save();
 }
 
@@ -113,13 +111,13 @@ void SoundManager::OnSfxVolume(int step) {
 void SoundManager::toggleMusic() {
     StopMusic();
     m_MusicEnabled = !m_MusicEnabled;
-    SaveManager::SetInt(MUSIC_ENABLED_KEY, m_MusicEnabled);
+    SaveManager::SetInt(prefs::MUSIC_ENABLED, m_MusicEnabled);
 }
 
 void SoundManager::toggleSound() {
     if (m_SfxEnabled) FadeOutAllSounds();
     m_SfxEnabled = !m_SfxEnabled;
-    SaveManager::SetInt(SFX_ENABLED_KEY, m_SfxEnabled);
+    SaveManager::SetInt(prefs::SFX_ENABLED, m_SfxEnabled);
 }
 
 AudioClip SoundManager::FetchSound(std::string_view tag) const {

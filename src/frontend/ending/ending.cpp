@@ -2,6 +2,7 @@
 
 #include "core/achievements/achievements.h"
 #include "core/bus/messenger.h"
+#include "core/save/preference_keys.h"
 #include "core/save/save_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/sound/sound_request.h"
@@ -20,7 +21,7 @@ constexpr float MOVIE_START_SECONDS = 1.5f;
 
 void AwardAchievements() {
     Achievements::Unlock("FINISH_GAME");
-    if (SaveManager::GetInt(LevelStart::ELIXIR_BOTTLES) == 1) Achievements::Unlock("FINISH_GAME_WITHOUT_UPGRADE");
+    if (SaveManager::GetInt(prefs::ELIXIR_BOTTLES) == 1) Achievements::Unlock("FINISH_GAME_WITHOUT_UPGRADE");
     LevelStart::Instance()->CheckForAllGems();
 }
 

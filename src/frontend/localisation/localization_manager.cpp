@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "core/edition.h"
+#include "core/save/preference_keys.h"
 #include "engine/data/data_files.h"
 #include "engine/platform/application.h"
 #include "engine/platform/preferences.h"
@@ -106,7 +107,7 @@ bool LocalizationManager::GetIsReady() {
 
 int LocalizationManager::LanguageIndex() {
     if (Edition::Current().fixedLanguage) return *Edition::Current().fixedLanguage;
-    const int saved = Preferences::GetInt(LANGUAGE_KEY, -1);
+    const int saved = Preferences::GetInt(prefs::LANGUAGE, -1);
     return saved >= 0 && saved < LANGUAGE_COUNT ? saved : LanguageIndexSystem();
 }
 

@@ -11,8 +11,8 @@ namespace skarvel {
 
 class OptionsManager;
 
-/// The saved choice, and the event that its option sends.
-inline constexpr char LANGUAGE_KEY[] = "Language";
+/// The event that the language option sends, named as the preference key of its choice.
+inline constexpr char LANGUAGE_EVENT[] = "Language";
 
 /// The columns of the tables, in their order.
 enum Language : int {

@@ -1,5 +1,6 @@
 #include "frontend/menus/menu_buttons.h"
 
+#include "core/save/preference_keys.h"
 #include "engine/input/input.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/schema.h"
@@ -22,7 +23,7 @@ void ToggleUIButton::Describe(Schema<ToggleUIButton>& schema) {
 }
 
 void ToggleUIButton::OnEnable() {
-    const bool isOn = Preferences::GetInt(usage == Usage::Music ? "MusicVolume" : "SFXVolume", 1) > 0;
+    const bool isOn = Preferences::GetInt(usage == Usage::Music ? prefs::MUSIC_VOLUME : prefs::SFX_VOLUME, 1) > 0;
     image->sprite = isOn ? onSprite : offSprite;
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/bus/data_events.h"
+#include "core/save/preference_key.h"
 #include "engine/render/sprite.h"
 #include "frontend/menus/menu_option.h"
 
@@ -36,7 +37,7 @@ private:
     int m_MaxVal = 0;
     int m_DefaultVal = 0;
     SentEvent m_EventID;
-    std::string m_PrefsID;
+    PreferenceKey m_PrefsID;
     Ref<Text> m_ThisText;
     float m_Width = 0;
     std::vector<PipSprite> m_PipSprites;  ///< While selected, and while not.

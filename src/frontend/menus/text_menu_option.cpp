@@ -1,6 +1,7 @@
 #include "frontend/menus/text_menu_option.h"
 
 #include "core/bus/messenger.h"
+#include "core/save/preference_keys.h"
 #include "core/sound/sound_request.h"
 #include "core/sound/sounds.h"
 #include "core/utils/utils.h"
@@ -46,7 +47,7 @@ void TextMenuOption::Refresh() {
 }
 
 void TextMenuOption::LoadChoice() {
-    if (m_PrefsID == "Language") m_DefaultChoice = LocalizationManager::LanguageIndexSystem();
+    if (m_PrefsID.key == prefs::LANGUAGE) m_DefaultChoice = LocalizationManager::LanguageIndexSystem();
     const int saved = Preferences::GetInt(m_PrefsID, m_DefaultChoice);
     m_CurrentChoice = saved >= 0 && saved < std::ssize(m_Choices) ? saved : m_DefaultChoice;
 }

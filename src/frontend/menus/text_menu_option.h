@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/bus/data_events.h"
+#include "core/save/preference_key.h"
 #include "frontend/menus/menu_option.h"
 
 namespace skarvel {
@@ -38,7 +39,7 @@ private:
     /// The saved choice, or what stands in for it when this machine cannot have it.
     int ShownChoice() const;
 
-    std::string m_PrefsID;
+    PreferenceKey m_PrefsID;
     int m_DefaultChoice = 0;
     Ref<Text> m_ThisText;
     Ref<Text> m_LinkedObject;  ///< Shows the choice.

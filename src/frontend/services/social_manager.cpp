@@ -2,14 +2,13 @@
 
 #include <algorithm>
 
+#include "core/save/preference_keys.h"
 #include "engine/base/per_run.h"
 #include "engine/platform/phone/phone.h"
 #include "engine/platform/preferences.h"
 
 namespace skarvel {
 namespace {
-
-constexpr const char* SIGNED_OUT_KEY = "userSignedOut";
 
 struct SocialState {
     bool _init = false;
@@ -42,12 +41,12 @@ bool SocialManager::SignedIn() {
 
 void SocialManager::SignIn(Answer answer, bool userActivated) {
     if (SignedIn()) return;
-    if (userActivated) Preferences::SetInt(SIGNED_OUT_KEY, 0);
+    if (userActivated) Preferences::SetInt(prefs::SIGNED_OUT, 0);
     Platform().Authenticate(answer ? std::move(answer) : [](bool) {});
 }
 
 void SocialManager::SignOut() {
-    Preferences::SetInt(SIGNED_OUT_KEY, 1);
+    Preferences::SetInt(prefs::SIGNED_OUT, 1);
 }
 
 void SocialManager::ProcessAuthentication(bool success) {

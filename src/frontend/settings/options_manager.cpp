@@ -3,6 +3,7 @@
 #include "core/assets/misc_assets.h"
 #include "core/bus/messenger.h"
 #include "core/edition.h"
+#include "core/save/preference_keys.h"
 #include "core/save/save_manager.h"
 #include "engine/base/log.h"
 #include "engine/platform/preferences.h"
@@ -15,36 +16,36 @@
 namespace skarvel {
 namespace {
 
-// A setting's key is also the name of the bus event that changes it.
-constexpr char MUSIC_VOLUME[] = "MusicVolume";
-constexpr char SFX_VOLUME[] = "SFXVolume";
-constexpr char FULLSCREEN_KEY[] = "Fullscreen";
-constexpr char RESOLUTION_KEY[] = "Resolution";
-constexpr char RUMBLE_KEY[] = "Rumble";
+// The bus events that change the settings, each named as the preference key of its setting.
+constexpr char MUSIC_VOLUME_EVENT[] = "MusicVolume";
+constexpr char SFX_VOLUME_EVENT[] = "SFXVolume";
+constexpr char FULLSCREEN_EVENT[] = "Fullscreen";
+constexpr char RESOLUTION_EVENT[] = "Resolution";
+constexpr char RUMBLE_EVENT[] = "Rumble";
 
 constexpr int FULL_SCREEN_RESOLUTION = 0;
 /// The size that the window opens with.
 constexpr int DEFAULT_RESOLUTION = 1;
 constexpr int ON_OR_OFF_CHOICES = 2;
 
-int SavedChoice(const char* key, int choiceCount, int fallback) {
+int SavedChoice(const PreferenceName& key, int choiceCount, int fallback) {
     const int saved = Preferences::GetInt(key, fallback);
     return saved >= 0 && saved < choiceCount ? saved : fallback;
 }
 
-int SavedVolume(const char* key) {
+int SavedVolume(const PreferenceName& key) {
     return Clamp(Preferences::GetInt(key, OptionsManager::VOLUME_MAX), 0, OptionsManager::VOLUME_MAX);
 }
 
-int StoreVolume(const char* key, int step) {
+int StoreVolume(const PreferenceName& key, int step) {
     step = Clamp(step, 0, OptionsManager::VOLUME_MAX);
     SaveManager::SetInt(key, step);
     if (LevelStart::Instance()->IsDemo()) SaveManager::Save();
     return step;
 }
 
-void ToggleVolume(const char* key) {
-    Messenger<int>::Broadcast(key, SaveManager::GetInt(key) < 1 ? OptionsManager::VOLUME_MAX : 0);
+void ToggleVolume(const char* event, const PreferenceName& key) {
+    Messenger<int>::Broadcast(event, SaveManager::GetInt(key) < 1 ? OptionsManager::VOLUME_MAX : 0);
 }
 
 }  // namespace
@@ -66,26 +67,26 @@ void OptionsManager::OnCreate() {
 void OptionsManager::OnEnable() {
     Log::Info("OPTIONS MANAGER ENABLE");
     Singleton::OnEnable();
-    Listen<MUSIC_VOLUME>(this, &OptionsManager::MusicVol);
-    Listen<SFX_VOLUME>(this, &OptionsManager::SoundVol);
+    Listen<MUSIC_VOLUME_EVENT>(this, &OptionsManager::MusicVol);
+    Listen<SFX_VOLUME_EVENT>(this, &OptionsManager::SoundVol);
     Listen<"MusicToggle">(this, &OptionsManager::MusicToggle);
     Listen<"SFXToggle">(this, &OptionsManager::SoundToggle);
-    Listen<FULLSCREEN_KEY>(this, &OptionsManager::Choose<&OptionsManager::m_FullScreen, &OptionsManager::Fullscreen>);
-    Listen<RESOLUTION_KEY>(this, &OptionsManager::Choose<&OptionsManager::m_Resolution, &OptionsManager::Resolution>);
-    Listen<LANGUAGE_KEY>(this, &OptionsManager::Choose<&OptionsManager::m_Language, &OptionsManager::Language>);
-    Listen<RUMBLE_KEY>(this, &OptionsManager::Choose<&OptionsManager::m_Rumble, &OptionsManager::Rumble>);
+    Listen<FULLSCREEN_EVENT>(this, &OptionsManager::Choose<&OptionsManager::m_FullScreen, &OptionsManager::Fullscreen>);
+    Listen<RESOLUTION_EVENT>(this, &OptionsManager::Choose<&OptionsManager::m_Resolution, &OptionsManager::Resolution>);
+    Listen<LANGUAGE_EVENT>(this, &OptionsManager::Choose<&OptionsManager::m_Language, &OptionsManager::Language>);
+    Listen<RUMBLE_EVENT>(this, &OptionsManager::Choose<&OptionsManager::m_Rumble, &OptionsManager::Rumble>);
     Load();
     ApplySavedScreen();
 }
 
 void OptionsManager::Load() {
     const int resolutionCount = static_cast<int>(MiscAssets::Get().m_ResolutionOptions.size());
-    m_MusicVolume = SavedVolume(MUSIC_VOLUME);
-    m_SoundVolume = SavedVolume(SFX_VOLUME);
-    m_FullScreen = SavedChoice(FULLSCREEN_KEY, ON_OR_OFF_CHOICES, WINDOWED);
-    m_Resolution = SavedChoice(RESOLUTION_KEY, resolutionCount, DEFAULT_RESOLUTION);
-    m_Rumble = SavedChoice(RUMBLE_KEY, ON_OR_OFF_CHOICES, 0);
-    m_Language = SavedChoice(LANGUAGE_KEY, LANGUAGE_COUNT, LocalizationManager::LanguageIndexSystem());
+    m_MusicVolume = SavedVolume(prefs::MUSIC_VOLUME);
+    m_SoundVolume = SavedVolume(prefs::SFX_VOLUME);
+    m_FullScreen = SavedChoice(prefs::FULLSCREEN, ON_OR_OFF_CHOICES, WINDOWED);
+    m_Resolution = SavedChoice(prefs::RESOLUTION, resolutionCount, DEFAULT_RESOLUTION);
+    m_Rumble = SavedChoice(prefs::RUMBLE, ON_OR_OFF_CHOICES, 0);
+    m_Language = SavedChoice(prefs::LANGUAGE, LANGUAGE_COUNT, LocalizationManager::LanguageIndexSystem());
 }
 
 void OptionsManager::ApplySavedScreen() const {
@@ -96,19 +97,19 @@ void OptionsManager::ApplySavedScreen() const {
 }
 
 void OptionsManager::MusicVol(int step) {
-    m_MusicVolume = StoreVolume(MUSIC_VOLUME, step);
+    m_MusicVolume = StoreVolume(prefs::MUSIC_VOLUME, step);
 }
 
 void OptionsManager::SoundVol(int step) {
-    m_SoundVolume = StoreVolume(SFX_VOLUME, step);
+    m_SoundVolume = StoreVolume(prefs::SFX_VOLUME, step);
 }
 
 void OptionsManager::MusicToggle() {
-    ToggleVolume(MUSIC_VOLUME);
+    ToggleVolume(MUSIC_VOLUME_EVENT, prefs::MUSIC_VOLUME);
 }
 
 void OptionsManager::SoundToggle() {
-    ToggleVolume(SFX_VOLUME);
+    ToggleVolume(SFX_VOLUME_EVENT, prefs::SFX_VOLUME);
 }
 
 void OptionsManager::Fullscreen(int index) {
@@ -127,28 +128,28 @@ void OptionsManager::Resolution(int index) {
 }
 
 void OptionsManager::StoreScreen() const {
-    SaveManager::SetInt(FULLSCREEN_KEY, m_FullScreen);
-    SaveManager::SetInt(RESOLUTION_KEY, m_Resolution);
+    SaveManager::SetInt(prefs::FULLSCREEN, m_FullScreen);
+    SaveManager::SetInt(prefs::RESOLUTION, m_Resolution);
     Messenger<>::Announce("OnScreenSettingsChanged");
 }
 
 void OptionsManager::Language(int index) {
     m_Language = index;
     Log::Info("LANGUAGE SET:{}", index);
-    SaveManager::SetInt(LANGUAGE_KEY, index);
+    SaveManager::SetInt(prefs::LANGUAGE, index);
     Messenger<>::Broadcast("OnLanguageChanged");
 }
 
 void OptionsManager::Rumble(int index) {
     m_Rumble = index;
-    SaveManager::SetInt(RUMBLE_KEY, index);
+    SaveManager::SetInt(prefs::RUMBLE, index);
 }
 
 void OptionsManager::RestoreAll() {
     MusicVol(m_MusicVolume);
     SoundVol(m_SoundVolume);
     StoreScreen();
-    SaveManager::SetInt(LANGUAGE_KEY, m_Language);
+    SaveManager::SetInt(prefs::LANGUAGE, m_Language);
     Rumble(m_Rumble);
 }
 

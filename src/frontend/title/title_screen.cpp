@@ -3,6 +3,7 @@
 #include "core/assets/platform_gate.h"
 #include "core/bus/messenger.h"
 #include "core/bus/senders.h"
+#include "core/save/preference_keys.h"
 #include "core/save/save_manager.h"
 #include "core/sound/sound_request.h"
 #include "core/sound/sounds.h"
@@ -32,7 +33,7 @@ constexpr Vec2 PROMPT_GONE_SCALE{1.4f, 0.001f};
 constexpr float PROMPT_SQUASH_SECONDS = 0.1f;
 
 bool HasGameToContinue() {
-    return SaveManager::HasKey(LevelStart::TUTORIAL_DONE_KEY);
+    return SaveManager::HasKey(prefs::TUTORIAL_DONE);
 }
 
 }  // namespace

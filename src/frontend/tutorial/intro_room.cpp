@@ -1,6 +1,7 @@
 #include "frontend/tutorial/intro_room.h"
 
 #include "core/bus/messenger.h"
+#include "core/save/preference_keys.h"
 #include "core/save/save_manager.h"
 #include "core/sound/sound_request.h"
 #include "core/sound/sounds.h"
@@ -25,7 +26,7 @@ void IntroRoom::OnFirstFrame() {
 
 void IntroRoom::OnFrame() {
     if (std::exchange(m_Started, true)) return;
-    if (SaveManager::HasKey(LevelStart::TUTORIAL_DONE_KEY) || LevelStart::Instance()->m_IntroPlayed)
+    if (SaveManager::HasKey(prefs::TUTORIAL_DONE) || LevelStart::Instance()->m_IntroPlayed)
         SkipOpening();
     else
         PlayOpening();

@@ -33,11 +33,8 @@ public:
     };
 
     static constexpr const char* ELIXIR = "Elixir";
-    static constexpr const char* ELIXIR_BOTTLES = "ElixirBottles";
     static constexpr const char* GREENGEM = "Greengem";
     static constexpr const char* KEY_CARD = "KeyCard";
-    /// Saved once the first checkpoint has been reached.
-    static constexpr const char* TUTORIAL_DONE_KEY = "TutorialLevelsCompleted";
 
     static void Describe(Schema<LevelStart>& schema);
     /// Whether a loading message is wanted; cleared by each room that is built.
@@ -183,7 +180,6 @@ public:
     int m_BottlesUsed = 0;
 
 private:
-    static constexpr const char* START_GROUP_KEY = "START_GROUP";
     // From the reset of the rooms to the load of the scene.
     static constexpr float REVIVAL_DELAY_SECONDS = 0.25f;
     static constexpr float RESTART_DELAY_SECONDS = 0.8f;

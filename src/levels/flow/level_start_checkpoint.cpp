@@ -1,5 +1,6 @@
 #include "core/achievements/achievements.h"
 #include "core/bus/messenger.h"
+#include "core/save/preference_keys.h"
 #include "core/save/save_manager.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_names.h"
@@ -48,8 +49,8 @@ void LevelStart::BankItemsAtCheckpoint(const std::string& groupId) {
 }
 
 void LevelStart::CompleteGroup(const std::string& groupId) {
-    if (!SaveManager::HasKey(TUTORIAL_DONE_KEY)) {
-        SaveManager::SetInt(TUTORIAL_DONE_KEY, 1);
+    if (!SaveManager::HasKey(prefs::TUTORIAL_DONE)) {
+        SaveManager::SetInt(prefs::TUTORIAL_DONE, 1);
         Achievements::Unlock("FINISH_TUTORIAL");
         SaveManager::Save();
     }

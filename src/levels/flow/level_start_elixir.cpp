@@ -1,4 +1,5 @@
 #include "core/bus/messenger.h"
+#include "core/save/preference_keys.h"
 #include "core/save/save_manager.h"
 #include "levels/flow/level_start.h"
 #include "objects/inventory/inventory.h"
@@ -30,7 +31,7 @@ void LevelStart::RemoveFromGroupCount(const std::string& groupId, const std::str
 }
 
 void LevelStart::RefreshElixir() {
-    m_ElixirBottles = Clamp(SaveManager::GetInt(ELIXIR_BOTTLES), 0, MOST_BOTTLES);
+    m_ElixirBottles = Clamp(SaveManager::GetInt(prefs::ELIXIR_BOTTLES), 0, MOST_BOTTLES);
     if (m_ElixirBottles == 0) AddElixirBottle();
     m_Inventory->ClearItem(ELIXIR);
     m_Inventory->StoreSession(ELIXIR, m_ElixirBottles);
@@ -39,7 +40,7 @@ void LevelStart::RefreshElixir() {
 }
 
 void LevelStart::AddElixirBottle() {
-    SaveManager::SetInt(ELIXIR_BOTTLES, ++m_ElixirBottles);
+    SaveManager::SetInt(prefs::ELIXIR_BOTTLES, ++m_ElixirBottles);
     SaveManager::Save();
 }
 

@@ -1,4 +1,5 @@
 #include "core/achievements/achievements.h"
+#include "core/save/preference_keys.h"
 #include "core/save/save_manager.h"
 #include "core/tags.h"
 #include "engine/base/log.h"
@@ -11,15 +12,12 @@
 namespace skarvel {
 namespace {
 
-constexpr const char* PROGRESS_KEY = "Progress";
-constexpr const char* START_WORLD_KEY = "START_WORLD";
-
 ProgressRecord LoadProgress(const MapImporter& importer) {
-    return {importer, SaveManager::GetString(PROGRESS_KEY)};
+    return {importer, SaveManager::GetString(prefs::PROGRESS)};
 }
 
 void SaveProgress(const ProgressRecord& record) {
-    SaveManager::SetString(PROGRESS_KEY, record.Text());
+    SaveManager::SetString(prefs::PROGRESS, record.Text());
     SaveManager::Save();
 }
 
@@ -27,8 +25,8 @@ void SaveProgress(const ProgressRecord& record) {
 
 std::string LevelStart::SetupDefaultProgress() {
     const ProgressRecord record = LoadProgress(*m_Importer);
-    if (record.Text() != SaveManager::GetString(PROGRESS_KEY)) {
-        if (SaveManager::HasKey(PROGRESS_KEY))
+    if (record.Text() != SaveManager::GetString(prefs::PROGRESS)) {
+        if (SaveManager::HasKey(prefs::PROGRESS))
             Log::Warning("The saved progress is incomplete; keeping what can be read");
         SaveProgress(record);
     }
@@ -37,11 +35,11 @@ std::string LevelStart::SetupDefaultProgress() {
 
 void LevelStart::RepairStartLocation() {
     // Without the key a game starts at the beginning, as a new one does.
-    if (!SaveManager::HasKey(START_GROUP_KEY) || !GetFurthestLevelID().empty()) return;
+    if (!SaveManager::HasKey(prefs::START_GROUP) || !GetFurthestLevelID().empty()) return;
     const std::string furthest = LoadProgress(*m_Importer).FurthestOpenGroup();
     Log::Warning("The saved start names no group; going on in {}", furthest);
-    SaveManager::SetString(START_GROUP_KEY, furthest);
-    SaveManager::SetString(START_WORLD_KEY, m_Importer->GetWorldIDFromGroup(furthest));
+    SaveManager::SetString(prefs::START_GROUP, furthest);
+    SaveManager::SetString(prefs::START_WORLD, m_Importer->GetWorldIDFromGroup(furthest));
 }
 
 std::vector<std::vector<std::string>> LevelStart::ReadLevelProgress() {
@@ -68,11 +66,11 @@ void LevelStart::CheckForAllGems() {
 }
 
 std::string LevelStart::GetStartingGroup() {
-    return m_CurrentGroupID = m_StartingGroup.empty() ? SaveManager::GetString(START_GROUP_KEY) : m_StartingGroup;
+    return m_CurrentGroupID = m_StartingGroup.empty() ? SaveManager::GetString(prefs::START_GROUP) : m_StartingGroup;
 }
 
 std::string LevelStart::GetStartingWorld() const {
-    return SaveManager::GetString(START_WORLD_KEY);
+    return SaveManager::GetString(prefs::START_WORLD);
 }
 
 void LevelStart::SaveNewStartLoc(const std::string& finishedGroupId) {
@@ -80,9 +78,9 @@ void LevelStart::SaveNewStartLoc(const std::string& finishedGroupId) {
     if (!m_SaveCheckpointData) return;
     if (m_Importer->GetGroup(m_StartingGroup)) {
         m_StartingWorld = m_Importer->GetWorldIDFromGroup(m_StartingGroup);
-        SaveManager::SetString(START_WORLD_KEY, m_StartingWorld);
+        SaveManager::SetString(prefs::START_WORLD, m_StartingWorld);
     }
-    SaveManager::SetString(START_GROUP_KEY, m_StartingGroup);
+    SaveManager::SetString(prefs::START_GROUP, m_StartingGroup);
     SaveManager::Save();
 }
 
@@ -92,7 +90,7 @@ int LevelStart::GetFurthestLevel() const {
 }
 
 std::string LevelStart::GetFurthestLevelID() const {
-    const std::string saved = SaveManager::GetString(START_GROUP_KEY);
+    const std::string saved = SaveManager::GetString(prefs::START_GROUP);
     return m_Importer->GetGroupIndex(saved) < 0 ? "" : saved;
 }
 
@@ -104,7 +102,7 @@ int LevelStart::GetDistanceToFurthestLevel(const std::string& groupId) const {
 
 void LevelStart::SetIntroPlayedForDemo() {
     m_IntroPlayed = true;
-    SaveManager::SetInt(TUTORIAL_DONE_KEY, 1);
+    SaveManager::SetInt(prefs::TUTORIAL_DONE, 1);
 }
 
 void LevelStart::ClearSaveData() {

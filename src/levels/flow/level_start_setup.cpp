@@ -3,6 +3,7 @@
 
 #include "core/bus/messenger.h"
 #include "core/pool/simple_pool.h"
+#include "core/save/preference_keys.h"
 #include "core/save/save_manager.h"
 #include "core/scene_names.h"
 #include "core/sound/sound_manager.h"
@@ -34,7 +35,7 @@ void LevelStart::InitInGame() {
     // The pause menu went with the last scene, and whatever was timed belonged to the last life.
     AbandonFlow();
     EndPause();
-    if (SaveManager::HasKey(TUTORIAL_DONE_KEY)) m_IntroPlayed = true;
+    if (SaveManager::HasKey(prefs::TUTORIAL_DONE)) m_IntroPlayed = true;
     m_SecretRoomsEntered.clear();
     // A pan that ended after the death has named a room again; starting in that one would block every room change.
     m_LastLevelObject = nullptr;

@@ -2,6 +2,7 @@
 #include "core/bus/messenger.h"
 #include "core/managers/coroutine_manager.h"
 #include "core/pool/simple_pool.h"
+#include "core/save/preference_keys.h"
 #include "core/save/save_manager.h"
 #include "core/sound/sound_manager.h"
 #include "engine/base/log.h"
@@ -89,7 +90,7 @@ void LevelStart::FinishJump(const std::string& groupId, const std::string& world
     if (m_CheckpointRoom) m_CheckpointRoom->m_CheckpointIdol->m_EnvironmentObj->SetActive(false);
 
     m_StartingGroup = m_CurrentGroupID = groupId;
-    SaveManager::SetString(START_GROUP_KEY, groupId);
+    SaveManager::SetString(prefs::START_GROUP, groupId);
     SaveManager::Save();
     GetTeleporterInGroup(groupId);
     SetCurrentRoom(GetStartingLevel());

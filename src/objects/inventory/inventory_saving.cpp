@@ -1,3 +1,4 @@
+#include "core/save/preference_keys.h"
 #include "core/save/save_manager.h"
 #include "engine/base/log.h"
 #include "engine/platform/preferences.h"
@@ -6,14 +7,12 @@
 namespace skarvel {
 namespace {
 
-constexpr std::string_view SAVE_KEY = "permInventory";
-
 /// Copies the text out of the way of the next save, to a key that nothing else has.
 std::string KeepAside(const std::string& text) {
     std::string key;
     int number = 0;
     do {
-        key = fmt::format("{}.damaged-{}", SAVE_KEY, ++number);
+        key = fmt::format("{}.damaged-{}", prefs::PERMANENT_INVENTORY.Text(), ++number);
     } while (Preferences::Has(key));
     Preferences::SetString(key, text);
     return key;
@@ -23,13 +22,13 @@ std::string KeepAside(const std::string& text) {
 
 void Inventory::SaveInvToPrefs() {
     const std::string text = Serialize(SaveWrapper{m_PermInventory});
-    Preferences::SetString(SAVE_KEY, text);
+    Preferences::SetString(prefs::PERMANENT_INVENTORY, text);
     Log::Info("<color=yellow>SAVED JSON:{}</color>", text);
     Preferences::Flush();
 }
 
 void Inventory::LoadFromPrefs() {
-    const std::string text = Preferences::GetString(SAVE_KEY);
+    const std::string text = Preferences::GetString(prefs::PERMANENT_INVENTORY);
     if (text.empty()) return;
     Log::Info("<color=yellow>LOADED JSON:{}</color>", text);
     SaveWrapper saved;
@@ -38,7 +37,7 @@ void Inventory::LoadFromPrefs() {
     } catch (const std::exception& error) {
         Log::Warning("The saved inventory is damaged ({}). It is kept as \"{}\"", error.what(), KeepAside(text));
         saved.list = SalvageBank(text);
-        Preferences::SetString(SAVE_KEY, Serialize(saved));
+        Preferences::SetString(prefs::PERMANENT_INVENTORY, Serialize(saved));
     }
     m_PermInventory = std::move(saved.list);
 }

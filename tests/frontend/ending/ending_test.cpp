@@ -1,4 +1,5 @@
 #include "core/bus/messenger.h"
+#include "core/save/preference_keys.h"
 #include "core/save/save_manager.h"
 #include "engine/data/data_files.h"
 #include "engine/scene/scenes.h"
@@ -37,7 +38,7 @@ TEST_F(Finale, EndingCannotBeSkippedAndLeadsThroughTheCreditsToAClearTitle) {
 
 TEST_F(Finale, OnlyAGameWithoutUpgradesEarnsTheSecondAchievement) {
     for (const int bottles : {2, 1}) {
-        SaveManager::SetInt(LevelStart::ELIXIR_BOTTLES, bottles);
+        SaveManager::SetInt(prefs::ELIXIR_BOTTLES, bottles);
         Scenes::Load("Ending");
         RunFrames();
         EXPECT_EQ(CountLogged("CHEEVO: FINISH_GAME_WITHOUT_UPGRADE"), bottles == 1);

@@ -4,6 +4,7 @@
 #include "core/bus/messenger.h"
 #include "core/edition.h"
 #include "core/save/save_manager.h"
+#include "engine/data/data_error.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/text.h"
 #include "engine/ui/image.h"
@@ -59,6 +60,19 @@ protected:
     Ref<Object> m_Pages;
 };
 
+TEST_F(Menus, AnOptionThatSavesUnderAKeyThePreferencesLackFailsAsItLoads) {
+    for (const std::string component : {"SliderMenuOption", "TextMenuOption"}) {
+        std::string error;
+        try {
+            Make("O: {components: {" + component + ": {m_PrefsID: MusicVolme}}}");
+        } catch (const DataError& thrown) {
+            error = thrown.what();
+        }
+        EXPECT_EQ(error, "text:1: there is no preference key 'MusicVolme' in data/settings/preferences.yaml")
+            << component;
+    }
+}
+
 TEST_F(Menus, SavedChoicesOutOfRangeShowAsTheDefaultsAndVolumesAreClamped) {
     for (const char* key : {"Language", "Resolution", "MusicVolume"}) SaveManager::SetInt(key, 99);
     for (const char* key : {"Rumble", "Fullscreen", "SFXVolume"}) SaveManager::SetInt(key, -1);
@@ -83,7 +97,7 @@ TEST_F(Menus, TheResolutionsOfferedAreThoseOfTheSettings) {
 
 TEST_F(Menus, AChoiceThatIsWithheldIsSkippedAndWhenSavedShowsAsTheFirstOfferedUntilAnotherIsChosen) {
     ComponentTypes::Add<EvenChoices>();
-    SaveManager::SetInt("Pick", 3);
+    SaveManager::SetInt("Resolution", 3);
     LoadManagers();
     struct Ear {
         void Hear(int choice) { heard.push_back(choice); }
@@ -96,7 +110,7 @@ TEST_F(Menus, AChoiceThatIsWithheldIsSkippedAndWhenSavedShowsAsTheFirstOfferedUn
           components:
             EvenChoices: {}
             TextMenuOption:
-              m_PrefsID: Pick
+              m_PrefsID: Resolution
               m_Choices: [{m_DisplayTag: a, m_EventID: Rumble}, {m_DisplayTag: b, m_EventID: Rumble},
                           {m_DisplayTag: c, m_EventID: Rumble}, {m_DisplayTag: d, m_EventID: Rumble}]
     )");

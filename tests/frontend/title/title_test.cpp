@@ -1,4 +1,5 @@
 #include "core/bus/messenger.h"
+#include "core/save/preference_keys.h"
 #include "core/save/save_manager.h"
 #include "engine/anim/movie_clip.h"
 #include "engine/input/input.h"
@@ -167,7 +168,7 @@ TEST_F(Title, OffersToContinueASavedGameExceptInTheDemo) {
     SaveManager::SetInt("Language", 0);
     OpenMainMenu();
     EXPECT_EQ(StartLabel().text, "New game");
-    SaveManager::SetInt(LevelStart::TUTORIAL_DONE_KEY, 1);
+    SaveManager::SetInt(prefs::TUTORIAL_DONE, 1);
     OpenMainMenu();
     EXPECT_EQ(StartLabel().text, "Continue");
 
