@@ -17,7 +17,6 @@ constexpr int LOOK_AHEAD_FRAMES = 110;
 constexpr int LONGEST_STUNT_FRAMES = 120;
 constexpr int WAITS_FRAMES[]{0, 25};
 constexpr float WALK_DISTANCES[]{4, 9, 15, 24, 36, 54, 80, 115, 160};
-constexpr float HERO_HALF_WIDTH = 10;
 constexpr float AT_GOAL_WITHIN = 3;
 constexpr int TALLEST_ESCAPE_STACK = 4;
 constexpr Vec2 HALF_A_CELL_UP{0, 8};
@@ -72,7 +71,7 @@ Fighter::Walk Fighter::BestWalk(const Forecast& start, float goalX, float fromX,
     Walk best{0, std::numeric_limits<float>::max()};
     const auto consider = [&](int waitFrames, float offset) {
         const float x = start.Hero().x + offset;
-        const float fromWall = std::min(x - fromX, toX - x) - HERO_HALF_WIDTH;
+        const float fromWall = std::min(x - fromX, toX - x) - start.Figures().heroHalfSize.x;
         if (fromWall < -WALK_DISTANCES[0] && offset * (x - goalX) > 0) return;
         float cost = COST_PER_UNIT_FROM_GOAL * std::abs(x - goalX) + COST_PER_FRAME_WAITED * waitFrames;
         if (start.IsUnderFire() || start.MinionsLeft() > 0)
@@ -129,7 +128,7 @@ Forecast Fighter::Imagine(const Stunt& stunt) const {
 
 float Fighter::RiskAfter(const Forecast& landed) const {
     const float x = landed.Hero().x;
-    const bool isStuck = std::min(x - m_Arena.left, m_Arena.right - x) < HERO_HALF_WIDTH + 2;
+    const bool isStuck = std::min(x - m_Arena.left, m_Arena.right - x) < landed.Figures().heroHalfSize.x + 2;
     if (isStuck || landed.Frame() >= LONGEST_STUNT_FRAMES) return std::numeric_limits<float>::max();
     return BestWalk(landed, x, m_Arena.left, m_Arena.right).cost;
 }

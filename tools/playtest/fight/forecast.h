@@ -50,6 +50,8 @@ public:
         static Tuning OfTemplates();
     };
 
+    const Tuning& Figures() const { return m_Tuning; }
+
 private:
     /// Whole frames, rounded down, as the forecast counts time.
     static int FramesIn(float seconds) { return static_cast<int>(seconds * Clock::FRAMES_PER_SECOND); }
