@@ -103,6 +103,11 @@ Component& Object::Add(const ComponentType& type) {
     return component;
 }
 
+void Object::Reserve(int children, int components) {
+    m_Children.reserve(children);
+    m_Components.reserve(components);
+}
+
 Snapshot<Component*> Object::Components() const {
     Snapshot<Component*> components;
     for (const auto& component : m_Components) components.Add(component.get());

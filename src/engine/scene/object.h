@@ -87,6 +87,9 @@ public:
     T& Add();
     Component& Add(const ComponentType& type);
     Snapshot<Component*> Components() const;
+    int ComponentCount() const { return static_cast<int>(m_Components.size()); }
+    /// Makes room for so many children and components, for a copy that knows how many it will have.
+    void Reserve(int children, int components);
 
     template <class T>
     Ref<T> Get() const {

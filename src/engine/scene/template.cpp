@@ -81,9 +81,7 @@ Template::Entry& Template::GetEntry() const {
 }
 
 Object& Template::Copy() const {
-    Object& copy = CopyToShelf(Prototype());
-    copy.SetName(Name() + std::string(INSTANCE_SUFFIX));
-    return copy;
+    return CopyToShelf(Prototype(), Name() + std::string(INSTANCE_SUFFIX));
 }
 
 void ReadValue(const DataNode& node, Template& value) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/base/ref.h"
+#include "engine/base/snapshot.h"
 #include "engine/scene/message.h"
 
 namespace skarvel {
@@ -18,12 +19,12 @@ class Object;
 /// Turns references into an original into references into its copy.
 class Remap {
 public:
-    void Add(const Tracked& original, Tracked& copy) { m_Pairs.emplace_back(&original, &copy); }
+    void Add(const Tracked& original, Tracked& copy) { m_Pairs.Add({&original, &copy}); }
     /// What lies outside the original stays as it is.
     Tracked* operator()(Tracked* original) const;
 
 private:
-    std::vector<std::pair<const Tracked*, Tracked*>> m_Pairs;
+    Snapshot<std::pair<const Tracked*, Tracked*>> m_Pairs;  ///< Its memory serves the next copy.
 };
 
 /// A field that data may set. Here and below, `owner` points at the whole object of the described type.

@@ -6,8 +6,9 @@
 namespace skarvel {
 namespace {
 
-Object& CopyTree(const Object& original, Object& parent, Remap& remap) {
-    Object& copy = Object::Create(original.Name(), &parent);
+Object& CopyTree(const Object& original, std::string name, Object& parent, Remap& remap) {
+    Object& copy = Object::Create(std::move(name), &parent);
+    copy.Reserve(original.ChildCount(), original.ComponentCount());
     remap.Add(original, copy);
     copy.SetTag(original.Tag());
     copy.SetLayer(original.GetLayer());
@@ -18,15 +19,19 @@ Object& CopyTree(const Object& original, Object& parent, Remap& remap) {
         remap.Add(*component, twin);
         CopySettings(*component, twin);
     }
-    for (const Object* child : original.Children()) CopyTree(*child, copy, remap);
+    for (const Object* child : original.Children()) CopyTree(*child, child->Name(), copy, remap);
     return copy;
 }
 
 }  // namespace
 
 Object& CopyToShelf(const Object& original) {
+    return CopyToShelf(original, original.Name());
+}
+
+Object& CopyToShelf(const Object& original, std::string name) {
     Remap remap;
-    Object& copy = CopyTree(original, ObjectTree::Shelf(), remap);
+    Object& copy = CopyTree(original, std::move(name), ObjectTree::Shelf(), remap);
     for (Object* object : copy.Subtree())
         for (Component* component : object->Components())
             component->Type().members().Redirect(remap, dynamic_cast<void*>(component));
