@@ -46,7 +46,12 @@ void Bomb::Describe(Schema<Bomb>& schema) {
         .Field("m_ActiveTimer", &Bomb::m_ActiveTimer)
         .Method("ExplodeResponse", &Bomb::ExplodeResponse)
         .MethodWith("DeflectResponse", &Bomb::Kick)
-        .MethodWith("AdjustVelocity", &Bomb::AdjustVelocity);
+        .MethodWith("AdjustVelocity", &Bomb::AdjustVelocity)
+        .Checked(&Bomb::CheckExplosion);
+}
+
+void Bomb::CheckExplosion(const DataNode& map) const {
+    m_ExplodeEffect.CheckHolds(map.PlaceOf("m_ExplodeEffect"), EXPLOSION_WARNING);
 }
 
 void Bomb::StartBombTimer() {

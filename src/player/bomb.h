@@ -48,6 +48,10 @@ public:
     Ref<Bomb> BombBelow() const { return m_BelowBomb; }
 
 private:
+    /// The part of the explosion that warns of a bomb that an enemy set off.
+    static constexpr std::string_view EXPLOSION_WARNING = "Warning";
+
+    void CheckExplosion(const DataNode& map) const;
     // bomb.cpp
     void OnCreate() override;
     void OnEnable() override;

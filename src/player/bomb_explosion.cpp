@@ -91,7 +91,7 @@ void Bomb::SpawnExplosion(bool aboveObjects) const {
     const SpriteRenderer* usual = m_ExplodeEffect.Prototype().GetAtOrBelow<SpriteRenderer>();
     SpriteRenderer* picture = Found(effect.GetAtOrBelow<SpriteRenderer>(), *this, "a picture in its explosion");
     if (usual && picture) picture->sortingLayer = aboveObjects ? SortingLayer(sorting::EFFECTS) : usual->sortingLayer;
-    if (const Ref<Object> warning = effect.FindChild("Warning")) {
+    if (const Ref<Object> warning = effect.FindChild(EXPLOSION_WARNING)) {
         warning->SetActive(m_TriggeredByEnemy);
         if (m_TriggeredByEnemy) {
             if (Animator* sign = Found(warning->Get<Animator>(), *this, "a warning that plays"))

@@ -2,6 +2,7 @@
 #include "core/physics_layers.h"
 #include "core/sorting_layers.h"
 #include "engine/base/clock.h"
+#include "engine/data/data_error.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scenes.h"
 #include "levels/rooms/reset.h"
@@ -25,6 +26,16 @@ protected:
 
     static bool ShowsWarning() { return Scenes::FindByName("Warning") != nullptr; }
 };
+
+TEST_F(BombTest, AnExplosionWithoutItsWarningIsRefusedAsTheBombLoads) {
+    std::string error;
+    try {
+        Make("B: {base: Bomb, components: {Bomb: {m_ExplodeEffect: Hint}}}");
+    } catch (const DataError& thrown) {
+        error = thrown.what();
+    }
+    EXPECT_EQ(error, "text:1: the template 'Hint' lacks 'Warning'");
+}
 
 TEST_F(BombTest, AStackOfTwentyHangsInPlaceAndGoesOffFromTheBottomUp) {
     const std::vector<Bomb*> stack = PlaceStack(80, 20);

@@ -62,6 +62,10 @@ const Object& Template::Prototype() const {
     return *entry.prototype;
 }
 
+void Template::CheckHolds(const DataNode& where, std::string_view path) const {
+    if (*this && !Prototype().FindChild(path)) where.Fail(fmt::format("the template '{}' lacks '{}'", Name(), path));
+}
+
 Object& Template::Instantiate(Object* parent) const {
     Object& copy = Copy();
     copy.SetParent(parent, Object::Keep::LOCAL_PLACE);

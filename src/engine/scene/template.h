@@ -35,6 +35,9 @@ public:
     const std::string& Name() const;
     /// The never-active original, for looking at.
     const Object& Prototype() const;
+    /// Fails through `where` when the template is set and has no descendant at `path`: for a path that code looks up on
+    /// the objects that it makes of a template that data chooses, checked as that data loads.
+    void CheckHolds(const DataNode& where, std::string_view path) const;
 
     /// A new object, named after the template with the suffix appended. It is in place, under its parent, before its
     /// components are created and enabled. Without a position it keeps the template's own, as its local one.
