@@ -10,6 +10,7 @@
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/physics/physics.h"
+#include "engine/scene/missing.h"
 #include "engine/scene/schema.h"
 #include "levels/flow/level_start.h"
 #include "levels/rooms/tile_data.h"
@@ -93,7 +94,8 @@ void BossEgg::OnStep() {
 }
 
 void BossEgg::HatchOnSight() {
-    if (!m_TileData->IsInCurrentRoom()) return;
+    // Only one that waits in a room has a tile of its own; one that a spawn point hatches never waits.
+    if (!Found(m_TileData, *this, "a TileData to wait in its room") || !m_TileData->IsInCurrentRoom()) return;
     const Hit seen = Physics::CastRay(Position(), ToTarget(), SIGHT_DISTANCE, SIGHT_LAYERS);
     if (!seen || seen.collider->GetLayer() != layers::PLAYER) return;
     PlayDropSpawnSequence();
