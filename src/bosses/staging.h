@@ -35,6 +35,7 @@ struct Fringe {
 void ShakeCamera(const Component& asker, const Quake& quake);
 void SplitColors(const Component& asker, const Fringe& fringe);
 void SoundAtVolume(const std::string& tag, float volume);
+void SoundAtVolume(const char* tag, float volume) = delete;  ///< Code names a sound through a constant.
 /// Starts the boss's music on the added channel, over the world's theme and in step with it, for the two are written
 /// to be as long as each other.
 void LayBossMusicOverTheme(float volume);

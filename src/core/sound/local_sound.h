@@ -16,6 +16,7 @@ public:
     static float GetDistVolume(Vec2 point);
 
     void PlaySound(std::string_view tag);
+    void PlaySound(const char* tag) = delete;  ///< Code names a sound through a constant of `core/sound/sounds.h`.
     void PlayCurrentSound();
 
     bool m_PlayOnEnable = false;

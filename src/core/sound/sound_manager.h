@@ -65,6 +65,30 @@ public:
     AudioClip FetchRandomSound(std::string_view tag) const;
     AudioClip FetchMusic(std::string_view name) const;
 
+    // Code names a sound, a piece of music or a loop's clip through a constant of `core/sound/sounds.h`, never as text,
+    // so that a misspelt one stops the game as it starts rather than playing nothing.
+    template <class... Rest>
+    void GlobalSoundRequest(const char*, Rest...) = delete;
+    template <class... Rest>
+    void GlobalSoundRequestWithShift(const char*, Rest...) = delete;
+    template <class... Rest>
+    void PlaySound(const char*, Rest...) = delete;
+    template <class... Rest>
+    void PlayRandomSound(const char*, Rest...) = delete;
+    template <class... Rest>
+    void PlaySoundInRange(const char*, Rest...) = delete;
+    template <class... Rest>
+    void PlayDelayedSound(const char*, Rest...) = delete;
+    template <class... Rest>
+    void PlaySoundLooped(const char*, Rest...) = delete;
+    template <class... Rest>
+    void StopSound(const char*, Rest...) = delete;
+    template <class... Rest>
+    bool PlayMusic(const char*, Rest...) = delete;
+    AudioClip FetchSound(const char*) const = delete;
+    AudioClip FetchRandomSound(const char*) const = delete;
+    AudioClip FetchMusic(const char*) const = delete;
+
     // Music. No volume ever exceeds the player's music volume.
     /// True when the clip was started. A track that already holds it plays on, at the new volume.
     bool PlayMusic(AudioClip clip, int channel, float volume, float startTime = 0, bool restartTrack = false);

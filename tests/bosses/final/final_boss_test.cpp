@@ -9,6 +9,7 @@
 #include "core/pool/simple_pool.h"
 #include "core/save/save_manager.h"
 #include "core/sound/sound_manager.h"
+#include "core/sound/sounds.h"
 #include "core/spawning/debris_arc.h"
 #include "engine/anim/animator.h"
 #include "engine/base/clock.h"
@@ -330,11 +331,11 @@ TEST_F(Hall, ItsMusicJoinsTheThemeInStepAndEndsWithTheTry) {
     const AudioSource& added = *sounds.MusicTracks()[SoundManager::ADDED_CHANNEL].m_Source;
     RunSeconds(3);
     Begin();
-    EXPECT_TRUE(added.Clip() == sounds.FetchMusic("BossLoop"));
+    EXPECT_TRUE(added.Clip() == sounds.FetchMusic(music::BOSS_LOOP));
     EXPECT_GT(theme.volume, 0.9f);
     EXPECT_NEAR(added.PlayedSeconds(), std::fmod(theme.PlayedSeconds(), added.Clip().Seconds()), 0.001f);
     TheBoss().Reset();
-    EXPECT_FALSE(added.Clip() == sounds.FetchMusic("BossLoop"));
+    EXPECT_FALSE(added.Clip() == sounds.FetchMusic(music::BOSS_LOOP));
 }
 
 // The hit cuts the stun short before the head rises, and with it the start of the bobbing: only a laser sweep, which

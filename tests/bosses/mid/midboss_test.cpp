@@ -3,6 +3,7 @@
 #include "bosses/mid/mid_boss_cage.h"
 #include "bosses/mid/mid_boss_spike_ball.h"
 #include "core/sound/sound_manager.h"
+#include "core/sound/sounds.h"
 #include "engine/base/clock.h"
 #include "engine/physics/collider.h"
 #include "engine/tween/tweens.h"
@@ -115,7 +116,8 @@ TEST_F(Den, ItsCapIsSolidOnlyWhereItIsDrawnOnceTheShellHasShut) {
 TEST_F(Den, ItsMusicEndsWithTheTry) {
     const SoundManager& sounds = *SoundManager::Instance();
     const auto playsBossMusic = [&] {
-        return sounds.MusicTracks()[SoundManager::THEME_CHANNEL].m_Source->Clip() == sounds.FetchMusic("BossLoop");
+        return sounds.MusicTracks()[SoundManager::THEME_CHANNEL].m_Source->Clip() ==
+               sounds.FetchMusic(music::BOSS_LOOP);
     };
     RunSeconds(1);
     StepIn();

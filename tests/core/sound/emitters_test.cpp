@@ -1,6 +1,7 @@
 #include "core/bus/messenger.h"
 #include "core/sound/local_sound.h"
 #include "core/sound/play_sound.h"
+#include "core/sound/sounds.h"
 #include "levels/flow/level_start.h"
 #include "player/player.h"
 #include "support/flat_room.h"
@@ -61,7 +62,7 @@ TEST_F(EmittersTest, ALocalSoundPlaysOnlyWhereItCanBeSeen) {
         sound.m_RawCam = test.rawCam;
         sound.Owner().SetActive(test.active);
         Flow().m_GameOverIsDisplayed = test.gameOver;
-        sound.PlaySound("Warning");
+        sound.PlaySound(sounds::WARNING);
         EXPECT_EQ(CountPlaying("Warning"), test.heard);
         RunSeconds(1);
     }

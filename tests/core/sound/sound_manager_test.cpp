@@ -3,6 +3,7 @@
 #include "app/components/game_components.h"
 #include "core/bus/messenger.h"
 #include "core/save/save_manager.h"
+#include "core/sound/sounds.h"
 #include "engine/audio/low_pass_filter.h"
 #include "engine/base/clock.h"
 #include "engine/render/camera.h"
@@ -11,6 +12,8 @@
 
 namespace skarvel {
 namespace {
+
+using namespace std::literals;
 
 class SoundManagerTest : public EngineTest {
 protected:
@@ -47,39 +50,39 @@ TEST_F(SoundManagerTest, ATagOrAClipRepeatedWithinTwoFramesPlaysOnce) {
 }
 
 TEST_F(SoundManagerTest, ABusyServiceGivesUpItsFirstOneShotButNeverALoop) {
-    m_Sound->PlaySoundLooped("shellspin", 0);
+    m_Sound->PlaySoundLooped(sounds::SHELLSPIN, 0);
     Request("Death");
     Request("Whiteout");
     Request("Warning");
     EXPECT_EQ(Channel(0).Clip().Name(), "shellspin");
     EXPECT_EQ(Channel(1).Clip().Name(), "Warning");
 
-    m_Sound->PlaySoundLooped("midboss_snore", 0);
-    m_Sound->PlaySoundLooped("chainsaw_loop", 0);
+    m_Sound->PlaySoundLooped("midboss_snore"sv, 0);
+    m_Sound->PlaySoundLooped("chainsaw_loop"sv, 0);
     Request("Death");
     EXPECT_EQ(CountPlaying("Death"), 0);
     EXPECT_EQ(CountLogged("All sound channels full of loops! Cannot play: Death"), 1);
 }
 
 TEST_F(SoundManagerTest, ALoopPlaysUntilItsLastHolderLetsGo) {
-    m_Sound->PlaySoundLooped("shellspin", 1);
+    m_Sound->PlaySoundLooped(sounds::SHELLSPIN, 1);
     RunFrames(5);
-    m_Sound->PlaySoundLooped("shellspin", 1);
-    m_Sound->StopSound("shellspin", false);
+    m_Sound->PlaySoundLooped(sounds::SHELLSPIN, 1);
+    m_Sound->StopSound(clips::SHELLSPIN, false);
     EXPECT_EQ(CountPlaying("shellspin"), 1);
-    m_Sound->StopSound("shellspin", false);
+    m_Sound->StopSound(clips::SHELLSPIN, false);
     EXPECT_EQ(CountPlaying("shellspin"), 0);
 
-    m_Sound->PlaySoundLooped("Chase_Hum", 1);
+    m_Sound->PlaySoundLooped(sounds::CHASE_HUM, 1);
     RunSeconds(3);
     EXPECT_EQ(CountPlaying("chainsaw_tickover"), 1);
-    m_Sound->StopSound("chainsaw_tickover", false);
+    m_Sound->StopSound(clips::CHAINSAW_TICKOVER, false);
     EXPECT_EQ(CountPlaying("chainsaw_tickover"), 0);
 }
 
 TEST_F(SoundManagerTest, DelaysAndTimedLoopsWaitInGameTime) {
-    m_Sound->PlaySoundLooped("shellspin", 1.5f, 1);
-    m_Sound->PlayDelayedSound("Whiteout", 1.5f, 1, false, 1);
+    m_Sound->PlaySoundLooped(sounds::SHELLSPIN, 1.5f, 1);
+    m_Sound->PlayDelayedSound(sounds::WHITEOUT, 1.5f, 1, false, 1);
     Clock::SetScale(0);
     RunFrames(120);
     EXPECT_EQ(CountPlaying("shellspin"), 1);
@@ -110,7 +113,7 @@ TEST_F(SoundManagerTest, TheEffectVolumeLowersWhatPlaysButNeverRaisesIt) {
     Request("Whiteout");
     SetVolume("SFXVolume", 3);
     SetVolume("SFXVolume", 10);
-    m_Sound->PlaySound("Death", 0.5f);
+    m_Sound->PlaySound(sounds::DEATH, 0.5f);
     EXPECT_FLOAT_EQ(Channel(0).volume, 0.3f);
     EXPECT_FLOAT_EQ(Channel(1).volume, 0.85f * 0.5f);
 }
@@ -128,37 +131,37 @@ TEST_F(SoundManagerTest, AFadeOutCanBeCancelled) {
 
 TEST_F(SoundManagerTest, ASoundInRangeNeedsToBeInView) {
     Make("View: {components: {Camera: {halfHeight: 100}}}").Get<Camera>()->fixedAspect = 2;
-    m_Sound->PlaySoundInRange("Death", {0, 100}, 1, false, 1, false);
-    m_Sound->PlaySoundInRange("Death", {201, 0}, 1, false, 1, true);
+    m_Sound->PlaySoundInRange(sounds::DEATH, {0, 100}, 1, false, 1, false);
+    m_Sound->PlaySoundInRange(sounds::DEATH, {201, 0}, 1, false, 1, true);
     EXPECT_EQ(CountPlaying("Death"), 0);
-    m_Sound->PlaySoundInRange("Death", {201, 99}, 1, false, 1, false);
+    m_Sound->PlaySoundInRange(sounds::DEATH, {201, 99}, 1, false, 1, false);
     EXPECT_EQ(CountPlaying("Death"), 1);
 }
 
 TEST_F(SoundManagerTest, AnUnknownTagPlaysNothingAndOnlyFetchSoundComplains) {
     Request("Kazoo");
-    EXPECT_FALSE(m_Sound->PlayMusic("Kazoo", 0, 1));
+    EXPECT_FALSE(m_Sound->PlayMusic("Kazoo"sv, 0, 1));
     EXPECT_EQ(CountLogged("Kazoo"), 0);
-    m_Sound->PlaySound("Kazoo");
+    m_Sound->PlaySound("Kazoo"sv);
     EXPECT_TRUE(TakeError("Tried to play sound 'Kazoo' but failed to find the clip!"));
     EXPECT_EQ(CountPlaying(""), 0);
 }
 
 TEST_F(SoundManagerTest, MusicThatIsAlreadyPlayingGoesOnUnlessRestarted) {
-    EXPECT_TRUE(m_Sound->PlayMusic("Chase", 0, 1, 10));
+    EXPECT_TRUE(m_Sound->PlayMusic(music::CHASE, 0, 1, 10));
     RunSeconds(1);
-    EXPECT_FALSE(m_Sound->PlayMusic("Chase", 0, 1));
+    EXPECT_FALSE(m_Sound->PlayMusic(music::CHASE, 0, 1));
     EXPECT_NEAR(Music(0).PlayedSeconds(), 11, 0.05f);
-    EXPECT_FALSE(m_Sound->PlayMusic("Chase", 0, 1, 0, true));
+    EXPECT_FALSE(m_Sound->PlayMusic(music::CHASE, 0, 1, 0, true));
     EXPECT_EQ(Music(0).PlayedSeconds(), 0);
     m_Sound->WipeChannels();
-    EXPECT_TRUE(m_Sound->PlayMusic("Chase", 0, 1));
+    EXPECT_TRUE(m_Sound->PlayMusic(music::CHASE, 0, 1));
 }
 
 TEST_F(SoundManagerTest, MutedMusicStaysMutedWhenItsTrackIsAskedForAgain) {
-    m_Sound->PlayMusic("BossLoop", 1, 0.7f);
+    m_Sound->PlayMusic(music::BOSS_LOOP, 1, 0.7f);
     SetVolume("MusicVolume", 0);
-    m_Sound->PlayMusic("BossLoop", 1, 0.7f, 0, true);
+    m_Sound->PlayMusic(music::BOSS_LOOP, 1, 0.7f, 0, true);
     EXPECT_EQ(Music(1).volume, 0);
     m_Sound->TweenAllMusic(1, 0.5f, false);
     RunSeconds(1);
@@ -166,8 +169,8 @@ TEST_F(SoundManagerTest, MutedMusicStaysMutedWhenItsTrackIsAskedForAgain) {
 }
 
 TEST_F(SoundManagerTest, ALayerFadedOutStaysSilentWhenTheVolumeChanges) {
-    m_Sound->PlayMusic("JungleMain", 0, 1);
-    m_Sound->PlayMusic("JungleAdd", 1, 1);
+    m_Sound->PlayMusic(music::JUNGLE_MAIN, 0, 1);
+    m_Sound->PlayMusic("JungleAdd"sv, 1, 1);
     m_Sound->TweenMusicVolume(1, 0, 1, true);
     RunSeconds(1.1f);
     SetVolume("MusicVolume", 6);
@@ -177,10 +180,10 @@ TEST_F(SoundManagerTest, ALayerFadedOutStaysSilentWhenTheVolumeChanges) {
 }
 
 TEST_F(SoundManagerTest, TheFadeOfTheLastTrackDoesNotSilenceTheNext) {
-    m_Sound->PlayMusic("BossLoop", 0, 1);
+    m_Sound->PlayMusic(music::BOSS_LOOP, 0, 1);
     m_Sound->TweenMusicVolume(0, 0, 1, true);
     RunSeconds(0.9f);
-    m_Sound->PlayMusic("JungleMain", 0, 1);
+    m_Sound->PlayMusic(music::JUNGLE_MAIN, 0, 1);
     RunSeconds(1);
     EXPECT_EQ(Music(0).volume, 1);
 }
@@ -202,7 +205,7 @@ TEST_F(SoundManagerTest, VolumesAndSwitchesComeBackAfterARestart) {
     m_Sound->toggleSound();
     RestartEngine();
     StartSound();
-    m_Sound->PlayMusic("Chase", 0, 1);
+    m_Sound->PlayMusic(music::CHASE, 0, 1);
     Request("Death");
     EXPECT_FLOAT_EQ(Music(0).volume, 0.4f);
     EXPECT_EQ(CountPlaying("Death"), 0);
@@ -213,13 +216,13 @@ TEST_F(SoundManagerTest, ADemoBuildStartsAtFullVolume) {
     RestartEngine();
     WriteData("templates/flow/build_switches.yaml", "BuildSwitches: {components: {MapImporter: {m_DemoMode: true}}}");
     m_Sound = Template::Named("Managers").Instantiate().GetAtOrBelow<SoundManager>();
-    m_Sound->PlayMusic("Chase", 0, 1);
+    m_Sound->PlayMusic(music::CHASE, 0, 1);
     EXPECT_EQ(Music(0).volume, 1);
     EXPECT_EQ(SaveManager::GetInt("MusicVolume"), 10);
 }
 
 TEST_F(SoundManagerTest, AFadeFollowsAVolumeThatIsChangedOnItsWay) {
-    m_Sound->PlayMusic("JungleMain", 0, 0);
+    m_Sound->PlayMusic(music::JUNGLE_MAIN, 0, 0);
     m_Sound->TweenMusicVolume(0, 1, 1, false);
     SetVolume("MusicVolume", 0);
     RunSeconds(0.5f);

@@ -2,6 +2,7 @@
 #include "core/bus/messenger.h"
 #include "core/save/save_manager.h"
 #include "core/sound/sound_manager.h"
+#include "core/sound/sounds.h"
 #include "engine/base/clock.h"
 #include "levels/import/map_importer.h"
 #include "levels/rooms/level.h"
@@ -121,7 +122,7 @@ TEST_F(Travel, AJumpStartsTheGroupAfreshWithItsWorldsMusic) {
     Play("....g");
     WalkTo(6);
     SoundManager& sound = *SoundManager::Instance();
-    sound.PlayMusic("BossLoop", SoundManager::THEME_CHANNEL, 1);
+    sound.PlayMusic(music::BOSS_LOOP, SoundManager::THEME_CHANNEL, 1);
     JumpTo("YARD", "jungle");
 
     EXPECT_EQ(Flow().GetCurrentLevelName(), "yard");
