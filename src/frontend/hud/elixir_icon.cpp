@@ -2,6 +2,7 @@
 
 #include "core/bus/messenger.h"
 #include "engine/anim/animator_names.h"
+#include "engine/scene/missing.h"
 #include "levels/flow/level_start.h"
 
 namespace skarvel {
@@ -32,21 +33,24 @@ void ElixirIcon::Show(int bottles, int full) {
     const int missing = bottles - static_cast<int>(m_Icons.size());
     if (missing <= 0) {
         for (int index = 0; index < bottles; ++index)
-            m_Icons[index]->Play(index < full ? HEART_FULL_ANIM : HEART_EMPTY_ANIM);
+            if (m_Icons[index]) m_Icons[index]->Play(index < full ? HEART_FULL_ANIM : HEART_EMPTY_ANIM);
     } else if (missing == 1) {
-        AddIcon().Play(full == 0 ? HEART_USE_ANIM : HEART_APPEAR_ANIM);
+        if (Animator* bottle = AddIcon()) bottle->Play(full == 0 ? HEART_USE_ANIM : HEART_APPEAR_ANIM);
     } else {
         // The rack is new, after a reload: the first empty bottle is the one that has just been drunk.
-        for (int index = 0; index < missing; ++index)
-            AddIcon().Play(index < full ? HEART_FULL_ANIM : index == full ? HEART_USE_ANIM : HEART_EMPTY_ANIM);
+        for (int index = 0; index < missing; ++index) {
+            Animator* bottle = AddIcon();
+            if (bottle)
+                bottle->Play(index < full ? HEART_FULL_ANIM : index == full ? HEART_USE_ANIM : HEART_EMPTY_ANIM);
+        }
     }
 }
 
-Animator& ElixirIcon::AddIcon() {
+Animator* ElixirIcon::AddIcon() {
     Object& icon = m_ElixirIconPrefab.Instantiate(&Owner());
     icon.SetLocalPosition({m_Space * m_Icons.size(), 0});
     icon.SetLocalScale(Vec2::ONE);
-    return *m_Icons.emplace_back(icon.Get<Animator>());
+    return Found(m_Icons.emplace_back(icon.Get<Animator>()), *this, "an animator on each bottle");
 }
 
 }  // namespace skarvel

@@ -18,7 +18,8 @@ private:
     void UpdateItemCount() { Start(Refresh()); }
     Routine Refresh();
     void Show(int bottles, int full);
-    Animator& AddIcon();
+    /// Null when the bottle's template lacks its animator, which is then logged.
+    Animator* AddIcon();
 
     Template m_ElixirIconPrefab;
     float m_Space = 0;  ///< From one heart to the next; negative, they go leftward.

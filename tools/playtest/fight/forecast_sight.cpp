@@ -67,11 +67,12 @@ void Forecast::SeeLastBoss() {
     const Animator& flares = boss->Part<Animator>(BossController::VENTS);
     const int framesToLava = FramesIn(FIRST_LAVA_SECONDS - flares.NormalizedTime() * flares.ClipSeconds());
     for (const LavaBall* vent : boss->Owner().GetAllAtOrBelow<LavaBall>()) {
-        const SpriteRenderer& ball = *vent->Owner().GetAtOrBelow<SpriteRenderer>();
-        const float height = ball.Position().y - m_Arena.floor;
-        if (ball.Position().y > vent->Position().y) {
+        const SpriteRenderer* ball = vent->Owner().GetAtOrBelow<SpriteRenderer>();
+        if (!ball) continue;  // A vent that shows no ball throws none that can be foreseen.
+        const float height = ball->Position().y - m_Arena.floor;
+        if (ball->Position().y > vent->Position().y) {
             const float speed = std::sqrt(2 * LAVA_BALL_GRAVITY * std::max(0.0f, LAVA_BALL_PEAK - height));
-            m_LavaBalls.push_back({ball.Position(), {0, ball.flipY ? -speed : speed}, LAVA_BALL_GRAVITY});
+            m_LavaBalls.push_back({ball->Position(), {0, ball->flipY ? -speed : speed}, LAVA_BALL_GRAVITY});
         } else if (flares.IsIn(WARN_ANIM)) {
             m_KeepOut.push_back({vent->Position().x, VENT_HALF_WIDTH, framesToLava});
         }

@@ -1,3 +1,4 @@
+#include "engine/data/data_error.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/collision_rules.h"
 #include "engine/scene/component_type.h"
@@ -10,7 +11,9 @@ namespace skarvel {
 // From the templates, so that the forecast follows them however they are retuned.
 Forecast::Tuning Forecast::Tuning::OfTemplates() {
     const Object& hero = FieldValue<Template>(*LevelStart::Instance(), "m_PlayerPrefab").Prototype();
-    const Player& player = *hero.Get<Player>();
+    const Ref<Player> found = hero.Get<Player>();
+    if (!found) throw DataError(fmt::format("the hero's template {} has no Player to forecast", hero.Name()));
+    const Player& player = *found;
     const Bomb& bomb = *FieldValue<Template>(player, "m_BombPrefab").Prototype().Get<Bomb>();
     return {
         .heroHalfSize = player.Part<BoxCollider>().Size() / 2,
