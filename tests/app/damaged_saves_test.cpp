@@ -1,10 +1,12 @@
-#include <filesystem>
+#include <functional>
+#include <memory>
 
 #include "core/sound/sound_manager.h"
 #include "engine/platform/preferences.h"
 #include "levels/flow/level_start.h"
 #include "objects/inventory/inventory.h"
 #include "support/game_test.h"
+#include "support/unwritable_saves.h"
 
 namespace skarvel {
 namespace {
@@ -38,19 +40,20 @@ TEST_F(DamagedSaves, AnInventoryKeepsEveryRecordThatCanBeRead) {
     EXPECT_EQ(CountLogged("The saved inventory is damaged"), 1);
 }
 
-TEST_F(DamagedSaves, TheGameGoesOnWithAFullOrReadOnlyFolderAndSavesOnceItCan) {
-    // Every write goes through this name first. Permissions would not stop a test that runs as root.
-    const std::filesystem::path draft = SavePath() + "/preferences.json.new";
-    std::filesystem::create_directories(SavePath());
-    for (const auto& [device, group] : {std::pair("/dev/full", "R1G1"), std::pair("/dev/null/none", "R1G2")}) {
+TEST_F(DamagedSaves, TheGameGoesOnWithAFullOrUnwritableFolderAndSavesOnceItCan) {
+    const std::pair<const char*, std::function<std::shared_ptr<void>()>> blockers[] = {
+        {"R1G1", [] { return std::make_shared<FullDisk>(); }},
+        {"R1G2", [this] { return std::make_shared<FolderInTheWay>(SavePath()); }},
+    };
+    for (const auto& [group, block] : blockers) {
         RestartEngine();
-        std::filesystem::create_symlink(device, draft);
-        StartGame();
-        Flow().JumpToLevel(group, "jungle");
-        ASSERT_TRUE(RunUntil([] { return !Flow().IsReloading(); }));
-        EXPECT_TRUE(TakeError("The game was not saved. Cannot write"));
-
-        std::filesystem::remove(draft);
+        {
+            const std::shared_ptr<void> blocked = block();
+            StartGame();
+            Flow().JumpToLevel(group, "jungle");
+            ASSERT_TRUE(RunUntil([] { return !Flow().IsReloading(); }));
+            EXPECT_TRUE(TakeError("The game was not saved. Cannot write"));
+        }
         RestartEngine();
         EXPECT_EQ(Preferences::GetString("START_GROUP"), group);
     }

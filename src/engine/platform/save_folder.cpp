@@ -116,14 +116,25 @@ std::optional<std::string> SaveFolder::Read(std::string_view name) {
 
 void SaveFolder::Write(std::string_view name, std::string_view bytes) {
     const std::string path = PathOf(name);
-    const std::string draftPath = path + ".new";
+    const std::string draftName = fmt::format("{}.new", name);
+    const std::string draftPath = PathOf(draftName);
     std::error_code reportedByOpen;
     std::filesystem::create_directories(Path(), reportedByOpen);
 
-    const OpenFile draft(draftPath, O_WRONLY | O_CREAT | O_TRUNC);
+    ClearTheWay(draftName);
+    const OpenFile draft(draftPath, O_WRONLY | O_CREAT | O_EXCL);
     if (!draft.IsOpen() || !draft.WriteAll(bytes) || !draft.Sync()) Fail("write", path);
     if (rename(draftPath.c_str(), path.c_str()) != 0) Fail("replace", path);
     OpenFile(Path(), O_RDONLY | O_DIRECTORY).Sync();  // So that the new name survives a power cut too.
+}
+
+// A draft that a crash left behind is half a save, and goes. Anything else there would be written through, as a link,
+// or waited on, as a pipe, or would refuse every save, as a folder; so it is kept aside, and the draft is made anew.
+void SaveFolder::ClearTheWay(std::string_view draftName) {
+    const std::string path = PathOf(draftName);
+    // Whatever else stops the unlinking stops the draft as well, and is told when that fails.
+    const bool isFolder = unlink(path.c_str()) != 0 && (errno == EISDIR || errno == EPERM);
+    if (isFolder) Log::Warning("{} stood in the way of a save, and is kept as {}", path, KeepAside(draftName));
 }
 
 std::string SaveFolder::KeepAside(std::string_view name) {

@@ -50,6 +50,10 @@ public:
             return unreadable;
         }
     }
+
+private:
+    /// Leaves nothing under the draft's name, so that a new plain file can be made there. Throws SaveError.
+    static void ClearTheWay(std::string_view draftName);
 };
 
 }  // namespace skarvel

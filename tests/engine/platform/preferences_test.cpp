@@ -5,11 +5,15 @@
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 
+#include "engine/data/data_files.h"
 #include "engine/platform/preference_file.h"
 #include "engine/platform/save_folder.h"
 #include "support/engine_test.h"
 #include "support/hostile_files.h"
+#include "support/unwritable_saves.h"
 
 namespace skarvel {
 namespace {
@@ -70,6 +74,33 @@ TEST_F(PreferencesTest, WhatIsNoPlainFileIsKeptAsideAndTheGameStartsWithoutIt) {
     EXPECT_EQ(CountLogged("The saved preferences were damaged"), number);
 }
 
+// A link would be written through, to a file outside the folder, and a pipe would hold the game up for ever.
+TEST_F(PreferencesTest, WhatStandsWhereASaveIsDraftedIsClearedAwayAndTheSaveGoesThrough) {
+    namespace fs = std::filesystem;
+    const std::string draft = SaveFolder::PathOf("preferences.json.new");
+    const std::string outside = SavePath() + "-outside.txt";
+    std::ofstream(outside) << "the player's own";
+    const std::function<void()> obstacles[] = {
+        [&] { fs::create_symlink(outside, draft); },        [&] { fs::create_symlink("gone", draft); },
+        [&] { ASSERT_EQ(mkfifo(draft.c_str(), 0600), 0); }, [&] { fs::create_directories(draft + "/inside"); },
+        [&] { std::ofstream(draft) << "{\"half\": "; },
+    };
+    int number = 0;
+    for (const auto& placeObstacle : obstacles) {
+        placeObstacle();
+        Preferences::SetInt("kept", ++number);
+        ASSERT_TRUE(Preferences::Flush()) << number;
+        EXPECT_FALSE(fs::exists(draft)) << number;
+        EXPECT_EQ(fs::symlink_status(SaveFolder::PathOf(Preferences::FILE_NAME)).type(), fs::file_type::regular)
+            << number;
+        RestartEngine();
+        EXPECT_EQ(Preferences::GetInt("kept"), number);
+    }
+    EXPECT_EQ(ReadFile(outside), "the player's own");
+    EXPECT_TRUE(fs::is_directory(SaveFolder::PathOf("preferences.json.new.damaged-1") + "/inside"));
+    EXPECT_EQ(CountLogged("stood in the way of a save"), 1);
+}
+
 TEST(PreferenceFileTest, AFileCutAnywhereGivesNoWrongValue) {
     const PreferenceEntries entries{{"a", 12345}, {"b", "x\",\"y"}, {"c", 678}};
     const std::string whole = FormatPreferences(entries);
@@ -84,15 +115,15 @@ TEST_F(PreferencesTest, AFailedWriteKeepsTheOldFileAndIsTriedAgain) {
     Preferences::SetInt("bottles", 1);
     Preferences::Flush();
     const auto oldFile = SaveFolder::Read(Preferences::FILE_NAME);
-    const std::string draft = SaveFolder::PathOf("preferences.json.new");
-    std::filesystem::create_symlink("/dev/full", draft);
 
     Preferences::SetInt("bottles", 2);
-    EXPECT_FALSE(Preferences::Flush());
+    {
+        const FullDisk full;
+        EXPECT_FALSE(Preferences::Flush());
+    }
     EXPECT_TRUE(TakeError("not saved"));
     EXPECT_EQ(SaveFolder::Read(Preferences::FILE_NAME), oldFile);
 
-    std::filesystem::remove(draft);
     RestartEngine();
     EXPECT_EQ(Preferences::GetInt("bottles"), 2);
 }
