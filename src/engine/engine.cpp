@@ -2,6 +2,7 @@
 
 #include "engine/anim/animated.h"
 #include "engine/base/clock.h"
+#include "engine/base/large_blocks.h"
 #include "engine/base/random.h"
 #include "engine/data/data_files.h"
 #include "engine/input/input.h"
@@ -21,6 +22,7 @@ namespace skarvel {
 
 Engine::Engine(const EngineSettings& settings) {
     RunState::DropAll();
+    GiveLargeBlocksBackAtOnce();
     if (!settings.dataOverlay.empty()) DataFiles::SetOverlay(settings.dataOverlay);
     Random::Seed(settings.seed);
     SaveFolder::Use(settings.saveFolder);

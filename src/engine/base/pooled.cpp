@@ -15,7 +15,7 @@ constexpr bool POOLS = true;
 
 constexpr std::size_t GRAIN_BYTES = alignof(std::max_align_t);
 constexpr std::size_t LARGEST_POOLED_BYTES = 2048;
-constexpr std::size_t SLAB_BYTES = 64 * 1024;
+constexpr std::size_t SLAB_BYTES = 16 * 1024;
 
 struct FreeBlock {
     FreeBlock* next;
