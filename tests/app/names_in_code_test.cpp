@@ -39,28 +39,28 @@ TEST_F(NamesInCode, EveryNameOfTheGamesCodeIsDefined) {
 
 /// A name of each kind, misspelt as it could be in code, and the file that the message should send one to.
 struct Misspelt {
-    std::function<std::unique_ptr<CodeName>()> make;
+    std::function<std::shared_ptr<CodeName>()> make;  // Shared, so that each is deleted as what it was made.
     std::string name;
     std::string file;
 };
 
 TEST_F(NamesInCode, AMisspeltNameOfEachKindStopsTheStartNamingItAndItsFile) {
     const std::vector<Misspelt> cases = {
-        {[] { return std::make_unique<TagName>("DontExplod"); }, "DontExplod", "data/settings/tags.yaml"},
-        {[] { return std::make_unique<SoundName>("Boss_DeathRaor"); }, "Boss_DeathRaor", "assets/sounds"},
-        {[] { return std::make_unique<MusicName>("JungleMian"); }, "JungleMian", "assets/music"},
-        {[] { return std::make_unique<SoundClipName>("shelspin"); }, "shelspin", "assets/sounds"},
-        {[] { return std::make_unique<SortingLayerName>("Efects"); }, "Efects", "data/settings/sorting_layers.yaml"},
-        {[] { return std::make_unique<SceneName>("InGmae"); }, "InGmae", "data/scenes"},
-        {[] { return std::make_unique<AnimatorState>("HeadTarns"); }, "HeadTarns", "data/animators"},
-        {[] { return std::make_unique<AnimatorParameter>("Runing"); }, "Runing", "data/animators"},
-        {[] { return std::make_unique<AnimName>("BombBlnk"); }, "BombBlnk", "data/anims"},
-        {[] { return std::make_unique<TextKeyName>("title_optons"); }, "title_optons", "data/localisation"},
-        {[] { return std::make_unique<TextFamilyName>("rewrd"); }, "rewrd", "data/localisation"},
-        {[] { return std::make_unique<PreferenceName>("Progres"); }, "Progres", "data/settings/preferences.yaml"},
+        {[] { return std::make_shared<TagName>("DontExplod"); }, "DontExplod", "data/settings/tags.yaml"},
+        {[] { return std::make_shared<SoundName>("Boss_DeathRaor"); }, "Boss_DeathRaor", "assets/sounds"},
+        {[] { return std::make_shared<MusicName>("JungleMian"); }, "JungleMian", "assets/music"},
+        {[] { return std::make_shared<SoundClipName>("shelspin"); }, "shelspin", "assets/sounds"},
+        {[] { return std::make_shared<SortingLayerName>("Efects"); }, "Efects", "data/settings/sorting_layers.yaml"},
+        {[] { return std::make_shared<SceneName>("InGmae"); }, "InGmae", "data/scenes"},
+        {[] { return std::make_shared<AnimatorState>("HeadTarns"); }, "HeadTarns", "data/animators"},
+        {[] { return std::make_shared<AnimatorParameter>("Runing"); }, "Runing", "data/animators"},
+        {[] { return std::make_shared<AnimName>("BombBlnk"); }, "BombBlnk", "data/anims"},
+        {[] { return std::make_shared<TextKeyName>("title_optons"); }, "title_optons", "data/localisation"},
+        {[] { return std::make_shared<TextFamilyName>("rewrd"); }, "rewrd", "data/localisation"},
+        {[] { return std::make_shared<PreferenceName>("Progres"); }, "Progres", "data/settings/preferences.yaml"},
     };
     for (const Misspelt& misspelt : cases) {
-        const std::unique_ptr<CodeName> name = misspelt.make();
+        const std::shared_ptr<CodeName> name = misspelt.make();
         const std::string fault = StartUpFault();
         EXPECT_THAT(fault, HasSubstr(misspelt.file + ": there is no")) << misspelt.name;
         EXPECT_THAT(fault, HasSubstr("'" + misspelt.name + "', which the code names")) << misspelt.name;
