@@ -61,7 +61,8 @@ TEST_F(Services, TheListSignsInFirstAndShowsWhatADamagedFileStillHolds) {
     EXPECT_EQ(CountLogged("Some achievements cannot be read"), 1);
 }
 
-// Each keeps the sound lines, is kept aside once and is then written whole.
+// Each keeps the sound lines, is kept aside once and is then written whole. Of an achievement named twice, the
+// greater progress is the one to keep, as progress only ever grows.
 TEST_F(Services, EveryLineThatCannotBeTrustedIsLeftOutAndTheFileKeptAside) {
     const std::string whole = "SkarvelLocalOnly01 100\n";
     const std::string damagedFiles[] = {
@@ -71,6 +72,8 @@ TEST_F(Services, EveryLineThatCannotBeTrustedIsLeftOutAndTheFileKeptAside) {
         whole + std::string(1 << 20, 'x') + " 50\n",
         whole + std::string("Skarvel\0LocalOnly02 50\n", 24),
         whole + "\n",
+        "SkarvelLocalOnly01 5\n" + whole,
+        whole + "SkarvelLocalOnly01 5\n",
     };
     int number = 0;
     for (const std::string& file : damagedFiles) {

@@ -26,6 +26,17 @@ std::optional<AchievementRecord> ReadRecord(std::string_view line) {
     return AchievementRecord{words[0], *percent >= COMPLETE_PERCENT, *percent};
 }
 
+/// False when the achievement was there already: progress only grows, so the greater of the two is kept.
+bool Add(const AchievementRecord& record, std::vector<AchievementRecord>& records) {
+    const auto known = std::ranges::find(records, record.id, &AchievementRecord::id);
+    if (known == records.end()) {
+        records.push_back(record);
+        return true;
+    }
+    if (record.percent > known->percent) *known = record;
+    return false;
+}
+
 }  // namespace
 
 std::string FormatAchievements(const std::vector<AchievementRecord>& records) {
@@ -42,7 +53,7 @@ ParsedAchievements ParseAchievements(std::string_view text) {
     lines.pop_back();
     for (const std::string& line : lines) {
         if (const std::optional<AchievementRecord> record = ReadRecord(line))
-            parsed.records.push_back(*record);
+            parsed.damaged |= !Add(*record, parsed.records);
         else
             parsed.damaged = true;
     }
