@@ -15,6 +15,9 @@ using Malformed = LevelFile::Malformed;
 constexpr int MAX_CELLS = 1'000'000;
 /// Twenty times the largest room. A larger one would take seconds to build and no camera could show it.
 constexpr int LARGEST_ROOM_CELLS = 100'000;
+/// Twenty times as many as the fullest room places in all its layers together. Each layer may fill the room, and a
+/// file of a few bytes with many layers would otherwise build millions of tiles.
+constexpr int MOST_TILES = 100'000;
 constexpr std::string_view ROOT_ELEMENT = "level";
 
 struct Substitution {
@@ -108,6 +111,32 @@ LevelFile::TileLayer ReadLayer(const pugi::xml_node& element, std::string_view r
     return layer;
 }
 
+int PlacedTiles(const LevelFile::TileLayer& layer) {
+    int tiles = 0;
+    for (const LevelFile::Run& run : layer.runs) tiles += run.count;
+    return tiles;
+}
+
+void ReadElements(const pugi::xml_node& root, const std::string& roomName, LevelFile& file) {
+    int tiles = 0;
+    for (const pugi::xml_node& element : root.children()) {
+        const std::string_view name = element.name();
+        if (name == "conn") {
+            file.elements.emplace_back(
+                LevelFile::Connection{ReadCell(element, "sx", "sy"), ReadCell(element, "mx", "my")});
+        } else if (name == "path") {
+            file.elements.emplace_back(LevelFile::Path{ReadCell(element, "x", "y"), element.attribute("pts").value()});
+        } else if (element.type() == pugi::node_element) {
+            LevelFile::TileLayer layer = ReadLayer(element, roomName, file.width * file.height);
+            tiles += PlacedTiles(layer);
+            if (tiles > MOST_TILES)
+                throw Malformed(
+                    fmt::format("its layers place more than the {} tiles that a room may have", MOST_TILES));
+            file.elements.emplace_back(std::move(layer));
+        }
+    }
+}
+
 }  // namespace
 
 LevelFile LevelFile::Parse(const std::string& xml, const std::string& roomName) {
@@ -121,16 +150,7 @@ LevelFile LevelFile::Parse(const std::string& xml, const std::string& roomName) 
     std::tie(file.x, file.y) = GetXYOfLevel(root);
     file.group = root.attribute("group").value();
     if (const std::string_view links = root.attribute("links").value(); !links.empty()) file.links = Split(links, ',');
-
-    for (const pugi::xml_node& element : root.children()) {
-        const std::string_view name = element.name();
-        if (name == "conn")
-            file.elements.emplace_back(Connection{ReadCell(element, "sx", "sy"), ReadCell(element, "mx", "my")});
-        else if (name == "path")
-            file.elements.emplace_back(Path{ReadCell(element, "x", "y"), element.attribute("pts").value()});
-        else if (element.type() == pugi::node_element)
-            file.elements.emplace_back(ReadLayer(element, roomName, file.width * file.height));
-    }
+    ReadElements(root, roomName, file);
     return file;
 }
 

@@ -155,6 +155,8 @@ TEST_F(Import, AMalformedFileIsNamedAndGivesNoRoom) {
         {R"(<level w="2" h="2" x="0" y="0"><a>-:4,Mark</a></level>)",
          "the token 'Mark' at cell 4 goes past the room's 4"},
         {R"(<level w="2" h="2" x="0" y="0"><a>-:1000000</a></level>)", "the token '-:1000000' at cell 0 goes past"},
+        {R"(<level w="1000" h="100" x="0" y="0"><a>Mark:100000</a><b>Mark,-:99999</b></level>)",
+         "its layers place more than the 100000 tiles that a room may have"},
         {R"(<room w="2" h="2" x="0" y="0"/>)", "the file's element must be <level>, not <room>"},
         {R"(<level w="2" h="2" x="0" y="0"/><level w="2" h="2" x="0" y="0"/>)",
          "the file holds a second element, <level>,"},
