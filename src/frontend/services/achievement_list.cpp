@@ -20,7 +20,7 @@ void AchievementList::Describe(Schema<AchievementList>& schema) {
         .Field("m_NotWon", &AchievementList::m_NotWon)
         .Field("m_OnSignedIn", &AchievementList::m_OnSignedIn)
         .Method("Refresh", &AchievementList::Refresh)
-        .Checked(&AchievementList::CheckKeys);
+        .Checked(&AchievementList::CheckRows);
 }
 
 std::string AchievementList::NameKey(std::string_view id) {
@@ -31,7 +31,8 @@ std::string AchievementList::HintKey(std::string_view id) {
     return NameKey(id) + "_hint";
 }
 
-void AchievementList::CheckKeys(const DataNode& map) const {
+void AchievementList::CheckRows(const DataNode& map) const {
+    for (const std::string_view line : {NAME_LINE, HINT_LINE}) m_RowPrefab.CheckHolds(map.PlaceOf("m_RowPrefab"), line);
     for (const std::string& id : m_Ids) {
         CheckTextKey(map.PlaceOf("m_Ids"), NameKey(id));
         CheckTextKey(map.PlaceOf("m_Ids"), HintKey(id));
@@ -41,8 +42,8 @@ void AchievementList::CheckKeys(const DataNode& map) const {
 void AchievementList::OnCreate() {
     for (const std::string& id : m_Ids) {
         Object& row = m_RowPrefab.Instantiate(&Owner());
-        Label(row, "name", NameKey(id));
-        Label(row, "hint", HintKey(id));
+        Label(row, NAME_LINE, NameKey(id));
+        Label(row, HINT_LINE, HintKey(id));
         ShowMedal(row, false);
         m_Rows.push_back(&row);
     }

@@ -22,9 +22,14 @@ public:
     void Refresh();
 
 private:
+    /// The children of a row that show an achievement's name and its hint.
+    static constexpr std::string_view NAME_LINE = "name";
+    static constexpr std::string_view HINT_LINE = "hint";
+
     static std::string NameKey(std::string_view id);
     static std::string HintKey(std::string_view id);
-    void CheckKeys(const DataNode& map) const;
+    /// Each row holds its name and hint, and every language has their texts.
+    void CheckRows(const DataNode& map) const;
 
     void OnCreate() override;
     void OnEnable() override { Refresh(); }

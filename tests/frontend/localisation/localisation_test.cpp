@@ -69,7 +69,7 @@ TEST_F(LocalisationTest, LoadsOnceAndFallsBackWhereALanguageIsMissing) {
     EXPECT_EQ(LocalizationManager::GetLocalizedFont(), Font::Named("japanese"));
 }
 
-TEST_F(LocalisationTest, DataThatNamesAKeyThatSomeLanguageLacksFailsAsItLoadsNamingKeyAndLanguages) {
+TEST_F(LocalisationTest, DataThatNamesAKeySomeLanguageLacksOrARowWithoutItsTextsFailsAsItLoads) {
     WriteData("localisation/few.csv", "key,English,French\nhalf_done,Hello,Bonjour\n");
     WriteData("few_credits.txt", "Sound:\n{credits_sound}\n{credits_snd}\n");
     const struct {
@@ -85,6 +85,7 @@ TEST_F(LocalisationTest, DataThatNamesAKeyThatSomeLanguageLacksFailsAsItLoadsNam
         {"D: {base: OptionSwitch, components: {TextMenuOption: {m_Choices: [{m_DisplayTag: option_onn}]}}}",
          "'option_onn' is missing"},
         {"E: {components: {AchievementList: {m_Ids: [FINISH_TUTORIAL, LAMP_306]}}}", "'feat_lamp_306' is missing"},
+        {"G: {components: {AchievementList: {m_RowPrefab: Hint}}}", "the template 'Hint' lacks 'name'"},
         {"F: {components: {CreditsText: {m_CreditsFile: few_credits.txt}}}", "'credits_snd' is missing"},
     };
     for (const auto& [yaml, fault] : cases) {
