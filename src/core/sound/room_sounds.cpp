@@ -21,15 +21,17 @@ constexpr float SECRET_VOLUME = 0.8f;
 }  // namespace
 
 void RoomSoundTrigger::Describe(Schema<RoomSoundTrigger>& schema) {
-    schema.Field("m_In", &RoomSoundTrigger::m_In)
+    schema.Needs<TileData>()
+        .Needs<AmbientSounds>()
+        .Field("m_In", &RoomSoundTrigger::m_In)
         .Field("m_Out", &RoomSoundTrigger::m_Out)
         .Field("m_Loop", &RoomSoundTrigger::m_Loop)
         .Field("m_InDelay", &RoomSoundTrigger::m_InDelay);
 }
 
 void RoomSoundTrigger::OnCreate() {
-    m_TileData = Get<TileData>();
-    m_AmbientSound = Get<AmbientSounds>();
+    m_TileData = &Part<TileData>();
+    m_AmbientSound = &Part<AmbientSounds>();
     if (!m_Loop.IsEmpty()) m_LoopedAudioFile = SoundManager::Instance()->FetchSound(m_Loop);
 }
 

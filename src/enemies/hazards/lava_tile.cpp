@@ -14,7 +14,8 @@ constexpr int MAX_HEAD_START_STEPS = 1000;
 }  // namespace
 
 void LavaTile::Describe(Schema<LavaTile>& schema) {
-    schema.Field("m_Sprites", &LavaTile::m_Sprites)
+    schema.Needs<SpriteRenderer>()
+        .Field("m_Sprites", &LavaTile::m_Sprites)
         .Field("m_BubbleSprites1", &LavaTile::m_BubbleSprites1)
         .Field("m_BubbleSprites2", &LavaTile::m_BubbleSprites2)
         .Field("m_BubbleSprites3", &LavaTile::m_BubbleSprites3)
@@ -28,7 +29,7 @@ void LavaTile::Describe(Schema<LavaTile>& schema) {
 }
 
 void LavaTile::OnCreate() {
-    m_Sr = Get<SpriteRenderer>();
+    m_Sr = &Part<SpriteRenderer>();
     m_Start1 = Random::Int(0, MAX_HEAD_START_STEPS);
     m_Start2 = Random::Int(0, MAX_HEAD_START_STEPS);
     const std::array sets{&m_BubbleSprites1, &m_BubbleSprites2, &m_BubbleSprites3, &m_BubbleSprites4,

@@ -49,7 +49,7 @@ bool& LevelStart::ShowLoadingMessage() {
 void LevelStart::OnCreate() {
     Owner().KeepAcrossScenes();
     SocialManager::Init();
-    m_Importer = Get<MapImporter>();
+    m_Importer = &Part<MapImporter>();
     m_Inventory = Get<Inventory>();
     m_LocalLevelLoader = LevelLoader::Instance();
     m_LocalSoundManager = SoundManager::Instance();

@@ -16,11 +16,11 @@ void CollectableTrail::Describe(Schema<CollectableTrail>& schema) {
 }
 
 void Inventory::Describe(Schema<Inventory>& schema) {
-    schema.Field("m_CollectableTrails", &Inventory::m_CollectableTrails);
+    schema.Needs<MapImporter>().Field("m_CollectableTrails", &Inventory::m_CollectableTrails);
 }
 
 void Inventory::OnCreate() {
-    m_MapImporter = Get<MapImporter>();
+    m_MapImporter = &Part<MapImporter>();
     LoadFromPrefs();
 }
 

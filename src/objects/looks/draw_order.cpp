@@ -29,13 +29,14 @@ void DepthInc::OnFirstFrame() {
 }
 
 void AxisSpriteSort::Describe(Schema<AxisSpriteSort>& schema) {
-    schema.Field("m_X", &AxisSpriteSort::m_X)
+    schema.Needs<SpriteRenderer>()
+        .Field("m_X", &AxisSpriteSort::m_X)
         .Field("m_Y", &AxisSpriteSort::m_Y)
         .Field("m_NegativeSort", &AxisSpriteSort::m_NegativeSort);
 }
 
 void AxisSpriteSort::OnCreate() {
-    m_Renderer = Get<SpriteRenderer>();
+    m_Renderer = &Part<SpriteRenderer>();
 }
 
 void AxisSpriteSort::OnLateFrame() {

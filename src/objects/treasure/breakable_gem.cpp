@@ -7,13 +7,14 @@
 namespace skarvel {
 
 void BreakableGem::Describe(Schema<BreakableGem>& schema) {
-    schema.Field("m_GemSprite", &BreakableGem::m_GemSprite)
+    schema.Needs<Collectible>()
+        .Field("m_GemSprite", &BreakableGem::m_GemSprite)
         .Method("ResetOnLeave", &BreakableGem::ResetOnLeave)
         .Method("ResetOnDeath", &BreakableGem::ResetOnDeath);
 }
 
 void BreakableGem::OnCreate() {
-    m_Collectible = Get<Collectible>();
+    m_Collectible = &Part<Collectible>();
 }
 
 void BreakableGem::ResetOnLeave() {

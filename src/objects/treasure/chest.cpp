@@ -20,7 +20,8 @@ const AnimatorState OPEN_ANIM{"Base Layer.Open"};
 }  // namespace
 
 void Chest::Describe(Schema<Chest>& schema) {
-    schema.Field("m_OpenedSprite", &Chest::m_OpenedSprite)
+    schema.Needs<TileData>()
+        .Field("m_OpenedSprite", &Chest::m_OpenedSprite)
         .Field("m_ClosedSprite", &Chest::m_ClosedSprite)
         .Field("m_SpriteRenderer", &Chest::m_SpriteRenderer)
         .Field("m_Collider", &Chest::m_Collider)
@@ -31,7 +32,7 @@ void Chest::Describe(Schema<Chest>& schema) {
 }
 
 void Chest::OnCreate() {
-    m_LocalTileData = Get<TileData>();
+    m_LocalTileData = &Part<TileData>();
 }
 
 void Chest::OnFirstFrame() {

@@ -16,7 +16,8 @@
 namespace skarvel {
 
 void Collectible::Describe(Schema<Collectible>& schema) {
-    schema.Field("m_Type", &Collectible::m_Type)
+    schema.Needs<TileData>()
+        .Field("m_Type", &Collectible::m_Type)
         .Field("m_TempStored", &Collectible::m_TempStored)
         .Field("m_Banked", &Collectible::m_Banked)
         .Field("m_GetAnim", &Collectible::m_GetAnim)
@@ -36,7 +37,7 @@ void Collectible::Describe(Schema<Collectible>& schema) {
 }
 
 void Collectible::OnCreate() {
-    m_LocalTileData = Get<TileData>();
+    m_LocalTileData = &Part<TileData>();
 }
 
 void Collectible::OnFirstFrame() {

@@ -22,7 +22,8 @@ constexpr float TRAIL_SHRINK_SECONDS = 0.2f;
 }  // namespace
 
 void MoveToCamPos::Describe(Schema<MoveToCamPos>& schema) {
-    schema.Field("m_RightOffset", &MoveToCamPos::m_RightOffset)
+    schema.Needs<Body>()
+        .Field("m_RightOffset", &MoveToCamPos::m_RightOffset)
         .Field("m_TopOffset", &MoveToCamPos::m_TopOffset)
         .Field("m_Speed", &MoveToCamPos::m_Speed)
         .Field("m_InitialForce", &MoveToCamPos::m_InitialForce)
@@ -33,7 +34,7 @@ void MoveToCamPos::Describe(Schema<MoveToCamPos>& schema) {
 }
 
 void MoveToCamPos::OnCreate() {
-    m_RB = Get<Body>();
+    m_RB = &Part<Body>();
 }
 
 void MoveToCamPos::OnEnable() {

@@ -14,7 +14,8 @@ constexpr float PUNCH_SECONDS = 0.15f;
 }  // namespace
 
 void PunchAberation::Describe(Schema<PunchAberation>& schema) {
-    schema.Field("m_PunchTo", &PunchAberation::m_PunchTo)
+    schema.Needs<ChromaticAberration>()
+        .Field("m_PunchTo", &PunchAberation::m_PunchTo)
         .Field("m_GlobalMultiply", &PunchAberation::m_GlobalMultiply)
         .Method("Punch", &PunchAberation::Punch)
         .Method("Reset", &PunchAberation::Reset);
@@ -30,7 +31,7 @@ PunchAberation* PunchAberation::Main(const Component& asker) {
 }
 
 void PunchAberation::OnCreate() {
-    m_Aberation = Get<ChromaticAberration>();
+    m_Aberation = &Part<ChromaticAberration>();
     m_RestVolume = m_Aberation->strength;
 }
 
