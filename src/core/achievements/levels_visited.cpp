@@ -20,15 +20,21 @@ struct Numbering {
     std::set<int> lookup;
 };
 
-/// A level is numbered from 0, and a number that is not one is left out rather than converted.
+/// A level is numbered from 0, and a number that is not one is left out rather than converted. A level is visited once,
+/// since the record's length tells whether all of them are.
 std::vector<int> ReadVisits(const nlohmann::json& numbers, int levelCount) {
     std::vector<int> visits;
+    std::vector<bool> seen(levelCount);
     for (const nlohmann::json& number : numbers) {
         const std::optional<int> level = IntOf(number);
-        if (level && *level >= 0 && *level < levelCount)
-            visits.push_back(*level);
-        else
+        if (!level || *level < 0 || *level >= levelCount) {
             Log::Warning("The record of visited levels is damaged: {} is no level, and is left out", number.dump());
+        } else if (seen[*level]) {
+            Log::Warning("The record of visited levels is damaged: {} is there twice, and counts once", *level);
+        } else {
+            seen[*level] = true;
+            visits.push_back(*level);
+        }
     }
     return visits;
 }

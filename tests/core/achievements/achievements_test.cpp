@@ -43,6 +43,15 @@ TEST_F(AchievementsTest, ANumberThatIsNoLevelIsLeftOutAndTheRestIsKept) {
         EXPECT_EQ(CountLogged(fmt::format("{} is no level", number)), 1) << number;
 }
 
+// Whether every level has been visited is told by the record's length, so a level read twice would pass for another.
+TEST_F(AchievementsTest, ALevelRecordedTwiceCountsOnce) {
+    Achievements::LevelsVisited& visits = LoadVisits(R"({"visited":[0, 0]})");
+    EXPECT_EQ(visits.visited, (std::vector<int>{0}));
+    EXPECT_EQ(CountLogged("0 is there twice"), 1);
+    visits.Visit("second");
+    EXPECT_EQ(CountLogged("UNLOCK CHEEVO"), 0);
+}
+
 TEST_F(AchievementsTest, AnUnknownIdIsAnErrorAndUnlocksNothing) {
     Achievements::Unlock("FINISH_BREAKFAST");
     EXPECT_TRUE(TakeError("FINISH_BREAKFAST"));
