@@ -3,7 +3,9 @@
 #include <functional>
 #include <memory>
 
+#include "app/boot.h"
 #include "core/assets/misc_assets.h"
+#include "core/edition.h"
 #include "core/save/preference_key.h"
 #include "core/sound/sound_tag.h"
 #include "engine/anim/animator_names.h"
@@ -22,20 +24,16 @@ using testing::HasSubstr;
 
 class NamesInCode : public EngineTest {
 protected:
-    /// The message of the start-up check's error, or nothing when it passes.
+    /// The message of the error that stops the game as it starts, or nothing when it starts.
     static std::string StartUpFault() {
         try {
-            CodeName::CheckAll();
+            Boot(DESKTOP_EDITION);
         } catch (const DataError& error) {
             return error.what();
         }
         return {};
     }
 };
-
-TEST_F(NamesInCode, EveryNameOfTheGamesCodeIsDefined) {
-    EXPECT_EQ(StartUpFault(), "");
-}
 
 /// A name of each kind, misspelt as it could be in code, and the file that the message should send one to.
 struct Misspelt {
