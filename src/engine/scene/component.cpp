@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/base/log.h"
@@ -23,13 +24,30 @@ void Component::SetEnabled(bool enabled) {
 }
 
 void Component::Remove() {
-    if (std::exchange(m_Finishing, true)) return;
+    if (m_Finishing) return;
+    RefuseIfNeeded();
+    m_Finishing = true;
     SyncRunning();
     Finish();
     auto& siblings = m_Owner->m_Components;
     const auto self = std::ranges::find(siblings, this, &std::unique_ptr<Component>::get);
     ObjectTree::Bury(std::move(*self));
     siblings.erase(self);
+}
+
+void Component::RefuseIfNeeded() const {
+    const auto standsIn = [this](const Need& need) {
+        return std::ranges::any_of(m_Owner->m_Components, [&](const std::unique_ptr<Component>& other) {
+            return other.get() != this && need.isMetBy(*other);
+        });
+    };
+    for (const auto& sibling : m_Owner->m_Components) {
+        if (sibling.get() == this || sibling->m_Finishing) continue;
+        for (const Need& need : sibling->Type().members().needs)
+            if (need.path.empty() && need.isMetBy(*this) && !standsIn(need))
+                throw std::logic_error(fmt::format("{} of {} cannot be taken away: {} needs it", m_Type->name,
+                                                   m_Owner->Path(), sibling->Type().name));
+    }
 }
 
 bool Component::Declares(const std::type_info& part, std::string_view path) const {

@@ -35,7 +35,8 @@ public:
     void SetEnabled(bool enabled);
     /// Enabled on an active object: between `OnEnable` and `OnDisable`.
     bool IsRunning() const { return m_Running; }
-    /// Takes this component off its object. `Owner().Destroy()` destroys the whole object.
+    /// Takes this component off its object, unless a sibling `Needs` it and no other of its type stays: that throws.
+    /// `Owner().Destroy()` destroys the whole object.
     void Remove();
 
     Vec2 Position() const { return m_Owner->Position(); }
@@ -113,6 +114,7 @@ private:
     virtual void OnFrame();
     virtual void OnLateFrame();
 
+    void RefuseIfNeeded() const;
     bool Declares(const std::type_info& part, std::string_view path) const;
     /// Throws: a part that is not declared, or that was taken away while the game ran.
     [[noreturn]] void LacksPart(const std::type_info& part, std::string_view path) const;

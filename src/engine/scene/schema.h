@@ -83,7 +83,8 @@ private:
     template <class T>
     Schema& AddNeed(std::string_view path) {
         m_Members.needs.push_back(
-            {&typeid(T), path, [](const Object& place) { return place.Get<T>().Get() != nullptr; }});
+            {&typeid(T), path, [](const Object& place) { return place.Get<T>().Get() != nullptr; },
+             [](const Tracked& candidate) { return dynamic_cast<const T*>(&candidate) != nullptr; }});
         return *this;
     }
 

@@ -131,13 +131,34 @@ Grown:
         EXPECT_THROW(needy.Part<Probe>("eye"), std::logic_error) << "not declared, though it is there in " << name;
         EXPECT_THROW(needy.Part<Needy>(), std::logic_error);
     }
+}
+
+TEST_F(NeedingTemplates, ANeededPartStaysWhileTheGameRuns) {
+    WriteData("templates/whole.yaml", R"(
+Whole:
+  components: {Needy: , Probe: , Probe#spare: }
+  children: {eye: {children: {lid: {components: {Probe: }}}}}
+)");
     const Needy& needy = *Template::Named("Whole").Instantiate().Get<Needy>();
-    needy.Owner().Get<Probe>()->Remove();
+    Probe& first = *needy.Owner().Get<Probe>();
+    first.Remove();
+    EXPECT_EQ(&needy.Part<Probe>(), needy.Owner().Get<Probe>()) << "the spare stands in";
     try {
-        (void)needy.Part<Probe>();
-        ADD_FAILURE() << "a part taken away as the game ran is not there";
+        needy.Part<Probe>().Remove();
+        ADD_FAILURE() << "the last probe was taken away from what needs it";
     } catch (const std::logic_error& error) {
-        EXPECT_TRUE(Contains(error.what(), "Needy of Whole(Clone) lost the Probe that it needs")) << error.what();
+        EXPECT_TRUE(Contains(error.what(), "Probe of Whole(Clone) cannot be taken away: Needy needs it"))
+            << error.what();
+    }
+
+    needy.Owner().FindChild("eye/lid")->Destroy();
+    RunFrames(1);
+    try {
+        (void)needy.Part<Probe>("eye/lid");
+        ADD_FAILURE() << "a child destroyed as the game ran is not there";
+    } catch (const std::logic_error& error) {
+        EXPECT_TRUE(Contains(error.what(), "Needy of Whole(Clone) lost the Probe that it needs on 'eye/lid'"))
+            << error.what();
     }
 }
 

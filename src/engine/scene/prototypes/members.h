@@ -58,6 +58,7 @@ struct Need {
     const std::type_info* type = nullptr;
     std::string_view path;  ///< Empty for the component's own object.
     bool (*isHeldBy)(const Object& place) = nullptr;
+    bool (*isMetBy)(const Tracked& candidate) = nullptr;
 
     bool Is(const std::type_info& wanted, std::string_view at) const { return *type == wanted && path == at; }
 };
