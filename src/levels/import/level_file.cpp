@@ -11,8 +11,8 @@ namespace {
 
 using Malformed = LevelFile::Malformed;
 
-/// Far more than any room has; a larger number is a mistake that would only exhaust the memory.
-constexpr int MAX_CELLS = 1'000'000;
+/// In cells, either way, far beyond any room's place in its group or any cell that a connection names.
+constexpr int FARTHEST_CELL = 1'000'000;
 /// Twenty times the largest room. A larger one would take seconds to build and no camera could show it.
 constexpr int LARGEST_ROOM_CELLS = 100'000;
 /// Twenty times as many as the fullest room places in all its layers together. Each layer may fill the room, and a
@@ -34,7 +34,7 @@ constexpr Substitution SUBSTITUTIONS[] = {
     {"boss_egg_burndart", "DartTrapL", "LavaWall1", 1},
 };
 
-int ReadInt(const pugi::xml_node& element, const char* attribute, int min = -MAX_CELLS, int max = MAX_CELLS) {
+int ReadInt(const pugi::xml_node& element, const char* attribute, int min = -FARTHEST_CELL, int max = FARTHEST_CELL) {
     const char* text = element.attribute(attribute).value();
     const std::optional<int> number = ParseInt(text);
     if (!number || *number < min || *number > max)
