@@ -10,6 +10,8 @@
 namespace skarvel {
 namespace {
 
+using namespace std::literals;
+
 class CreaturesTest : public HallTest {
 protected:
     Object& StartWith(const std::string& symbol, std::vector<Tile> others = {}, int row = FLOOR_ROW) {
@@ -41,7 +43,7 @@ TEST_F(CreaturesTest, AFollowerIsStartledByABarrelAndBacksAwayFacingIt) {
     const Object& follower = StartWith("Follower", {{"Barrel", 17}});
     ASSERT_TRUE(RunUntil([&] { return VelocityOf(follower).x < 0; }, 2));
     RunFrames();
-    EXPECT_TRUE(follower.GetAtOrBelow<Animator>()->IsIn("Retreat"));
+    EXPECT_TRUE(follower.GetAtOrBelow<Animator>()->IsIn("Retreat"sv));
     EXPECT_FALSE(follower.GetAtOrBelow<SpriteRenderer>()->flipX);
 }
 
@@ -106,7 +108,7 @@ TEST_F(CreaturesTest, AResetGivesAShellItsWholeWaitAgain) {
     RunSeconds(3);  // Out of the hero's reach, its wait runs out.
     ResetRoom();
     PutHeroAt(FloorOf(5));
-    const auto crouches = [&] { return shell.GetAtOrBelow<Animator>()->IsIn("Jump"); };
+    const auto crouches = [&] { return shell.GetAtOrBelow<Animator>()->IsIn("Jump"sv); };
     EXPECT_FALSE(RunUntil(crouches, 1.2f));
     EXPECT_TRUE(RunUntil(crouches, 0.3f));
 }
@@ -124,7 +126,7 @@ TEST_F(CreaturesTest, ShellsOnOneSpotFallOutOfStepABeatApart) {
     for (int frame = 0; frame < 8 * 60; ++frame) {
         RunFrames();
         for (size_t shell = 0; shell < shells.size(); ++shell) {
-            const bool now = shells[shell]->GetAtOrBelow<Animator>()->IsIn("Jump");
+            const bool now = shells[shell]->GetAtOrBelow<Animator>()->IsIn("Jump"sv);
             if (now && !crouching[shell]) crouches[shell].push_back(frame);
             crouching[shell] = now;
         }
@@ -146,7 +148,7 @@ TEST_F(CreaturesTest, ATurnipBeatenJustBeforeAResetStillGrowsBack) {
     turnip.Send("Die");
     ResetRoom();
     RunSeconds(2.1f);
-    EXPECT_TRUE(turnip.GetAtOrBelow<Animator>()->IsIn("Grow"));
+    EXPECT_TRUE(turnip.GetAtOrBelow<Animator>()->IsIn("Grow"sv));
 }
 
 TEST_F(CreaturesTest, AFlowerIsVulnerableOnlyWhileOpenAndAResetClosesItForGood) {
@@ -157,7 +159,7 @@ TEST_F(CreaturesTest, AFlowerIsVulnerableOnlyWhileOpenAndAResetClosesItForGood) 
     RunSeconds(0.2f);
     EXPECT_TRUE(IsInvincible(flower));
 
-    ASSERT_TRUE(RunUntil([&] { return flower.GetAtOrBelow<Animator>()->IsIn("Opening"); }));
+    ASSERT_TRUE(RunUntil([&] { return flower.GetAtOrBelow<Animator>()->IsIn("Opening"sv); }));
     ResetRoom();
     EXPECT_FALSE(RunUntil([&] { return !IsInvincible(flower); }, 1.5f));
 }
@@ -178,7 +180,7 @@ TEST_F(CreaturesTest, OnlyACannonNearABlastIsStunnedAndItRejoinsTheOthersBeat) {
 
 TEST_F(CreaturesTest, ACannonGlowsBeforeItFires) {
     const Object& cannon = StartWith("Cannon", {}, 5);
-    ASSERT_TRUE(RunUntil([&] { return cannon.FindChild("barrel")->Get<Animator>()->IsIn("Heat"); }));
+    ASSERT_TRUE(RunUntil([&] { return cannon.FindChild("barrel")->Get<Animator>()->IsIn("Heat"sv); }));
     const auto fires = [] { return CountSpawned("CannonShot") > 0; };
     EXPECT_FALSE(RunUntil(fires, 0.4f));
     EXPECT_TRUE(RunUntil(fires, 0.2f));
@@ -189,7 +191,7 @@ TEST_F(CreaturesTest, ABlastedSkullBurstsUnlessAResetComesFirst) {
         RestartEngine();
         const Object& skull = StartWith("Skull", {}, 5);
         BlastAt(skull.Position());
-        ASSERT_TRUE(RunUntil([&] { return skull.GetAtOrBelow<Animator>()->IsIn("Explode"); }, 2));
+        ASSERT_TRUE(RunUntil([&] { return skull.GetAtOrBelow<Animator>()->IsIn("Explode"sv); }, 2));
         if (resets) ResetRoom();
         EXPECT_EQ(RunUntil([] { return CountSpawned("DefeatPuff") > 0; }, 1), !resets);
     }

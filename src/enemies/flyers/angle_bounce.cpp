@@ -14,6 +14,8 @@
 namespace skarvel {
 namespace {
 
+const AnimatorState UP_ANIM{"Up"};
+const AnimatorState DOWN_ANIM{"Down"};
 const AnimatorParameter VERTICAL_SWAP_PARAM{"VerticalSwap"};
 
 constexpr Vec2 SIDEWAYS_PROBE{8, 20};
@@ -59,7 +61,7 @@ void AngleBounce::OnFrame() {
 
 void AngleBounce::Reset() {
     SetDirection(m_DefaultDir);
-    m_Anim->Play(m_Direction.y > 0 ? "Up" : "Down");
+    m_Anim->Play(m_Direction.y > 0 ? UP_ANIM : DOWN_ANIM);
 }
 
 Hit AngleBounce::Probe(Vec2 size, Vec2 direction, bool rising) const {

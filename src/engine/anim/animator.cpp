@@ -45,7 +45,7 @@ void Animator::Describe(Schema<Animator>& schema) {
     schema.Field("controller", &Animator::m_Bound).Field("speed", &Animator::speed);
     schema.Field("unscaled", &Animator::unscaled).Method("Rebind", &Animator::Rebind);
     schema.MethodWith("Play", &Animator::PlayNamed).Accepting(&Animator::HasStateNamed);
-    schema.MethodWith("SetTrigger", &Animator::SetTrigger);
+    schema.MethodWith<std::string_view>("SetTrigger", &Animator::SetTrigger);
 }
 
 void Animator::Play(StateName state) {

@@ -41,6 +41,15 @@ public:
     /// too, so that nothing of an earlier state shows in the first one.
     void Rebind();
 
+    // Code names a state or a parameter through a constant of `engine/anim/animator_names.h`, never as text, so that
+    // a misspelt one stops the game as it starts.
+    void Play(const char* state) = delete;
+    void Play(const char* state, float share) = delete;
+    void SetBool(const char* parameter, bool value) = delete;
+    void SetInteger(const char* parameter, int value) = delete;
+    void SetTrigger(const char* parameter) = delete;
+    bool IsIn(const char* state) const = delete;
+
     bool HasState(StateName state) const;
     bool IsIn(StateName state) const { return CurrentState() == state; }
     StateName CurrentState() const;

@@ -15,8 +15,8 @@ void AnimUpdater::Describe(Schema<AnimUpdater>& schema) {
         .Field("playing", &AnimUpdater::playing)
         .Field("frame", &AnimUpdater::frame)
         .Method("Play", &AnimUpdater::Play)
-        .MethodWith("Play", &AnimUpdater::Play)
-        .MethodWith("PlayNoReset", &AnimUpdater::PlayNoReset)
+        .MethodWith<std::string_view>("Play", &AnimUpdater::Play)
+        .MethodWith<std::string_view>("PlayNoReset", &AnimUpdater::PlayNoReset)
         .Method("Stop", &AnimUpdater::Stop);
 }
 

@@ -18,6 +18,9 @@ public:
     /// Starts the current animation again.
     void Play();
     void PlayNoReset(std::string_view name);
+    // Code names an animation through an `AnimName` constant, never as text.
+    void Play(const char* name) = delete;
+    void PlayNoReset(const char* name) = delete;
     /// Shows the first frame and stays there.
     void Stop();
 

@@ -5,6 +5,7 @@
 #include "core/sound/sound_request.h"
 #include "core/utils/utils.h"
 #include "engine/anim/animator.h"
+#include "engine/anim/animator_names.h"
 #include "engine/render/camera.h"
 #include "engine/scene/missing.h"
 #include "engine/scene/schema.h"
@@ -15,6 +16,9 @@
 
 namespace skarvel {
 namespace {
+
+const AnimatorParameter DOWN_PARAM{"Down"};
+const AnimatorParameter UP_PARAM{"Up"};
 
 /// A tile's origin is its very corner; this is a little way into it.
 constexpr Vec2 INTO_TILE{2, -2};
@@ -69,7 +73,7 @@ void EnvSwitch::OnFrame() {
 
 void EnvSwitch::Move(bool down) {
     m_SwitchDown = down;
-    if (m_Anim) m_Anim->SetTrigger(down ? "Down" : "Up");
+    if (m_Anim) m_Anim->SetTrigger(down ? DOWN_PARAM : UP_PARAM);
 }
 
 void EnvSwitch::Work(std::string_view function, const SoundTag& sound) {

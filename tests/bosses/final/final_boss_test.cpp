@@ -27,6 +27,8 @@
 namespace skarvel {
 namespace {
 
+using namespace std::literals;
+
 using Phase = BossController::EPHASE;
 
 class Hall : public BossRoomTest<BossController> {
@@ -202,7 +204,7 @@ TEST_F(Hall, ADeathJustAfterAHitLeavesNothingOfThatFight) {
     DieAndComeBack();
     RunSeconds(6);
     EXPECT_EQ(CountOf<BossEgg>() + CountOf<BossSpawnPoint>() + CountOf<BossBomb>(), 0);
-    EXPECT_TRUE(Head().m_Anim->IsIn("Straight1"));
+    EXPECT_TRUE(Head().m_Anim->IsIn("Straight1"sv));
     EXPECT_EQ(Head().Owner().LocalPosition(), (Vec2{0, -36}));
 }
 
@@ -218,7 +220,7 @@ TEST_F(Hall, AfterTheLastHitTheHeadKeepsToItsLastStage) {
     StunForTheLastTime();
     Blast(Head());
     Head().PlayAnimation(BossHead::STRAIGHT_ANIM);
-    EXPECT_TRUE(Head().m_Anim->IsIn("Straight3"));
+    EXPECT_TRUE(Head().m_Anim->IsIn("Straight3"sv));
 }
 
 TEST_F(Hall, AShotGoesOffOnceAndItsBlastSetsOffABombButSparesTheBoss) {

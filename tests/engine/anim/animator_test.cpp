@@ -11,6 +11,8 @@
 namespace skarvel {
 namespace {
 
+using namespace std::literals;
+
 class CueCounter : public Component {
 public:
     static void Describe(Schema<CueCounter>& schema) { schema.Method("Count", &CueCounter::Count); }
@@ -58,7 +60,7 @@ TEST_F(AnimatorTest, ShowsEachFrameForItsTimeThenGoesOnToTheNextState) {
         shown += SpriteOf(animator).back();
     }
     EXPECT_EQ(shown, "22000131");
-    EXPECT_TRUE(animator.IsIn("Base Layer.Loop"));
+    EXPECT_TRUE(animator.IsIn("Base Layer.Loop"sv));
 }
 
 TEST_F(AnimatorTest, TransitionsWaitForTheirConditionsAndUseUpTriggers) {
@@ -69,23 +71,23 @@ TEST_F(AnimatorTest, TransitionsWaitForTheirConditionsAndUseUpTriggers) {
     - {from: any, to: Push, when: Push}
     - {from: Idle, to: Run, when: [Running, Hits < 2]}
     - {from: Push, to: Idle, after: 2})");
-    animator.SetInteger("Hits", 2);
-    animator.SetBool("Running", true);
+    animator.SetInteger("Hits"sv, 2);
+    animator.SetBool("Running"sv, true);
     RunFrames(10);
-    EXPECT_TRUE(animator.IsIn("Idle"));
-    animator.SetInteger("Hits", 1);
+    EXPECT_TRUE(animator.IsIn("Idle"sv));
+    animator.SetInteger("Hits"sv, 1);
     RunFrames();
-    EXPECT_TRUE(animator.IsIn("Run"));
-    animator.SetTrigger("Push");
+    EXPECT_TRUE(animator.IsIn("Run"sv));
+    animator.SetTrigger("Push"sv);
     RunSeconds(0.9f);
-    EXPECT_TRUE(animator.IsIn("Push"));
+    EXPECT_TRUE(animator.IsIn("Push"sv));
     RunSeconds(0.2f);
-    EXPECT_TRUE(animator.IsIn("Run"));
+    EXPECT_TRUE(animator.IsIn("Run"sv));
 
     animator.Owner().SetActive(false);
     animator.Owner().SetActive(true);
     RunFrames(10);
-    EXPECT_TRUE(animator.IsIn("Idle"));
+    EXPECT_TRUE(animator.IsIn("Idle"sv));
 }
 
 TEST_F(AnimatorTest, EventsFireOncePerPassOnTheInstanceItself) {
@@ -93,11 +95,11 @@ TEST_F(AnimatorTest, EventsFireOncePerPassOnTheInstanceItself) {
   states:
     Loop: {length: 0.5, loop: true, events: {0: Count, 0.5: arm/CueCounter.Count}})");
     RunSeconds(1.2f);
-    animator.Play("Loop");
+    animator.Play("Loop"sv);
     RunFrames();
     EXPECT_EQ(animator.Get<CueCounter>()->count, 3);
     EXPECT_EQ(animator.Owner().FindChild("arm")->Get<CueCounter>()->count, 2);
-    animator.Play("Loop", 0);
+    animator.Play("Loop"sv, 0);
     RunFrames();
     EXPECT_EQ(animator.Get<CueCounter>()->count, 4);
 }
@@ -111,7 +113,7 @@ TEST_F(AnimatorTest, AKeyedPropertyReturnsToRestInAStateThatLeavesItAlone) {
     RunFrames(31);
     EXPECT_NEAR(arm.LocalPosition().x, 15, 0.01f);
     EXPECT_FALSE(animator.Get<SpriteRenderer>()->IsEnabled());
-    animator.Play("Rest");
+    animator.Play("Rest"sv);
     RunFrames();
     EXPECT_EQ(arm.LocalPosition().x, 3);
     EXPECT_TRUE(animator.Get<SpriteRenderer>()->IsEnabled());

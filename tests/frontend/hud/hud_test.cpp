@@ -15,6 +15,8 @@
 namespace skarvel {
 namespace {
 
+using namespace std::literals;
+
 const std::string FLAT_ROOM = FlatRoom{.rows = 4, .startColumn = 12}.Xml();
 
 class HudTest : public GameTest {
@@ -33,7 +35,8 @@ protected:
 
     static bool HeartsAre(std::initializer_list<StateName> states) {
         const auto hearts = Part<ElixirIcon>("Hud", "panel/hearts").Owner().GetAllAtOrBelow<Animator>();
-        return std::ranges::equal(hearts, states, &Animator::IsIn);
+        return std::ranges::equal(hearts, states,
+                                  [](const Animator* heart, StateName state) { return heart->IsIn(state); });
     }
 };
 
@@ -61,9 +64,9 @@ TEST_F(HudTest, UsedKeyCardsAreSwipedAwayAfterAWait) {
     Refresh();
     RunSeconds(0.55f);
     EXPECT_FALSE(secondCard.IsActive());
-    EXPECT_FALSE(swipe.IsIn("CardSwipeOverlay"));
+    EXPECT_FALSE(swipe.IsIn("CardSwipeOverlay"sv));
     RunSeconds(0.15f);
-    EXPECT_TRUE(swipe.IsIn("CardSwipeOverlay"));
+    EXPECT_TRUE(swipe.IsIn("CardSwipeOverlay"sv));
 }
 
 TEST_F(HudTest, TheRackShowsANewHeartAndAfterAReloadTheOneJustDrunk) {

@@ -18,6 +18,8 @@
 namespace skarvel {
 namespace {
 
+using namespace std::literals;
+
 class Tutorial : public GameTest {
 protected:
     using TYPE = TutorialTrigger::TYPE;
@@ -37,7 +39,7 @@ protected:
 
     static std::string Picture() { return Bubble().FindChild("picture")->Get<SpriteRenderer>()->sprite.Name(); }
 
-    static bool Hints(const char* picture) { return Shows("picture") && Bubble().Get<Animator>()->IsIn(picture); }
+    static bool Hints(std::string_view picture) { return Shows("picture") && Bubble().Get<Animator>()->IsIn(picture); }
 };
 
 TEST_F(Tutorial, TheOpeningPlaysOnceAndOnlyThenComesTheFirstHint) {
@@ -129,7 +131,7 @@ TEST_F(Tutorial, TheBubbleStaysWhereItsRoomPutsItAndClosesOnlyIfItIsOpen) {
     StartGame();
     const Object& bubble = *Bubble().FindChild("bubble");
     Messenger<>::Broadcast("FadeOutTutorial");
-    EXPECT_FALSE(bubble.Get<Animator>()->IsIn("tutorial_bubble_close"));
+    EXPECT_FALSE(bubble.Get<Animator>()->IsIn("tutorial_bubble_close"sv));
 
     Messenger<TYPE>::Broadcast("FadeInTutorial", TYPE::MOVE);
     RunSeconds(2);
@@ -142,7 +144,7 @@ TEST_F(Tutorial, TheBubbleStaysWhereItsRoomPutsItAndClosesOnlyIfItIsOpen) {
     RunFrames();
     EXPECT_EQ(bubble.Position(), place);
     Messenger<>::Broadcast("FadeOutTutorial");
-    EXPECT_TRUE(bubble.Get<Animator>()->IsIn("tutorial_bubble_close"));
+    EXPECT_TRUE(bubble.Get<Animator>()->IsIn("tutorial_bubble_close"sv));
 }
 
 TEST_F(Tutorial, WhereARoomHasABubbleByEachOfItsHintsOnlyTheOneByTheHeroSpeaks) {

@@ -12,6 +12,8 @@
 namespace skarvel {
 namespace {
 
+using namespace std::literals;
+
 class SpriteAnimationTest : public GameTest {
 protected:
     SpriteAnimationTest() {
@@ -47,11 +49,11 @@ TEST_F(SpriteAnimationTest, LoopsHoldsRunsBackwardsAndFollowsOn) {
 TEST_F(SpriteAnimationTest, OnlyAnotherKnownNameInterrupts) {
     AnimUpdater& player = MakePlayer("animName: Count");
     RunFrames();
-    player.PlayNoReset("Count");
-    player.Play("Missing");
+    player.PlayNoReset("Count"sv);
+    player.Play("Missing"sv);
     EXPECT_TRUE(TakeError("REQUESTED NON-EXISTING ANIM: Missing"));
     EXPECT_EQ(Watch(player, 1), "2");
-    player.PlayNoReset("Intro");
+    player.PlayNoReset("Intro"sv);
     player.Stop();
     EXPECT_EQ(Watch(player, 2), "66");
 }
