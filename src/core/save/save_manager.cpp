@@ -45,9 +45,14 @@ void SaveManager::ClearPrefs() {
     Announced(Preferences::Clear);
 }
 
+// Erasing goes on past a file that cannot be cleared, as saving goes on past one that cannot be written.
 void SaveManager::ClearFile(std::string_view fileName) {
     Announced([&] {
-        if (SaveFolder::Has(fileName)) SaveFolder::Write(fileName, "");
+        try {
+            if (SaveFolder::Has(fileName)) SaveFolder::Write(fileName, "");
+        } catch (const SaveError& error) {
+            Log::Error("{} was not cleared. {}", fileName, error.what());
+        }
     });
 }
 

@@ -27,7 +27,7 @@ public:
 
     static void Save();
     static void ClearPrefs();
-    /// Cuts the file to nothing, if it exists.
+    /// Cuts the file to nothing, if it exists. One that cannot be cut is logged, and left as it is.
     static void ClearFile(std::string_view fileName);
 
     /// Throws a `SaveError` when the file cannot be written.

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "core/bus/messenger.h"
 #include "core/save/save_manager.h"
 #include "levels/flow/level_start.h"
@@ -104,6 +106,16 @@ TEST_F(Progress, ErasingTheDataGivesANewGame) {
     EXPECT_EQ(SaveManager::GetString("Progress"), "0-0-0,0-A-0,1-B-0,");
     EXPECT_EQ(Flow().GetStartingGroup(), "");
     EXPECT_EQ(Flow().m_ElixirBottles, 1);
+}
+
+// A file left by an older edition, that the game can no longer clear, must not stop the rest of the erasing.
+TEST_F(Progress, ErasingTheDataGoesOnPastAFileThatCannotBeCleared) {
+    StartWith("0-0-2,0-A-1,1-B-0,", "B");
+    std::filesystem::create_directory(SavePath() + "/Inventory.dat");
+    Messenger<>::Broadcast("ResetData");
+    EXPECT_TRUE(TakeError("Inventory.dat was not cleared"));
+    EXPECT_EQ(Flow().GetStartingGroup(), "");
+    EXPECT_EQ(SaveManager::GetString("Progress"), "0-0-0,0-A-0,1-B-0,");
 }
 
 }  // namespace
