@@ -25,6 +25,14 @@ public:
     static void SetInt(std::string_view key, int value);
     static void SetString(std::string_view key, std::string_view value);
 
+    // Code names a key through a constant of `core/save/preference_keys.h`, never as text, so that a misspelt one
+    // stops the game as it starts rather than reading nothing.
+    static bool HasKey(const char* key) = delete;
+    static int GetInt(const char* key) = delete;
+    static std::string GetString(const char* key) = delete;
+    static void SetInt(const char* key, int value) = delete;
+    static void SetString(const char* key, std::string_view value) = delete;
+
     static void Save();
     static void ClearPrefs();
     /// Cuts the file to nothing, if it exists. One that cannot be cut is logged, and left as it is.

@@ -7,6 +7,7 @@
 #include "bosses/final/boss_weak_point.h"
 #include "core/bus/messenger.h"
 #include "core/pool/simple_pool.h"
+#include "core/save/preference_keys.h"
 #include "core/save/save_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/sound/sounds.h"
@@ -93,7 +94,7 @@ protected:
         Hero().Die();
         RunSeconds(8);
         EXPECT_EQ(CountLogged("PLAYER DIED"), 0);
-        EXPECT_NE(SaveManager::GetString("Progress").find("R3G4-2"), std::string::npos);
+        EXPECT_NE(SaveManager::GetString(prefs::PROGRESS).find("R3G4-2"), std::string::npos);
         EXPECT_TRUE(RunUntil([] { return Scenes::Active() == "Ending"; }, 4));
     }
 };
@@ -255,7 +256,7 @@ TEST_F(Hall, NeitherAPauseNorALitBombKeepsTheEndingFromPlaying) {
     Blast(Head());
     RunSeconds(8);
     EXPECT_EQ(CountLogged("PLAYER DIED"), 0);
-    EXPECT_NE(SaveManager::GetString("Progress").find("R3G4-2"), std::string::npos);
+    EXPECT_NE(SaveManager::GetString(prefs::PROGRESS).find("R3G4-2"), std::string::npos);
     Flow().ForcePause();
     ASSERT_TRUE(RunUntil([] { return Scenes::Active() == "Ending"; }, 4));
     EXPECT_EQ(Clock::Scale(), 1);

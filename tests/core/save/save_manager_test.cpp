@@ -11,6 +11,8 @@
 namespace skarvel {
 namespace {
 
+using namespace std::literals;
+
 class SaveManagerTest : public GameTest {
 protected:
     SaveManagerTest() {
@@ -25,14 +27,14 @@ protected:
 };
 
 TEST_F(SaveManagerTest, OnlySavingReachesTheDiskAndIsAnnounced) {
-    SaveManager::SetInt("bottles", 2);
+    SaveManager::SetInt("bottles"sv, 2);
     EXPECT_FALSE(SaveFolder::Has(Preferences::FILE_NAME));
     EXPECT_EQ(m_Heard, "");
 
     SaveManager::Save();
     EXPECT_TRUE(SaveFolder::Has(Preferences::FILE_NAME));
     SaveManager::ClearPrefs();
-    EXPECT_FALSE(SaveManager::HasKey("bottles"));
+    EXPECT_FALSE(SaveManager::HasKey("bottles"sv));
     EXPECT_EQ(m_Heard, "()()");
 }
 

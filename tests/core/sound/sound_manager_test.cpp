@@ -2,6 +2,7 @@
 
 #include "app/components/game_components.h"
 #include "core/bus/messenger.h"
+#include "core/save/preference_keys.h"
 #include "core/save/save_manager.h"
 #include "core/sound/sounds.h"
 #include "engine/audio/low_pass_filter.h"
@@ -201,7 +202,7 @@ TEST_F(SoundManagerTest, TheFilterMovesWhilePausedButNotWithMusicOff) {
 }
 
 TEST_F(SoundManagerTest, VolumesAndSwitchesComeBackAfterARestart) {
-    SaveManager::SetInt("MusicVolume", 4);
+    SaveManager::SetInt(prefs::MUSIC_VOLUME, 4);
     m_Sound->toggleSound();
     RestartEngine();
     StartSound();
@@ -212,13 +213,13 @@ TEST_F(SoundManagerTest, VolumesAndSwitchesComeBackAfterARestart) {
 }
 
 TEST_F(SoundManagerTest, ADemoBuildStartsAtFullVolume) {
-    SaveManager::SetInt("MusicVolume", 0);
+    SaveManager::SetInt(prefs::MUSIC_VOLUME, 0);
     RestartEngine();
     WriteData("templates/flow/build_switches.yaml", "BuildSwitches: {components: {MapImporter: {m_DemoMode: true}}}");
     m_Sound = Template::Named("Managers").Instantiate().GetAtOrBelow<SoundManager>();
     m_Sound->PlayMusic(music::CHASE, 0, 1);
     EXPECT_EQ(Music(0).volume, 1);
-    EXPECT_EQ(SaveManager::GetInt("MusicVolume"), 10);
+    EXPECT_EQ(SaveManager::GetInt(prefs::MUSIC_VOLUME), 10);
 }
 
 TEST_F(SoundManagerTest, AFadeFollowsAVolumeThatIsChangedOnItsWay) {
@@ -237,7 +238,7 @@ TEST_F(SoundManagerTest, AFadeFollowsAVolumeThatIsChangedOnItsWay) {
 
 TEST_F(SoundManagerTest, ADamagedSavedVolumeIsNoLouderThanFull) {
     RestartEngine();
-    SaveManager::SetInt("SFXVolume", 5000);
+    SaveManager::SetInt(prefs::SFX_VOLUME, 5000);
     StartSound();
     Request("Explosion");
     EXPECT_FLOAT_EQ(Channel(0).volume, 0.85f);

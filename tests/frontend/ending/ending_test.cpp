@@ -68,7 +68,7 @@ TEST_F(Finale, CreditsEndOnRequest) {
 TEST_F(Finale, CreditsReadInEveryLanguageWithTheSameHeaders) {
     const std::string file = DataFiles::Read("credits.txt");
     for (int language = 0; language < LANGUAGE_COUNT; ++language) {
-        SaveManager::SetInt("Language", language);
+        SaveManager::SetInt(prefs::LANGUAGE, language);
         const std::string text = LocaliseCredits(file);
         EXPECT_EQ(text.find(LocalizationManager::MISSING_TEXT_STRING), text.npos) << language;
         EXPECT_EQ(text.find('{'), text.npos) << language;

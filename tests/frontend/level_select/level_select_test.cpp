@@ -1,6 +1,7 @@
 #include "frontend/level_select/level_select.h"
 
 #include "core/bus/messenger.h"
+#include "core/save/preference_keys.h"
 #include "core/save/save_manager.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
@@ -22,7 +23,7 @@ protected:
             record += fmt::format("0-G{}-{},", index, progress[index]);
         }
         WriteData("levels/groups.yaml", groups);
-        SaveManager::SetString("Progress", record);
+        SaveManager::SetString(prefs::PROGRESS, record);
         LoadManagers();
         m_Root = &Template::Named("LevelDial").Instantiate();
         m_Dial = m_Root->GetAtOrBelow<LevelSelect>();

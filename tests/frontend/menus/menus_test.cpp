@@ -3,6 +3,7 @@
 #include "core/assets/misc_assets.h"
 #include "core/bus/messenger.h"
 #include "core/edition.h"
+#include "core/save/preference_keys.h"
 #include "core/save/save_manager.h"
 #include "engine/data/data_error.h"
 #include "engine/scene/scenes.h"
@@ -74,8 +75,8 @@ TEST_F(Menus, AnOptionThatSavesUnderAKeyThePreferencesLackFailsAsItLoads) {
 }
 
 TEST_F(Menus, SavedChoicesOutOfRangeShowAsTheDefaultsAndVolumesAreClamped) {
-    for (const char* key : {"Language", "Resolution", "MusicVolume"}) SaveManager::SetInt(key, 99);
-    for (const char* key : {"Rumble", "Fullscreen", "SFXVolume"}) SaveManager::SetInt(key, -1);
+    for (const std::string_view key : {"Language", "Resolution", "MusicVolume"}) SaveManager::SetInt(key, 99);
+    for (const std::string_view key : {"Rumble", "Fullscreen", "SFXVolume"}) SaveManager::SetInt(key, -1);
     OpenOptions();
     RunFrames(2);
     EXPECT_EQ(Choice("language"), "English");
@@ -92,12 +93,12 @@ TEST_F(Menus, TheResolutionsOfferedAreThoseOfTheSettings) {
         EXPECT_EQ(Choice("resolution"), fmt::format("{} x {}", size.m_Width, size.m_Height));
         Row("resolution")->Get<TextMenuOption>()->UpdateValue(true);
     }
-    EXPECT_EQ(SaveManager::GetInt("Resolution"), 0);
+    EXPECT_EQ(SaveManager::GetInt(prefs::RESOLUTION), 0);
 }
 
 TEST_F(Menus, AChoiceThatIsWithheldIsSkippedAndWhenSavedShowsAsTheFirstOfferedUntilAnotherIsChosen) {
     ComponentTypes::Add<EvenChoices>();
-    SaveManager::SetInt("Resolution", 3);
+    SaveManager::SetInt(prefs::RESOLUTION, 3);
     LoadManagers();
     struct Ear {
         void Hear(int choice) { heard.push_back(choice); }

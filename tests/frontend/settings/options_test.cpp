@@ -1,5 +1,6 @@
 #include "core/assets/misc_assets.h"
 #include "core/bus/messenger.h"
+#include "core/save/preference_keys.h"
 #include "core/save/save_manager.h"
 #include "engine/render/screen.h"
 #include "frontend/settings/options_manager.h"
@@ -18,7 +19,8 @@ protected:
 };
 
 TEST_F(Settings, SavedChoicesAreAppliedAtTheStartAndOutlastErasingTheData) {
-    const std::pair<const char*, int> saved[] = {{"Language", 7}, {"Rumble", 1}, {"Fullscreen", 1}, {"Resolution", 2}};
+    const std::pair<std::string_view, int> saved[] = {
+        {"Language", 7}, {"Rumble", 1}, {"Fullscreen", 1}, {"Resolution", 2}};
     for (const auto& [key, value] : saved) SaveManager::SetInt(key, value);
     EXPECT_EQ(Options().m_Rumble, OptionsManager::RUMBLE_OFF);
     EXPECT_EQ(Screen::Size(), (PixelSize{1280, 720}));
@@ -44,9 +46,9 @@ TEST_F(Settings, TheScreenComesBackAsItWasLeft) {
 }
 
 TEST_F(Settings, ValuesOutOfRangeFallBackOrAreClamped) {
-    for (const char* key : {"Language", "Rumble", "Fullscreen", "Resolution", "MusicVolume"})
+    for (const std::string_view key : {"Language", "Rumble", "Fullscreen", "Resolution", "MusicVolume"})
         SaveManager::SetInt(key, 99);
-    SaveManager::SetInt("SFXVolume", -3);
+    SaveManager::SetInt(prefs::SFX_VOLUME, -3);
     EXPECT_EQ(Options().m_Language, 0);
     EXPECT_EQ(Options().m_Rumble, 0);
     EXPECT_EQ(Options().m_MusicVolume, 10);
@@ -58,7 +60,7 @@ TEST_F(Settings, AToggleGoesBetweenSilenceAndFullVolume) {
     Options().MusicVol(4);
     for (const int step : {0, 10}) {
         Messenger<>::Broadcast("MusicToggle");
-        EXPECT_EQ(SaveManager::GetInt("MusicVolume"), step);
+        EXPECT_EQ(SaveManager::GetInt(prefs::MUSIC_VOLUME), step);
     }
 }
 

@@ -165,7 +165,7 @@ TEST_F(Title, MakersButtonJoinsTheListOnceItHasAnAddress) {
 }
 
 TEST_F(Title, OffersToContinueASavedGameExceptInTheDemo) {
-    SaveManager::SetInt("Language", 0);
+    SaveManager::SetInt(prefs::LANGUAGE, 0);
     OpenMainMenu();
     EXPECT_EQ(StartLabel().text, "New game");
     SaveManager::SetInt(prefs::TUTORIAL_DONE, 1);

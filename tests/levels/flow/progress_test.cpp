@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "core/bus/messenger.h"
+#include "core/save/preference_keys.h"
 #include "core/save/save_manager.h"
 #include "levels/flow/level_start.h"
 #include "objects/inventory/inventory.h"
@@ -20,15 +21,15 @@ protected:
 
     void StartWith(const std::string& progress, const std::string& startGroup) {
         RestartEngine();
-        SaveManager::SetString("Progress", progress);
-        SaveManager::SetString("START_GROUP", startGroup);
+        SaveManager::SetString(prefs::PROGRESS, progress);
+        SaveManager::SetString(prefs::START_GROUP, startGroup);
         LoadManagers();
     }
 };
 
 TEST_F(Progress, CompletionOnlyRisesAndOutlastsARestart) {
     LoadManagers();
-    EXPECT_EQ(SaveManager::GetString("Progress"), "0-0-0,0-A-0,1-B-0,");
+    EXPECT_EQ(SaveManager::GetString(prefs::PROGRESS), "0-0-0,0-A-0,1-B-0,");
     Flow().AddGemToGroupCount("0");
     Flow().CheckpointUnlocked("0");
     Flow().CheckpointUnlocked("A");
@@ -40,7 +41,7 @@ TEST_F(Progress, CompletionOnlyRisesAndOutlastsARestart) {
     Flow().CheckpointUnlocked("B");
 
     RestartEngine();
-    EXPECT_EQ(SaveManager::GetString("Progress"), "0-0-1,0-A-2,1-B-1,");
+    EXPECT_EQ(SaveManager::GetString(prefs::PROGRESS), "0-0-1,0-A-2,1-B-1,");
 }
 
 TEST_F(Progress, ADamagedRecordKeepsWhatCanBeReadAndStartsAsFarAsThatAllows) {
@@ -53,16 +54,16 @@ TEST_F(Progress, ADamagedRecordKeepsWhatCanBeReadAndStartsAsFarAsThatAllows) {
     };
     for (const auto& [saved, start, repaired, group] : cases) {
         StartWith(saved, start);
-        EXPECT_EQ(SaveManager::GetString("Progress"), repaired);
+        EXPECT_EQ(SaveManager::GetString(prefs::PROGRESS), repaired);
         EXPECT_EQ(Flow().GetStartingGroup(), group) << saved;
     }
 }
 
 TEST_F(Progress, AMissingStartIsLeftMissing) {
-    SaveManager::SetString("Progress", "0-0-2,0-A-1,1-B-0,");
+    SaveManager::SetString(prefs::PROGRESS, "0-0-2,0-A-1,1-B-0,");
     LoadManagers();
-    EXPECT_FALSE(SaveManager::HasKey("START_GROUP"));
-    EXPECT_FALSE(SaveManager::HasKey("START_WORLD"));
+    EXPECT_FALSE(SaveManager::HasKey(prefs::START_GROUP));
+    EXPECT_FALSE(SaveManager::HasKey(prefs::START_WORLD));
 }
 
 TEST_F(Progress, ThePlayerOwnsAtLeastOneBottleAndEachFurtherOneCostsMore) {
@@ -79,7 +80,7 @@ TEST_F(Progress, ThePlayerOwnsAtLeastOneBottleAndEachFurtherOneCostsMore) {
                              {5, 5, 30},
                              {6, 6, 40},
                              {9, 9, 40}}) {
-        SaveManager::SetInt("ElixirBottles", test.saved);
+        SaveManager::SetInt(prefs::ELIXIR_BOTTLES, test.saved);
         Flow().RefreshElixir();
         EXPECT_EQ(Flow().m_Inventory->GetItemCount("Elixir"), test.owned) << test.saved;
         EXPECT_EQ(Flow().NextUpgradeCost(), test.price) << test.saved;
@@ -97,13 +98,13 @@ TEST_F(Progress, AllGemsNeedsEveryGroupComplete) {
 
 TEST_F(Progress, ErasingTheDataGivesANewGame) {
     StartWith("0-0-2,0-A-1,1-B-0,", "B");
-    SaveManager::SetInt("ElixirBottles", 3);
+    SaveManager::SetInt(prefs::ELIXIR_BOTTLES, 3);
     Messenger<>::Broadcast("ResetData");
 
     RestartEngine();
     LoadManagers();
     Flow().RefreshElixir();
-    EXPECT_EQ(SaveManager::GetString("Progress"), "0-0-0,0-A-0,1-B-0,");
+    EXPECT_EQ(SaveManager::GetString(prefs::PROGRESS), "0-0-0,0-A-0,1-B-0,");
     EXPECT_EQ(Flow().GetStartingGroup(), "");
     EXPECT_EQ(Flow().m_ElixirBottles, 1);
 }
@@ -115,7 +116,7 @@ TEST_F(Progress, ErasingTheDataGoesOnPastAFileThatCannotBeCleared) {
     Messenger<>::Broadcast("ResetData");
     EXPECT_TRUE(TakeError("Inventory.dat was not cleared"));
     EXPECT_EQ(Flow().GetStartingGroup(), "");
-    EXPECT_EQ(SaveManager::GetString("Progress"), "0-0-0,0-A-0,1-B-0,");
+    EXPECT_EQ(SaveManager::GetString(prefs::PROGRESS), "0-0-0,0-A-0,1-B-0,");
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "core/save/preference_keys.h"
 #include "core/save/save_manager.h"
 #include "levels/flow/level_start.h"
 #include "levels/import/map_importer.h"
@@ -36,8 +37,8 @@ protected:
 
     void PlayGroup(const std::string& group) {
         RestartEngine();
-        SaveManager::SetString("START_GROUP", group);
-        SaveManager::SetString("START_WORLD", GetParam());
+        SaveManager::SetString(prefs::START_GROUP, group);
+        SaveManager::SetString(prefs::START_WORLD, GetParam());
         StartGame();
     }
 

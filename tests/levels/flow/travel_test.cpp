@@ -1,5 +1,6 @@
 #include "core/achievements/achievements.h"
 #include "core/bus/messenger.h"
+#include "core/save/preference_keys.h"
 #include "core/save/save_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/sound/sounds.h"
@@ -115,7 +116,7 @@ TEST_F(Travel, TheLastGroupsCheckpointLeadsBackIntoIt) {
     JumpTo("YARD", "jungle");
     Flow().GoToCheckpoint(true);
     EXPECT_EQ(Flow().GetCurrentLevelName(), "yard");
-    EXPECT_EQ(SaveManager::GetString("START_GROUP"), "YARD");
+    EXPECT_EQ(SaveManager::GetString(prefs::START_GROUP), "YARD");
 }
 
 TEST_F(Travel, AJumpStartsTheGroupAfreshWithItsWorldsMusic) {
@@ -126,7 +127,7 @@ TEST_F(Travel, AJumpStartsTheGroupAfreshWithItsWorldsMusic) {
     JumpTo("YARD", "jungle");
 
     EXPECT_EQ(Flow().GetCurrentLevelName(), "yard");
-    EXPECT_EQ(SaveManager::GetString("START_GROUP"), "YARD");
+    EXPECT_EQ(SaveManager::GetString(prefs::START_GROUP), "YARD");
     EXPECT_EQ(Gems(), 0);
     EXPECT_EQ(Clock::Scale(), 1);
     EXPECT_TRUE(IsScreenClear());
