@@ -125,7 +125,10 @@ void PrepareForNewScenery(Painter& painter) {
 }  // namespace
 
 void Graphics::ReleaseUnshownPages() {
-    if (Window::Current()) PerRun<Atlas>().ReleaseUnshown();
+    if (!Window::Current()) return;
+    PerRun<Atlas>().ReleaseUnshown();
+    // The driver frees a texture only once each target that it was drawn into has been drawn into again.
+    PerRun<Painter>().Rehearse({});
 }
 
 void Graphics::NoteNewScenery() {
