@@ -40,6 +40,8 @@ void LevelStart::InitMainMenu() {
     AbandonFlow();
     EndPause();
     m_IsTransitioning = true;
+    // A last hit that landed while the game was already leaving has no ending to wait for.
+    m_BoundForEnding = false;
     if (!std::exchange(m_LoadedFromPreload, false)) UnloadGame();
     if (!m_Importer->m_TestMode) m_CurrentLevelObject = nullptr;
     m_LastLevelObject = nullptr;

@@ -312,6 +312,18 @@ TEST_F(Hall, OnceTheLastHitHasLandedNothingKillsTheHeroWhileTheHeadMoves) {
     StrikeTheHeroAfterTheLastHit(1.5f);
 }
 
+// The player chose to leave before the hit landed, and no ending follows. Still bound for one, the next game would
+// have a hero that cannot die, and a pause panel and pads that lead nowhere.
+TEST_F(Hall, ALastHitWhileTheGameLeavesForTheTitleBindsNothingAfterIt) {
+    StunForTheLastTime();
+    Messenger<>::Broadcast("GoToMainMenu");
+    RunFrames();
+    Blast(Head());
+    ASSERT_EQ(TheBoss().HitsTaken(), 3);
+    ASSERT_TRUE(RunUntil([] { return Scenes::Active() == "MainMenu"; }, 4));
+    EXPECT_FALSE(Flow().m_BoundForEnding);
+}
+
 TEST_F(Hall, ABoundLavaBallWarnsAfterItsWaitAndLeapsOnce) {
     Object& ball = Make(R"(Ball:
       components:
