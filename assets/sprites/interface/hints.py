@@ -7,6 +7,10 @@ WIDTH, HEIGHT = 112, 34
 FLOOR = 11
 # Where the controls stand: the keys and the pad on the desktop, the phone on the phone.
 KEYS_X, PAD_X, PHONE_X = 12, 40, 30
+# The phone's finger drags this far to either side of the screen's middle (the bubble's own finger does the same, in
+# data/animators/hints.yaml), and the arrow stands clear of it there and of the screen's rim, so that it never reads
+# as part of the hand.
+FINGER_DRAG, ARROW_OUT = 4, 12
 
 LEFT_ARROW = "..# .## ### .## ..#"
 RIGHT_ARROW = "#.. ##. ### ##. #.."
@@ -157,7 +161,8 @@ def draw_controls(canvas, touch, going=0, pressed=False, hand=None):
     if touch:
         draw_phone(canvas, pressed)
         if going:
-            canvas.grid((PHONE_X - 12 if going < 0 else PHONE_X + 12, -1), LEFT_ARROW if going < 0 else RIGHT_ARROW)
+            arrow = LEFT_ARROW if going < 0 else RIGHT_ARROW
+            canvas.grid((PHONE_X + ARROW_OUT * going, -1), arrow)
         if hand is not None:
             draw_hand(canvas, hand, pressed)
     else:
@@ -283,7 +288,7 @@ def kick(step, touch):
     pressed = local in (KICK_LAY_AT, KICK_LAY_AT + 1)
     going = -1 if BACK_AT <= local < TURN_AT else 1 if TURN_AT <= local < ROLL_AT else 0
     if touch:
-        draw_controls(canvas, True, going, pressed, hand=6 * going)
+        draw_controls(canvas, True, going, pressed, hand=FINGER_DRAG * going)
     else:
         draw_key(canvas, KEYS_X + 22, 23, SPACE, pressed, y=7)
         draw_arrow_keys(canvas, KEYS_X + 22, going, y=-7)
