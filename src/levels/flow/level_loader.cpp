@@ -12,7 +12,7 @@ void LevelLoader::OnCreate() {
 
 void LevelLoader::OnEnable() {
     Singleton::OnEnable();
-    Listen<"LoadScene">(this, &LevelLoader::LoadScene);
+    Listen<"LoadScene">(this, static_cast<void (LevelLoader::*)(const std::string&)>(&LevelLoader::LoadScene));
     Listen<"RELOADSCENE">(this, &LevelLoader::ReloadCurrentScene);
 }
 

@@ -10,9 +10,11 @@ namespace skarvel {
 class LevelLoader : public Singleton<LevelLoader> {
 public:
     /// A scene's name, or its name, a comma and a parameter. Code names a scene through a constant of
-    /// `core/scene_names.h`.
+    /// `core/scene_names.h`, never as text.
     void LoadScene(const std::string& request);
+    void LoadScene(const char* request) = delete;
     void LoadSceneAdditive(const std::string& scene);
+    void LoadSceneAdditive(const char* scene) = delete;
     void ReloadCurrentScene();
 
     const std::string& LevelParam() const { return m_LevelParam; }
