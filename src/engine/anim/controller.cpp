@@ -1,6 +1,7 @@
 #include "engine/anim/controller.h"
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 
 #include "engine/anim/animator_names.h"
@@ -177,11 +178,6 @@ std::vector<std::string> Controller::Names() {
     return PerRun<Controllers>().library.Names();
 }
 
-bool Controller::AnyHas(const std::function<bool(const Controller&)>& holds) {
-    return std::ranges::any_of(Names(),
-                               [&holds](const std::string& name) { return holds(Named(DataNode::Parse(name, name))); });
-}
-
 size_t Controller::FindState(StateName state) const {
     return std::ranges::find(states, state.Hash(), &State::hash) - states.begin();
 }
@@ -192,20 +188,33 @@ size_t Controller::FindParameter(std::string_view parameter) const {
 
 namespace {
 
+/// Whether some definition lists a key of its `section` that `lists` accepts. A controller holds the states and
+/// parameters of its definition and of those it is based on, and each of these is a definition too, so this is
+/// whether any controller holds it. Only the definitions whose text mentions `word` are parsed, which keeps this
+/// check of the code's names cheap as the game starts.
+bool AnyDefinitionLists(std::string_view section, std::string_view word,
+                        const std::function<bool(std::string_view)>& lists) {
+    DataLibrary& library = PerRun<Controllers>().library;
+    return std::ranges::any_of(library.NamesMentioning(word), [&](const std::string& name) {
+        const DataNode* entries = library.Find(name)->Find(section);
+        return entries &&
+               std::ranges::any_of(entries->Entries(), [&](const DataNode& entry) { return lists(entry.Key()); });
+    });
+}
+
 const NameKind& States() {
     static const NameKind kind("animator state", "data/animators", [](std::string_view name) {
-        return Controller::AnyHas([state = StateName(name)](const Controller& controller) {
-            return controller.FindState(state) != controller.states.size();
-        });
+        // Every way of writing the state ends with its last part.
+        const std::string_view lastPart = name.substr(name.rfind('.') + 1);
+        return AnyDefinitionLists("states", lastPart,
+                                  [state = StateName(name)](std::string_view key) { return StateName(key) == state; });
     });
     return kind;
 }
 
 const NameKind& Parameters() {
     static const NameKind kind("animator parameter", "data/animators", [](std::string_view name) {
-        return Controller::AnyHas([name](const Controller& controller) {
-            return controller.FindParameter(name) != controller.parameters.size();
-        });
+        return AnyDefinitionLists("parameters", name, [name](std::string_view key) { return key == name; });
     });
     return kind;
 }

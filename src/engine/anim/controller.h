@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -62,8 +61,6 @@ struct Controller {
 
     static const Controller& Named(const DataNode& name);
     static std::vector<std::string> Names();
-    /// Whether any controller of data holds to the test.
-    static bool AnyHas(const std::function<bool(const Controller&)>& holds);
 
     /// These give the list's size for a name that is not in it.
     size_t FindState(StateName state) const;
