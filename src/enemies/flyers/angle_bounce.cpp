@@ -24,7 +24,9 @@ constexpr Vec2 UPRIGHT_PROBE{20, 8};
 }  // namespace
 
 void AngleBounce::Describe(Schema<AngleBounce>& schema) {
-    schema.Field("m_DefaultDir", &AngleBounce::m_DefaultDir)
+    schema.Needs<Body>()
+        .Needs<TileData>()
+        .Field("m_DefaultDir", &AngleBounce::m_DefaultDir)
         .Field("m_Speed", &AngleBounce::m_Speed)
         .Field("m_CastDistance", &AngleBounce::m_CastDistance)
         .Field("m_CastOrigin", &AngleBounce::m_CastOrigin)
@@ -34,12 +36,12 @@ void AngleBounce::Describe(Schema<AngleBounce>& schema) {
 }
 
 void AngleBounce::OnCreate() {
-    m_RigidBody = Get<Body>();
-    m_TileData = Get<TileData>();
+    m_RigidBody = &Part<Body>();
+    m_TileData = &Part<TileData>();
 }
 
 void AngleBounce::OnDisable() {
-    if (m_RigidBody) m_RigidBody->SetVelocity(Vec2::ZERO);
+    m_RigidBody->SetVelocity(Vec2::ZERO);
 }
 
 void AngleBounce::OnFrame() {

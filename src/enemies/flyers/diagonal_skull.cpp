@@ -38,7 +38,8 @@ constexpr int FIRE_SOUND_ONE_IN = 50;
 }  // namespace
 
 void DiagonalSkull::Describe(Schema<DiagonalSkull>& schema) {
-    schema.Field("m_Anim", &DiagonalSkull::m_Anim)
+    schema.Needs<Body>()
+        .Field("m_Anim", &DiagonalSkull::m_Anim)
         .Field("m_SpriteRenderer", &DiagonalSkull::m_SpriteRenderer)
         .Field("m_Dust", &DiagonalSkull::m_Dust)
         .Field("m_ReformBurst", &DiagonalSkull::m_ReformBurst)
@@ -53,7 +54,7 @@ void DiagonalSkull::Describe(Schema<DiagonalSkull>& schema) {
 }
 
 void DiagonalSkull::OnCreate() {
-    m_RigidBody = Get<Body>();
+    m_RigidBody = &Part<Body>();
 }
 
 void DiagonalSkull::PushAway() {

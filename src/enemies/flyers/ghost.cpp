@@ -29,6 +29,7 @@ bool IsKicked(const Object& object) {
 
 void Ghost::Describe(Schema<Ghost>& schema) {
     schema.Needs<Body>()
+        .Needs<TileData>()
         .Field("m_MaxSpeed", &Ghost::m_MaxSpeed)
         .Field("m_Acceleration", &Ghost::m_Acceleration)
         .Field("m_StunTime", &Ghost::m_StunTime)
@@ -43,7 +44,7 @@ void Ghost::Describe(Schema<Ghost>& schema) {
 
 void Ghost::OnCreate() {
     m_RigidBody = &Part<Body>();
-    m_TileData = Get<TileData>();
+    m_TileData = &Part<TileData>();
 }
 
 void Ghost::OnStep() {

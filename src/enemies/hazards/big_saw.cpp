@@ -50,7 +50,8 @@ void PlayWorldTheme() {
 }  // namespace
 
 void BigSaw::Describe(Schema<BigSaw>& schema) {
-    schema.Field("m_OverlayMat", &BigSaw::m_OverlayMat)
+    schema.Needs<TileData>()
+        .Field("m_OverlayMat", &BigSaw::m_OverlayMat)
         .Field("m_SteamPuffs", &BigSaw::m_SteamPuffs)
         .Field("m_Wobble", &BigSaw::m_Wobble)
         .Field("m_Siren", &BigSaw::m_Siren)
@@ -67,7 +68,7 @@ void BigSaw::Describe(Schema<BigSaw>& schema) {
 }
 
 void BigSaw::OnCreate() {
-    m_TileData = Get<TileData>();
+    m_TileData = &Part<TileData>();
 }
 
 void BigSaw::OnEnable() {

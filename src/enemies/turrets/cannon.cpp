@@ -33,7 +33,8 @@ constexpr float RUMBLE_SECONDS = 0.1f;
 }  // namespace
 
 void Cannon::Describe(Schema<Cannon>& schema) {
-    schema.Field("m_ShotTime", &Cannon::m_ShotTime)
+    schema.Needs<TileData>()
+        .Field("m_ShotTime", &Cannon::m_ShotTime)
         .Field("m_Sprite", &Cannon::m_Sprite)
         .Field("m_Barrel", &Cannon::m_Barrel)
         .Field("m_Rail", &Cannon::m_Rail)
@@ -51,7 +52,7 @@ void Cannon::Describe(Schema<Cannon>& schema) {
 
 void Cannon::OnCreate() {
     m_ShotClock = m_ShotTime;
-    m_TileData = Get<TileData>();
+    m_TileData = &Part<TileData>();
 }
 
 void Cannon::OnEnable() {

@@ -40,7 +40,8 @@ Vec2 KnockBack(const Bomb* bomb) {
 }  // namespace
 
 void JumpPatrol::Describe(Schema<JumpPatrol>& schema) {
-    schema.Field("m_JumpForce", &JumpPatrol::m_JumpForce)
+    schema.Needs<Body>()
+        .Field("m_JumpForce", &JumpPatrol::m_JumpForce)
         .Field("m_JumpInterval", &JumpPatrol::m_JumpInterval)
         .Field("m_Sprite", &JumpPatrol::m_Sprite)
         .Field("m_Anim", &JumpPatrol::m_Anim)
@@ -63,7 +64,7 @@ void JumpPatrol::Describe(Schema<JumpPatrol>& schema) {
 
 void JumpPatrol::OnCreate() {
     m_JumpClock = m_JumpInterval;
-    m_RigidBody = Get<Body>();
+    m_RigidBody = &Part<Body>();
 }
 
 void JumpPatrol::OnEnable() {

@@ -8,7 +8,8 @@
 namespace skarvel {
 
 void Patrol::Describe(Schema<Patrol>& schema) {
-    schema.Field("m_PatrolOnStart", &Patrol::m_PatrolOnStart)
+    schema.Needs<Body>()
+        .Field("m_PatrolOnStart", &Patrol::m_PatrolOnStart)
         .Field("m_FollowOnStart", &Patrol::m_FollowOnStart)
         .Field("m_GoingLeft", &Patrol::m_GoingLeft)
         .Field("m_WH", &Patrol::m_WH)
@@ -21,11 +22,11 @@ void Patrol::Describe(Schema<Patrol>& schema) {
 }
 
 void Patrol::OnCreate() {
-    m_RigidBody = Get<Body>();
+    m_RigidBody = &Part<Body>();
 }
 
 void Patrol::OnDisable() {
-    if (m_RigidBody) m_RigidBody->SetVelocity(Vec2::ZERO);
+    m_RigidBody->SetVelocity(Vec2::ZERO);
     m_Setup = false;
     m_GoingRight = true;
     FlipSprites();
