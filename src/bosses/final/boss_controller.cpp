@@ -40,7 +40,7 @@ void BossController::OnCreate() {
     m_LocalVein = &m_VeinPrefab.Instantiate(&Owner());
     m_VeinClock = Random::Range(m_VeinTime.x, m_VeinTime.y);
     m_LaserSparks = SpawnPart(m_LaserBurn).Get<ParticleSystem>();
-    m_LaserSparks->SetEmission(false);
+    ShowLaserSparks(false);
     m_ArcWindup->SetEmission(false);
     m_LaserWindupInitial = m_SpawnPos;
     m_InitialHead = m_Head->Owner().LocalPosition();

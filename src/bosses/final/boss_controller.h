@@ -141,6 +141,8 @@ private:
     void BuildLavaBallRow();
     void AimLaser();
     void StopLaser();
+    /// The sparks where the laser lands, which only show: the beam burns without them.
+    void ShowLaserSparks(bool shown);
     void FireLavaBalls(bool fromRight);
 
     // Scenes.

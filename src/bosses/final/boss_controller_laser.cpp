@@ -7,6 +7,7 @@
 #include "enemies/hazards/lava_ball.h"
 #include "engine/anim/animator.h"
 #include "engine/particles/particle_system.h"
+#include "engine/scene/missing.h"
 #include "engine/tween/tweens.h"
 
 namespace skarvel {
@@ -53,12 +54,12 @@ void BossController::AttackPattern3() {
         .Id(WIND_UP_TWEENS)
         .Wait(WIND_UP_SECONDS)
         .Call([this] {
-            m_LaserSparks->SetEmission(true);
+            ShowLaserSparks(true);
             RequestSound(sounds::BOSS_LASER);
         })
         .Append(Animate(*this).Value(m_LaserAim, sweepEnd, SWEEP_SECONDS).Easing(Ease::IN_OUT_EXPO))
         .Join(Animate(*this).Value(m_LaserThickness, 1, SWELL_SECONDS))
-        .Call([this] { m_LaserSparks->SetEmission(false); })
+        .Call([this] { ShowLaserSparks(false); })
         .Append(Animate(*this).Value(m_LaserThickness, FINER_HAIRLINE, SWELL_SECONDS))
         .Call([this, fromRight] {
             FireLavaBalls(fromRight);
@@ -73,12 +74,17 @@ void BossController::AimLaser() {
     const Vec2 beam = target - m_LaserObject->Position();
     m_LaserObject->SetRotation(90 - Utils::AngleFromVector2(beam));
     m_LaserObject->SetLocalScale({beam.Length() / BEAM_SPRITE_LENGTH, m_LaserThickness});
-    m_LaserSparks->SetPosition(target);
+    if (m_LaserSparks) m_LaserSparks->SetPosition(target);
+}
+
+void BossController::ShowLaserSparks(bool shown) {
+    if (ParticleSystem* sparks = Found(m_LaserSparks, *this, "a particle system on m_LaserBurn"))
+        sparks->SetEmission(shown);
 }
 
 void BossController::StopLaser() {
     SimplePool::Despawn(std::exchange(m_LaserObject, nullptr));
-    m_LaserSparks->SetEmission(false);
+    ShowLaserSparks(false);
     RestEmitter();
     m_Head->SetBobbing(true);
 }

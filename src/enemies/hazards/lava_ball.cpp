@@ -7,6 +7,7 @@
 #include "core/spawning/debris_arc.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/missing.h"
 #include "engine/scene/schema.h"
 
 namespace skarvel {
@@ -42,6 +43,10 @@ void LavaBall::OnCreate() {
     m_SplashSpriteRenderer = m_SplashObject->Get<SpriteRenderer>();
     m_FrameFrequency = std::max(1, m_FrameFrequency);
     Reset();
+}
+
+SpriteRenderer* LavaBall::BallPicture() const {
+    return Found(m_BallSpriteRenderer, *this, "a sprite renderer on m_MovingPart");
 }
 
 void LavaBall::Reset() {
@@ -83,8 +88,11 @@ void LavaBall::TakeOff() {
 void LavaBall::Fly() {
     m_MovingPart->SetPosition(m_MovingPart->Position() + Vec2{0, m_SpeedY});
     m_SpeedY = std::max(m_SpeedY - m_SimulatedGravity, -m_JumpForce);
-    m_BallSpriteRenderer->flipY = m_SpeedY <= 0;
-    m_BallSpriteRenderer->sprite = m_BallSprites.Looped(++m_JumpTimer / BALL_FRAME_STEPS);
+    const int frame = ++m_JumpTimer / BALL_FRAME_STEPS;
+    if (SpriteRenderer* ball = BallPicture()) {
+        ball->flipY = m_SpeedY <= 0;
+        ball->sprite = m_BallSprites.Looped(frame);
+    }
 
     const float height = m_MovingPart->Position().y - Position().y;
     if (!m_HasSplashDisappeared && m_SpeedY < 0 && height < 0)
@@ -98,7 +106,7 @@ void LavaBall::Rest() {
     m_MovingPart->SetLocalPosition(REST_POINT);
     m_JumpTimer = 0;
     // Tail down, or it would stick out of the lava.
-    m_BallSpriteRenderer->flipY = false;
+    if (SpriteRenderer* ball = BallPicture()) ball->flipY = false;
 }
 
 void LavaBall::SplashOnRise() {
@@ -121,7 +129,8 @@ void LavaBall::SplashOnFall() {
 }
 
 void LavaBall::AnimateSplash(int& timer, const FrameList& frames) {
-    m_SplashSpriteRenderer->sprite = frames.Looped(timer / SPLASH_FRAME_STEPS);
+    if (SpriteRenderer* splash = Found(m_SplashSpriteRenderer, *this, "a sprite renderer on m_SplashObject"))
+        splash->sprite = frames.Looped(timer / SPLASH_FRAME_STEPS);
     if (++timer / SPLASH_FRAME_STEPS < std::ssize(frames)) return;
     timer = 0;
     m_SplashObject->SetActive(false);

@@ -31,6 +31,8 @@ private:
     void SplashOnFall();
     /// Shows the next frame; at the end it hides the splash and clears the timer.
     void AnimateSplash(int& timer, const FrameList& frames);
+    /// The leaping ball's picture, which only shows: without it the ball still leaps and burns.
+    SpriteRenderer* BallPicture() const;
 
     Ref<Object> m_MovingPart;
     Ref<Object> m_SplashObject;
