@@ -13,19 +13,19 @@ constexpr float ARRIVED_UNITS_SQUARED = 0.02f;
 }  // namespace
 
 void ParticleAttraction::Describe(Schema<ParticleAttraction>& schema) {
-    schema.Field("m_Speed", &ParticleAttraction::m_Speed)
+    schema.Needs<ParticleSystem>()
+        .Field("m_Speed", &ParticleAttraction::m_Speed)
         .Field("m_Target", &ParticleAttraction::m_Target)
         .Field("m_PointTowardsTarget", &ParticleAttraction::m_PointTowardsTarget);
 }
 
 void ParticleAttraction::OnCreate() {
-    m_System = Get<ParticleSystem>();
+    m_System = &Part<ParticleSystem>();
 }
 
 void ParticleAttraction::OnFrame() {
     // Once is enough to hear of it: the pull stays off rather than logging every frame.
-    if (!Found(m_System, *this, "a particle system") || !Found(m_Target, *this, "a target (m_Target)"))
-        return SetEnabled(false);
+    if (!Found(m_Target, *this, "a target (m_Target)")) return SetEnabled(false);
     const Vec2 target = m_Target->Position() - m_System->Origin();
     for (Particle& particle : m_System->Particles()) {
         const Vec2 way = target - particle.position;

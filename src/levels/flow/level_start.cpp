@@ -27,6 +27,7 @@ void LevelStart::WorldMusicLink::Describe(Schema<WorldMusicLink>& schema) {
 
 void LevelStart::Describe(Schema<LevelStart>& schema) {
     schema.Needs<MapImporter>()
+        .Needs<Inventory>()
         .Field("m_PlayerPrefab", &LevelStart::m_PlayerPrefab)
         .Field("m_StartOffset", &LevelStart::m_StartOffset)
         .Field("m_Pool", &LevelStart::m_Pool)
@@ -50,7 +51,7 @@ void LevelStart::OnCreate() {
     Owner().KeepAcrossScenes();
     SocialManager::Init();
     m_Importer = &Part<MapImporter>();
-    m_Inventory = Get<Inventory>();
+    m_Inventory = &Part<Inventory>();
     m_LocalLevelLoader = LevelLoader::Instance();
     m_LocalSoundManager = SoundManager::Instance();
     Achievements::LevelsVisited::Init(m_Importer->m_LevelGroupAsset);

@@ -47,7 +47,7 @@ void RoomBuilder::JoinGroup(const LevelFile& file, const std::string& worldId) {
     m_Room.Owner().SetLocalPosition(Vec2{static_cast<float>(file.x), static_cast<float>(file.y)} *
                                     m_Importer.m_ScaleFactor);
     m_Room.m_Group = file.group;
-    m_Room.m_GroupObject = group.Get<LevelGroup>();
+    m_Room.m_GroupObject = &MadeWith<LevelGroup>(group);
     m_Room.m_GroupObject->m_World = worldId;
     m_Room.m_GroupObject->InitOutline();
 }

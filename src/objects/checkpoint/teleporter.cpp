@@ -43,13 +43,14 @@ void EndEveryTween(const Component& asker) {
 }  // namespace
 
 void Teleporter::Describe(Schema<Teleporter>& schema) {
-    schema.Field("m_TeleportPosition", &Teleporter::m_TeleportPosition)
+    schema.Needs<ConnectionTrigger>()
+        .Field("m_TeleportPosition", &Teleporter::m_TeleportPosition)
         .Field("m_RouteType", &Teleporter::m_RouteType)
         .Field("m_Anim", &Teleporter::m_Anim);
 }
 
 void Teleporter::OnCreate() {
-    m_ConnTrigger = Get<ConnectionTrigger>();
+    m_ConnTrigger = &Part<ConnectionTrigger>();
 }
 
 void Teleporter::OnOverlapBegin(Collider& other) {

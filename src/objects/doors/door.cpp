@@ -1,6 +1,5 @@
 #include "objects/doors/door.h"
 
-#include "core/sound/local_sound.h"
 #include "core/spawning/spawn_once.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
@@ -18,7 +17,8 @@ constexpr float PAN_SECONDS = 0.2f;
 }  // namespace
 
 void Door::Describe(Schema<Door>& schema) {
-    schema.Field("m_Opened", &Door::m_Opened)
+    schema.Needs<TileData>()
+        .Field("m_Opened", &Door::m_Opened)
         .Field("m_OpenWithKey", &Door::m_OpenWithKey)
         .Field("m_RequiredKey", &Door::m_RequiredKey)
         .Field("m_KeyCount", &Door::m_KeyCount)
@@ -76,8 +76,7 @@ void Door::DiedWhileInRoom() {
 void Door::OnCreate() {
     m_StartPlace = m_DoorBody->LocalPosition();
     m_OriginalOpenState = m_Opened;
-    m_LocalSound = Get<LocalSound>();
-    m_TileData = Get<TileData>();
+    m_TileData = &Part<TileData>();
 }
 
 void Door::OnEnable() {

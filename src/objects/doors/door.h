@@ -8,7 +8,6 @@
 namespace skarvel {
 
 class Animator;
-class LocalSound;
 class SpawnOnce;
 class SpriteRenderer;
 class TileData;
@@ -70,7 +69,6 @@ private:
     Ref<SpawnOnce> m_TrailSpawner;
     SoundTag m_Sound;
 
-    Ref<LocalSound> m_LocalSound;
     Ref<TileData> m_TileData;
     Vec2 m_StartPlace;
     int m_ToggleBuffer = 0;

@@ -4,6 +4,7 @@
 #include "engine/anim/animator_names.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/missing.h"
 #include "engine/tween/tweens.h"
 #include "objects/doors/door.h"
 #include "player/camera/shake.h"
@@ -55,7 +56,7 @@ Routine Door::AwaitDelay() {
 Tween Door::Slide(bool open, float rumbleAmplitude) {
     ShowState(open);
     Messenger<float, float, float>::Broadcast("VibrateParams", Position().x, rumbleAmplitude, RUMBLE_SECONDS);
-    m_LocalSound->PlaySound(m_Sound);
+    if (LocalSound* sound = Found(Get<LocalSound>(), *this, "a LocalSound")) sound->PlaySound(m_Sound);
     if (m_DoorOpenAnim) StepAnimation(open);
     Shake* shake = m_Shake ? Shake::Main(*this) : nullptr;
     if (shake) shake->ShakePosition(m_MoveDuration, SHAKE_UNITS, SHAKES_PER_SECOND, true, true);

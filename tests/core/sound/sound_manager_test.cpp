@@ -215,7 +215,8 @@ TEST_F(SoundManagerTest, VolumesAndSwitchesComeBackAfterARestart) {
 TEST_F(SoundManagerTest, ADemoBuildStartsAtFullVolume) {
     SaveManager::SetInt(prefs::MUSIC_VOLUME, 0);
     RestartEngine();
-    WriteData("templates/flow/build_switches.yaml", "BuildSwitches: {components: {MapImporter: {m_DemoMode: true}}}");
+    WriteData("templates/flow/build_switches.yaml",
+              "BuildSwitches: {components: {MapImporter: {m_DemoMode: true}, Inventory: {}}}");
     m_Sound = Template::Named("Managers").Instantiate().GetAtOrBelow<SoundManager>();
     m_Sound->PlayMusic(music::CHASE, 0, 1);
     EXPECT_EQ(Music(0).volume, 1);

@@ -149,7 +149,7 @@ TEST_F(Travel, AVisitToTheTitleDoesNotMakeARunDeathless) {
 
 TEST_F(Travel, ABuildThatLoadsEveryGroupStillStarts) {
     WriteData("templates/flow/build_switches.yaml",
-              "BuildSwitches: {components: {MapImporter: {}, LevelStart: {m_LoadAll: true}}}");
+              "BuildSwitches: {components: {MapImporter: {}, LevelStart: {m_LoadAll: true}, Inventory: {}}}");
     LoadManagers();
     Flow().LoadLevelData();
     Flow().LoadGameScene(1);
