@@ -5,9 +5,11 @@
 #include "core/sound/local_sound.h"
 #include "core/spawning/spawn_once.h"
 #include "enemies/spawner.h"
+#include "engine/data/data_error.h"
 #include "engine/physics/body.h"
 #include "engine/render/sprite_renderer.h"
 #include "levels/flow/level_start.h"
+#include "objects/doors/door.h"
 #include "player/bomb.h"
 #include "player/camera/screen_effect.h"
 #include "player/camera/shake.h"
@@ -64,7 +66,43 @@ TEST_F(MissingParts, AreNamedWhereTheyAreMissingAndTheStepIsSkipped) {
     }
 }
 
+TEST_F(MissingParts, APartThatAComponentCannotWorkWithoutIsRefusedAsTheTemplateLoads) {
+    // Each of these was accepted, and threw in play where the part was first used, or did nothing.
+    const std::pair<const char*, const char*> cases[] = {
+        {"W: {components: {Patrol: }}", "Patrol needs a Body"},
+        {"W: {components: {JumpPatrol: }}", "JumpPatrol needs a Body"},
+        {"F: {components: {DiagonalSkull: }}", "DiagonalSkull needs a Body"},
+        {"F: {components: {Body: , AngleBounce: }}", "AngleBounce needs a TileData"},
+        {"F: {components: {Body: , Ghost: }}", "Ghost needs a TileData"},
+        {"T: {components: {Cannon: }}", "Cannon needs a TileData"},
+        {"T: {components: {BigSaw: }}", "BigSaw needs a TileData"},
+        {"D: {components: {Door: }}", "Door needs a TileData"},
+        {"P: {components: {TileData: , Teleporter: }}", "Teleporter needs a ConnectionTrigger"},
+        {"P: {components: {ParticleAttraction: }}", "ParticleAttraction needs a ParticleSystem"},
+        {"G: {components: {MapImporter: , LevelStart: }}", "LevelStart needs a Inventory"},
+    };
+    for (const auto& [yaml, message] : cases) {
+        std::string error;
+        try {
+            Make(yaml);
+        } catch (const DataError& thrown) {
+            error = thrown.what();
+        }
+        EXPECT_EQ(error, fmt::format("text:1: {} on its own object", message)) << yaml;
+    }
+}
+
 class MissingPartsInAHall : public HallTest {};
+
+TEST_F(MissingPartsInAHall, ADoorWithoutItsSoundStillOpens) {
+    StartHall({{"Door", 12}});
+    Door& door = *Placed("Door").at(0)->Get<Door>();
+    door.Get<LocalSound>()->Remove();
+    door.ToggleFunction();
+    RunSeconds(2);
+    EXPECT_TRUE(door.m_Opened);
+    EXPECT_TRUE(TakeError("Door of Managers(Clone)/GameFlow/0/test/a/Door(Clone) is missing a LocalSound"));
+}
 
 TEST_F(MissingPartsInAHall, AShellWithoutItsRumbleAndShakeStillHopsAndLands) {
     StartHall({{"Shell", 12}});
