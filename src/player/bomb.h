@@ -29,6 +29,8 @@ public:
     void PauseBombTimer() { m_TickingDown = false; }
     void ResumeBombTimer() { m_TickingDown = true; }
     float TimeLeft() const { return m_TimeLeft; }
+    /// The next bomb down its stack, or null at the bottom.
+    Ref<Bomb> BombBelow() const { return m_BelowBomb; }
 
     /// `aboveObjects` draws the explosion in front of everything.
     void Explode(bool aboveObjects);
@@ -45,7 +47,6 @@ public:
     void AdjustVelocity(Vec2 change);
 
     void ActivateAllColliders(bool active);
-    Ref<Bomb> BombBelow() const { return m_BelowBomb; }
 
 private:
     /// The part of the explosion that warns of a bomb that an enemy set off.

@@ -98,6 +98,7 @@ void Player::OnStep() {
     if (m_IsRespawning) return;
 
     const bool caughtOnEdge = ProbeGround();
+    DropCarriedStackOnceLanded();
     UpdateFooting();
     RidePipe();
     EaseGravity();

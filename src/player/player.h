@@ -49,6 +49,10 @@ public:
     void AdjustVelocity(Vec2 change);
     /// There is something to stand on just under its feet.
     bool IsGrounded() const { return m_GroundedObject != nullptr; }
+    /// The bombs under its feet, from the top one down; empty when it stands on anything else.
+    std::vector<Ref<Object>> StackUnderFeet() const;
+    /// Keeps these bombs of the room left while the hero stands on them, and returns them once it lands elsewhere.
+    void CarryStack(std::vector<Ref<Object>> stack) { m_CarriedStack = std::move(stack); }
     /// The layers of what it can stand on.
     LayerMask GroundMask() const { return m_GroundMask; }
 
@@ -85,6 +89,10 @@ private:
     void PausePressed() { m_PausePressed = true; }
     bool IsRidingPipe() const { return m_GoingUp || m_GoingDown; }
     void Vibrate(float amplitude, float seconds) const;
+
+    // carried_stack.cpp
+    bool StandsOnCarriedStack() const;
+    void DropCarriedStackOnceLanded();
 
     // player_movement.cpp
     /// True when the feet have caught on a low edge.
@@ -145,6 +153,7 @@ private:
     Ref<ParticleSystem> m_FootDust;
 
     Ref<Object> m_GroundedObject;
+    std::vector<Ref<Object>> m_CarriedStack;
     Vec2 m_BeltPush;
     float m_CachedGravity = 0;
     float m_SpikeClock = 0;

@@ -110,6 +110,7 @@ void Player::Die() {
 void Player::Respawn() {
     Log::Info("RESPAWN");
     m_IsRespawning = true;
+    m_CarriedStack.clear();
     m_Anim->Play(RESPAWN_READY_ANIM);
     SetInput(false);
     m_RigidBody->SetKinematic(true);

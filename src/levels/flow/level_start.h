@@ -100,7 +100,8 @@ public:
     static void ResetLevel(Object* room, bool died, bool leftArea);
     void ResetGroup(const std::string& groupId);
     void ResetCurrentGroup() { ResetGroup(m_CurrentGroupID); }
-    void DespawnPool();
+    /// Returns every pooled object but the kept ones.
+    void DespawnPool(const std::vector<Ref<Object>>& kept = {});
     bool JustStartedLevel() const;
     bool IsReloading() const { return m_LoadSequenceStarted; }
 

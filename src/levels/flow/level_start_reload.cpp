@@ -71,8 +71,9 @@ void LevelStart::ResetLevel(Object* room, bool died, bool leftArea) {
         if (reset) reset->TryReset(died, leftArea);
 }
 
-void LevelStart::DespawnPool() {
-    for (Object* child : m_Pool->Children()) SimplePool::Despawn(child);
+void LevelStart::DespawnPool(const std::vector<Ref<Object>>& kept) {
+    for (Object* child : m_Pool->Children())
+        if (std::find(kept.begin(), kept.end(), child) == kept.end()) SimplePool::Despawn(child);
 }
 
 }  // namespace skarvel

@@ -10,6 +10,7 @@
 #include "levels/rooms/tile_data.h"
 #include "objects/checkpoint/checkpoint_room.h"
 #include "objects/checkpoint/teleporter.h"
+#include "player/camera/follow_cam.h"
 
 namespace skarvel {
 namespace {
@@ -64,8 +65,10 @@ Ref<Object> LevelStart::GetOverlappingLevel(Vec2 point) const {
     return m_Importer->m_TestMode ? m_CurrentLevelObject : RoomAt(point);
 }
 
+// Judged as the view judges the hero's exits, so that the room changes once the view has lost the hero, and not before.
 Ref<Object> LevelStart::GetOverlappingLevel() const {
-    return RoomAt(m_Player->Position());
+    const Ref<FollowCam> camera = CameraRig();
+    return RoomAt(camera ? camera->JudgedPoint(m_Player->Position()) : m_Player->Position());
 }
 
 float LevelStart::GetScaleFactor() const {

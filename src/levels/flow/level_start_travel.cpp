@@ -17,6 +17,7 @@
 #include "player/camera/follow_cam.h"
 #include "player/camera/level_frame.h"
 #include "player/camera/punch_aberation.h"
+#include "player/player.h"
 
 namespace skarvel {
 namespace {
@@ -49,7 +50,11 @@ void LevelStart::LeaveCurrentRoom() {
     UpdatePlayerSpawn();
     m_LastLevelObject = m_CurrentLevelObject;
     if (m_InCheckpoint) return;
-    DespawnPool();
+    // A hero that has stacked out of the room stands on its stack until it finds a floor in the new one.
+    const Ref<Player> hero = Hero();
+    std::vector<Ref<Object>> stack = hero ? hero->StackUnderFeet() : std::vector<Ref<Object>>{};
+    DespawnPool(stack);
+    if (hero) hero->CarryStack(std::move(stack));
     ResetLevel(m_CurrentLevelObject, false, true);
 }
 

@@ -91,7 +91,7 @@ void FollowCam::OnFrame() {
     RecalculateTargetBounds();
     if (!m_Target || !m_Target->IsActive()) return;
 
-    if (!LeaveRoom(m_Target->Position() + Vec2{0, m_UpPanOffset})) Follow();
+    if (!LeaveRoom(JudgedPoint(m_Target->Position()))) Follow();
 
     m_PositionHasBeenSet = true;
     if (const auto frame = LevelFrame::Instance(); frame && frame->centerTracking) frame->UpdateBlackout();

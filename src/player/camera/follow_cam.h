@@ -38,6 +38,8 @@ public:
     /// Keeps the view to the game's current room, when that has changed.
     void RecalculateTargetBounds();
     void FinishedPan();
+    /// The point of the hero by which its room is judged: the view leaves with it, and the game's room changes with it.
+    Vec2 JudgedPoint(Vec2 heroPosition) const { return heroPosition + Vec2{0, m_UpPanOffset}; }
 
     bool Following() const { return m_Following; }
     void SetFollowing(bool following) { m_Following = following; }

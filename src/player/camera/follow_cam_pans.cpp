@@ -83,7 +83,7 @@ void FollowCam::FinishedPan() {
     LevelStart::Instance()->GotoNextLevel();
     // The hero may have dropped back into the room that the view has left.
     if (m_Target)
-        if (const Ref<Level> room = RecalculateTargetBounds(m_Target->Position())) m_CurrentLevel = room;
+        if (const Ref<Level> room = RecalculateTargetBounds(JudgedPoint(m_Target->Position()))) m_CurrentLevel = room;
     RecalculateTargetBounds();
 }
 

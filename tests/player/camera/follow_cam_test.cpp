@@ -114,21 +114,24 @@ TEST_F(FollowCamTest, CutsToTheNextRoomBehindABlackOutAndFramesIt) {
     ExpectCameraAt({800, -320 + 120 - 32});
 }
 
+// The hero is 24 high: it has left once its middle has, and more than half of it is out of the view.
 TEST_F(FollowCamTest, PassesUpAndDown) {
-    PutHero({100, 2}, 1);
-    EXPECT_EQ(Flow().GetCurrentLevelName(), "hall") << "feet on the very border may still settle";
-    PutHero({100, 6}, 1);
-    EXPECT_EQ(Flow().GetCurrentLevelName(), "attic");
-    PutHero({100, -2}, 1);
+    PutHero({100, -14}, 1);
     EXPECT_EQ(Flow().GetCurrentLevelName(), "hall");
-    PutHero({100, -322}, 1);
+    PutHero({100, -10}, 1);
+    EXPECT_EQ(Flow().GetCurrentLevelName(), "attic") << "the feet are still in the hall";
+    PutHero({100, -14}, 1);
+    EXPECT_EQ(Flow().GetCurrentLevelName(), "hall");
+    PutHero({100, -330}, 1);
+    EXPECT_EQ(Flow().GetCurrentLevelName(), "hall");
+    PutHero({100, -334}, 1);
     EXPECT_EQ(Flow().GetCurrentLevelName(), "cellar");
     EXPECT_TRUE(Rig().Following());
 }
 
-TEST_F(FollowCamTest, AHeroJustOverTheTopIsFollowedUntilTheViewPassesUp) {
+TEST_F(FollowCamTest, AHeroHalfInViewUnderTheTopIsFollowed) {
     PutHero({620, -20}, 3);
-    PutHero({100, 2}, 3);
+    PutHero({100, -14}, 3);
     EXPECT_FALSE(Rig().Panning());
     ExpectCameraAt({HALF_VIEW.x, -HALF_VIEW.y});
 
@@ -147,7 +150,7 @@ TEST_F(FollowCamTest, AHeroThatDropsBackDuringAPanIsFollowedInItsOwnRoom) {
 }
 
 TEST_F(FollowCamTest, StartsNoPanWhereNoRoomLiesOrIntoATeleporterRoom) {
-    for (const Vec2 outside : {Vec2{-2, -100}, Vec2{642, -20}, Vec2{500, -322}, Vec2{700, 50}, Vec2{500, 6}}) {
+    for (const Vec2 outside : {Vec2{-2, -100}, Vec2{642, -20}, Vec2{500, -334}, Vec2{700, 50}, Vec2{500, 6}}) {
         PutHero(outside, 0.1f);
         EXPECT_FALSE(Rig().Panning()) << testing::PrintToString(outside);
         EXPECT_EQ(Hero().m_RigidBody->Velocity().x, 0);
