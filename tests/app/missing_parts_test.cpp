@@ -54,6 +54,11 @@ TEST_F(MissingParts, AreNamedWhereTheyAreMissingAndTheStepIsSkipped) {
               children: {stranger: {layer: Player, components: {BoxCollider: {size: [8, 8], trigger: true}}}})",
          {},
          "BlockingMagic of Zone(Clone) is missing the hero that it touches"},
+        {R"(Pad:
+              components: {TileData: , ConnectionTrigger: , Teleporter: , BoxCollider: {size: [16, 16], trigger: true}}
+              children: {stranger: {layer: Player, components: {Body: , BoxCollider: {size: [8, 8]}}}})",
+         {},
+         "Teleporter of Pad(Clone) is missing the hero that it touches"},
     };
     for (const Case& missing : cases) {
         const Ref<Object> object = &Make(missing.yaml);

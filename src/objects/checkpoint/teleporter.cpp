@@ -55,7 +55,8 @@ void Teleporter::OnCreate() {
 
 void Teleporter::OnOverlapBegin(Collider& other) {
     if (m_Teleporting || other.GetLayer() != layers::PLAYER) return;
-    m_Visitor = other.Owner().GetAtOrAbove<Player>();
+    m_Visitor = Found(other.Owner().GetAtOrAbove<Player>(), *this, "the hero that it touches");
+    if (!m_Visitor) return;
     m_Triggered = true;
     Messenger<>::Broadcast(m_Visitor->Position().x < GetTeleportPoint().x ? "AutoRight" : "AutoLeft");
 }
