@@ -11,8 +11,12 @@ namespace skarvel {
 void Boot(const Edition& edition) {
     AddGameComponents();
     Edition::Select(edition);
-    CodeName::CheckAll();
+    CodeName::CheckAt(NameCheck::AT_START);
     Scenes::Load(DataNode::Load("settings/scenes.yaml")["first"].Text());
+}
+
+void CheckAfterFirstPicture() {
+    CodeName::CheckAt(NameCheck::AFTER_FIRST_PICTURE);
 }
 
 }  // namespace skarvel

@@ -20,7 +20,7 @@ int RunGame(const Edition& edition) {
         Window window({.title = "Skarvel"});
         Engine engine({.seed = std::random_device()(), .saveFolder = SaveFolder::OfUser(edition.identifier)});
         Boot(edition);
-        MainLoop(engine, window).Run();
+        MainLoop(engine, window, CheckAfterFirstPicture).Run();
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         Log::Error("Skarvel cannot run: {}", error.what());

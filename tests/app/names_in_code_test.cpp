@@ -28,6 +28,7 @@ protected:
     static std::string StartUpFault() {
         try {
             Boot(DESKTOP_EDITION);
+            CheckAfterFirstPicture();
         } catch (const DataError& error) {
             return error.what();
         }

@@ -45,6 +45,7 @@ void Session::Launch() {
                                     .saveFolder = m_OwnSaveFolder.empty() ? options.saves : m_OwnSaveFolder,
                                     .dataOverlay = options.dataOverlay});
     Boot(options.edition);
+    CheckAfterFirstPicture();  // A route may start in a room, which uses these names on its first frame.
     if (!options.room.empty()) UseTestRoom(options.room);
     controls.Reconnect();
     m_FramesAtLaunch = journal.frames;

@@ -191,7 +191,7 @@ namespace {
 /// Whether some definition lists a key of its `section` that `lists` accepts. A controller holds the states and
 /// parameters of its definition and of those it is based on, and each of these is a definition too, so this is
 /// whether any controller holds it. Only the definitions whose text mentions `word` are parsed, which keeps this
-/// check of the code's names cheap as the game starts.
+/// check of the code's names cheap.
 bool AnyDefinitionLists(std::string_view section, std::string_view word,
                         const std::function<bool(std::string_view)>& lists) {
     DataLibrary& library = PerRun<Controllers>().library;
@@ -203,19 +203,26 @@ bool AnyDefinitionLists(std::string_view section, std::string_view word,
 }
 
 const NameKind& States() {
-    static const NameKind kind("animator state", "data/animators", [](std::string_view name) {
-        // Every way of writing the state ends with its last part.
-        const std::string_view lastPart = name.substr(name.rfind('.') + 1);
-        return AnyDefinitionLists("states", lastPart,
-                                  [state = StateName(name)](std::string_view key) { return StateName(key) == state; });
-    });
+    static const NameKind kind(
+        "animator state", "data/animators",
+        [](std::string_view name) {
+            // Every way of writing the state ends with its last part.
+            const std::string_view lastPart = name.substr(name.rfind('.') + 1);
+            return AnyDefinitionLists("states", lastPart, [state = StateName(name)](std::string_view key) {
+                return StateName(key) == state;
+            });
+        },
+        NameCheck::AFTER_FIRST_PICTURE);
     return kind;
 }
 
 const NameKind& Parameters() {
-    static const NameKind kind("animator parameter", "data/animators", [](std::string_view name) {
-        return AnyDefinitionLists("parameters", name, [name](std::string_view key) { return key == name; });
-    });
+    static const NameKind kind(
+        "animator parameter", "data/animators",
+        [](std::string_view name) {
+            return AnyDefinitionLists("parameters", name, [name](std::string_view key) { return key == name; });
+        },
+        NameCheck::AFTER_FIRST_PICTURE);
     return kind;
 }
 

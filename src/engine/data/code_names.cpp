@@ -19,8 +19,8 @@ std::vector<const CodeName*>& AllNames() {
 
 }  // namespace
 
-NameKind::NameKind(std::string what, std::string where, std::function<bool(std::string_view)> defines)
-    : m_What(std::move(what)), m_Where(std::move(where)), m_Defines(std::move(defines)) {}
+NameKind::NameKind(std::string what, std::string where, std::function<bool(std::string_view)> defines, NameCheck when)
+    : m_What(std::move(what)), m_Where(std::move(where)), m_Defines(std::move(defines)), m_When(when) {}
 
 CodeName::CodeName(const NameKind& kind, const char* text) : m_Kind(kind), m_Text(text) {
     AllNames().push_back(this);
@@ -31,9 +31,17 @@ CodeName::~CodeName() {
 }
 
 void CodeName::CheckAll() {
+    CheckAllThat([](const NameKind&) { return true; });
+}
+
+void CodeName::CheckAt(NameCheck when) {
+    CheckAllThat([when](const NameKind& kind) { return kind.When() == when; });
+}
+
+void CodeName::CheckAllThat(const std::function<bool(const NameKind&)>& isChecked) {
     std::string faults;
     for (const CodeName* name : AllNames()) {
-        if (name->Kind().Defines(name->Text())) continue;
+        if (!isChecked(name->Kind()) || name->Kind().Defines(name->Text())) continue;
         const NameKind& kind = name->Kind();
         faults +=
             fmt::format("\n{}: there is no {} '{}', which the code names", kind.Where(), kind.What(), name->Text());

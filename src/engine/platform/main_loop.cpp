@@ -5,6 +5,7 @@
 #include <atomic>
 #include <csignal>
 #include <thread>
+#include <utility>
 
 #include "engine/engine.h"
 #include "engine/platform/application.h"
@@ -22,7 +23,8 @@ void CatchEndSignals() {
 
 }  // namespace
 
-MainLoop::MainLoop(Engine& engine, Window& window) : m_Engine(engine), m_Window(window) {
+MainLoop::MainLoop(Engine& engine, Window& window, std::function<void()> afterFirstPicture)
+    : m_Engine(engine), m_Window(window), m_AfterFirstPicture(std::move(afterFirstPicture)) {
     CatchEndSignals();
 }
 
@@ -61,7 +63,9 @@ void MainLoop::RunFrames(int count) {
         m_Audio.FollowScene();
         if (isShown) m_Engine.Draw();
         m_Engine.FinishFrame();  // Before presenting: a screen capture reads what was just drawn.
-        if (isShown) m_Window.Present();
+        if (!isShown) continue;
+        m_Window.Present();
+        if (m_AfterFirstPicture) std::exchange(m_AfterFirstPicture, {})();
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/audio/audio_device.h"
 #include "engine/platform/devices.h"
 
@@ -11,7 +13,8 @@ class Window;
 /// Runs an engine in a real window, in real time.
 class MainLoop {
 public:
-    MainLoop(Engine& engine, Window& window);
+    /// `afterFirstPicture` runs once, as soon as the first picture is shown.
+    MainLoop(Engine& engine, Window& window, std::function<void()> afterFirstPicture = {});
 
     /// Returns when the game quits, the window is closed, or the process is asked to end.
     void Run();
@@ -25,6 +28,7 @@ private:
     Window& m_Window;
     Devices m_Devices;
     AudioDevice m_Audio;
+    std::function<void()> m_AfterFirstPicture;
     bool m_HasFocus = true;
 };
 
