@@ -74,17 +74,18 @@ TEST_F(MissingParts, AreNamedWhereTheyAreMissingAndTheStepIsSkipped) {
 TEST_F(MissingParts, APartThatAComponentCannotWorkWithoutIsRefusedAsTheTemplateLoads) {
     // Each of these was accepted, and threw in play where the part was first used, or did nothing.
     const std::pair<const char*, const char*> cases[] = {
-        {"W: {components: {Patrol: }}", "Patrol needs a Body"},
-        {"W: {components: {JumpPatrol: }}", "JumpPatrol needs a Body"},
-        {"F: {components: {DiagonalSkull: }}", "DiagonalSkull needs a Body"},
-        {"F: {components: {Body: , AngleBounce: }}", "AngleBounce needs a TileData"},
-        {"F: {components: {Body: , Ghost: }}", "Ghost needs a TileData"},
-        {"T: {components: {Cannon: }}", "Cannon needs a TileData"},
-        {"T: {components: {BigSaw: }}", "BigSaw needs a TileData"},
-        {"D: {components: {Door: }}", "Door needs a TileData"},
-        {"P: {components: {TileData: , Teleporter: }}", "Teleporter needs a ConnectionTrigger"},
-        {"P: {components: {ParticleAttraction: }}", "ParticleAttraction needs a ParticleSystem"},
-        {"G: {components: {MapImporter: , LevelStart: }}", "LevelStart needs a Inventory"},
+        {"W: {components: {Patrol: }}", "Patrol needs a Body on its own object"},
+        {"W: {components: {JumpPatrol: }}", "JumpPatrol needs a Body on its own object"},
+        {"F: {components: {DiagonalSkull: }}", "DiagonalSkull needs a Body on its own object"},
+        {"F: {components: {Body: , AngleBounce: }}", "AngleBounce needs a TileData on its own object"},
+        {"F: {components: {Body: , Ghost: }}", "Ghost needs a TileData on its own object"},
+        {"T: {components: {Cannon: }}", "Cannon needs a TileData on its own object"},
+        {"T: {components: {BigSaw: }}", "BigSaw needs a TileData on its own object"},
+        {"D: {components: {Door: }}", "Door needs a TileData on its own object"},
+        {"P: {components: {TileData: , Teleporter: }}", "Teleporter needs a ConnectionTrigger on its own object"},
+        {"P: {components: {ParticleAttraction: }}", "ParticleAttraction needs a ParticleSystem on its own object"},
+        {"G: {components: {MapImporter: , LevelStart: }}", "LevelStart needs a Inventory on its own object"},
+        {"I: {components: {MapImporter: {m_AutoStampPrefab: Hint}}}", "the template 'Hint' lacks 'sprite/lighting'"},
     };
     for (const auto& [yaml, message] : cases) {
         std::string error;
@@ -93,7 +94,7 @@ TEST_F(MissingParts, APartThatAComponentCannotWorkWithoutIsRefusedAsTheTemplateL
         } catch (const DataError& thrown) {
             error = thrown.what();
         }
-        EXPECT_EQ(error, fmt::format("text:1: {} on its own object", message)) << yaml;
+        EXPECT_EQ(error, fmt::format("text:1: {}", message)) << yaml;
     }
 }
 

@@ -41,7 +41,14 @@ void MapImporter::Describe(Schema<MapImporter>& schema) {
         .Field("m_Worlds", &MapImporter::m_Worlds)
         .Field("m_AutoStampPrefab", &MapImporter::m_AutoStampPrefab)
         .Field("m_AutoSolidTile", &MapImporter::m_AutoSolidTile)
-        .Field("m_MaterialForMask", &MapImporter::m_MaterialForMask);
+        .Field("m_MaterialForMask", &MapImporter::m_MaterialForMask)
+        .Checked(&MapImporter::CheckAutoTiles);
+}
+
+void MapImporter::CheckAutoTiles(const DataNode& map) const {
+    for (const auto& [field, source] :
+         {std::pair{"m_AutoStampPrefab", &m_AutoStampPrefab}, std::pair{"m_AutoSolidTile", &m_AutoSolidTile}})
+        source->CheckHolds(map.PlaceOf(field), AUTO_TILE_SHADE);
 }
 
 void MapImporter::OnCreate() {

@@ -45,6 +45,11 @@ public:
     Object* InstantiateTile(const std::string& symbol, Object& parent, Cell cell, Level* room,
                             Object* autoTile = nullptr);
     Object& CreateAutoTile(const std::string& name, const AutoTile& tile) const;
+    /// Where an auto tile's templates hold the picture that `CreateAutoTile` paints, and the shade laid over it.
+    static constexpr std::string_view AUTO_TILE_PICTURE = "sprite";
+    static constexpr std::string_view AUTO_TILE_SHADE = "sprite/lighting";
+    /// Fails at load where a template for auto tiles lacks them.
+    void CheckAutoTiles(const DataNode& map) const;
     /// Null for a name that no sprite offers.
     const AutoTile* FindAutoTile(std::string_view name) const;
     Template GetTilePrefab(const std::string& symbol) const;

@@ -29,11 +29,12 @@ void FitToWholeCells(BoxCollider& box, Vec2 spriteSize) {
     box.SetOffset({size.x / 2, -size.y / 2});
 }
 
-SpriteRenderer& Show(Object& part, Sprite sprite, const AutoTile& tile) {
-    SpriteRenderer& renderer = *part.Get<SpriteRenderer>();
-    renderer.sprite = sprite;
-    renderer.sortingLayer = *SORTING_LAYERS[static_cast<int>(tile.layer)];
-    renderer.sortingOrder = tile.sortingOrder;
+SpriteRenderer* Show(Object& part, Sprite sprite, const AutoTile& tile, const Component& asker) {
+    SpriteRenderer* renderer = Found(part.Get<SpriteRenderer>(), asker, "a sprite renderer on an auto tile's picture");
+    if (!renderer) return nullptr;
+    renderer->sprite = sprite;
+    renderer->sortingLayer = *SORTING_LAYERS[static_cast<int>(tile.layer)];
+    renderer->sortingOrder = tile.sortingOrder;
     return renderer;
 }
 
@@ -116,17 +117,17 @@ Object& MapImporter::CreateAutoTile(const std::string& name, const AutoTile& til
     BoxCollider* box = isSolid ? Found(root.Get<BoxCollider>(), *this, "a box on its solid auto tile") : nullptr;
     if (box) FitToWholeCells(*box, tile.light.Size());
 
-    Object& picture = root.Child(0);
+    Object& picture = *root.FindChild(AUTO_TILE_PICTURE);
     picture.SetLocalPosition({tile.light.Size().x / 2, 0});
-    SpriteRenderer& lit = Show(picture, tile.light, tile);
+    SpriteRenderer* lit = Show(picture, tile.light, tile, *this);
 
-    Object& lighting = picture.Child(0);
+    Object& lighting = *root.FindChild(AUTO_TILE_SHADE);
     lighting.SetActive(tile.lighting);
     if (!tile.lighting) return root;
-    lit.material = m_MaterialForMask;
+    if (lit) lit->material = m_MaterialForMask;
     lighting.SetLocalPosition(Vec2::ZERO);
-    SpriteRenderer& unlit = Show(lighting, tile.dark, tile);
-    if (tile.darkness) unlit.color = Color::BLACK;
+    SpriteRenderer* unlit = Show(lighting, tile.dark, tile, *this);
+    if (unlit && tile.darkness) unlit->color = Color::BLACK;
     return root;
 }
 
