@@ -23,7 +23,6 @@ namespace {
 
 const AnimatorState STRAIGHT1_ANIM{"Base Layer.Straight1"};
 const AnimatorState PULSE_ANIM{"Base Layer.Pulse"};
-const AnimatorParameter HITS_PARAM{"hits"};
 
 // It starts with the first two, and each hit adds the next.
 constexpr std::array ATTACKS{&BossController::AttackPattern1, &BossController::AttackPattern2,

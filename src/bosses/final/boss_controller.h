@@ -95,6 +95,7 @@ private:
     static inline const AnimatorState WING_FLAP_ANIM{"Base Layer.WingFlap"};
     static inline const AnimatorState WING_RAISE_ANIM{"Base Layer.WingRaise"};
     static inline const AnimatorState LASER_WINDUP_ANIM{"Base Layer.LaserWindup"};
+    static inline const AnimatorParameter HITS_PARAM{"hits"};  ///< How many hits the boss has taken.
 
     static constexpr std::string_view ATTACK_TWEENS = "AttackSequence";
     static constexpr std::string_view WIND_UP_TWEENS = "SecondarySequence";

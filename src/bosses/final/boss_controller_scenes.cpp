@@ -23,7 +23,6 @@ const AnimatorState SCREECH_START_ANIM{"Base Layer.ScreechStart"};
 const AnimatorState SCREECH_END_ANIM{"Base Layer.ScreechEnd"};
 const AnimatorState HEAD_TRANS_ANIM{"HeadTrans"};
 const AnimatorState INTRO1_ANIM{"Intro1"};
-const AnimatorParameter HITS_PARAM{"hits"};
 
 constexpr float LIGHT_UP_SECONDS = 4;
 constexpr float SCREECH_SWELL_SECONDS = 1;

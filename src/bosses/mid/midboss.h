@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "engine/anim/animator_names.h"
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
 
@@ -54,6 +55,8 @@ private:
     static constexpr SquashTable stompScalesSpin{0.87f, 0.87f, 0.87f, 0.87f, 0.96f, 1, 1.05f, 1};
     static constexpr SquashTable stompScalesOthers{0.91f, 0.91f, 0.91f, 0.91f, 0.96f, 1, 1.05f, 1};
     static constexpr float STANDING_GRAVITY = 15;
+    /// The crouch before every jump.
+    static inline const AnimatorState PREPARE_JUMP_ANIM{"prepareJump"};
 
     void OnCreate() override;
     void OnEnable() override;

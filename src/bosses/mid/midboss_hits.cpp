@@ -21,7 +21,6 @@ const AnimatorState SPIKE_BALL_SHOT_ANIM{"Base Layer.spikeBallShot"};
 const AnimatorState CLOSE_EYE_ANIM{"closeEye"};
 const AnimatorState COUGH_ANIM{"cough"};
 const AnimatorState HURT_ANIM{"hurt"};
-const AnimatorState PREPARE_JUMP_ANIM{"prepareJump"};
 
 constexpr float OPEN_SECONDS = 4.5f;
 constexpr float LAST_PHASE_OPEN_SECONDS = 14.5f;

@@ -19,7 +19,6 @@ namespace {
 const AnimatorState SPIN_START_ANIM{"Base Layer.spinStart"};
 const AnimatorState JUMP_DOWN_ANIM{"jumpDown"};
 const AnimatorState JUMP_UP_ANIM{"jumpUp"};
-const AnimatorState PREPARE_JUMP_ANIM{"prepareJump"};
 const AnimatorState ROAR_START_ANIM{"roarStart"};
 const AnimatorState SPIN_END_ANIM{"spinEnd"};
 const AnimatorState TURN_ANIM{"turn"};
