@@ -20,22 +20,34 @@ struct Numbering {
     std::set<int> lookup;
 };
 
+/// A damaged record may be any size: the first faults are named, and the rest only counted, so as not to flood the log.
+constexpr int NAMED_FAULTS = 5;
+
 /// A level is numbered from 0, and a number that is not one is left out rather than converted. A level is visited once,
 /// since the record's length tells whether all of them are.
 std::vector<int> ReadVisits(const nlohmann::json& numbers, int levelCount) {
     std::vector<int> visits;
     std::vector<bool> seen(levelCount);
+    int faults = 0;
     for (const nlohmann::json& number : numbers) {
         const std::optional<int> level = IntOf(number);
-        if (!level || *level < 0 || *level >= levelCount) {
-            Log::Warning("The record of visited levels is damaged: {} is no level, and is left out", number.dump());
-        } else if (seen[*level]) {
-            Log::Warning("The record of visited levels is damaged: {} is there twice, and counts once", *level);
-        } else {
+        const bool isLevel = level && *level >= 0 && *level < levelCount;
+        if (isLevel && !seen[*level]) {
             seen[*level] = true;
             visits.push_back(*level);
+        } else if (++faults > NAMED_FAULTS) {
+            continue;
+        } else if (!isLevel) {
+            Log::Warning("The record of visited levels is damaged: {} is no level, and is left out", number.dump());
+        } else {
+            Log::Warning("The record of visited levels is damaged: {} is there twice, and counts once", *level);
         }
     }
+    if (faults > NAMED_FAULTS)
+        Log::Warning(
+            "The record of visited levels is damaged: {} more entries are no level or repeat one, and are "
+            "left out",
+            faults - NAMED_FAULTS);
     return visits;
 }
 

@@ -52,6 +52,15 @@ TEST_F(AchievementsTest, ALevelRecordedTwiceCountsOnce) {
     EXPECT_EQ(CountLogged("UNLOCK CHEEVO"), 0);
 }
 
+// A record of any size is read, but a long damaged one names only its first faults.
+TEST_F(AchievementsTest, AHugeDamagedRecordIsReadWithAFewWarnings) {
+    std::string saved = R"({"visited":[1)";
+    for (int i = 0; i < 100000; ++i) saved += i % 2 ? ",1" : ",-1";
+    EXPECT_EQ(LoadVisits(saved + "]}").visited, (std::vector<int>{1}));
+    EXPECT_EQ(CountLogged("damaged"), 6);
+    EXPECT_EQ(CountLogged("99995 more entries"), 1);
+}
+
 TEST_F(AchievementsTest, AnUnknownIdIsAnErrorAndUnlocksNothing) {
     Achievements::Unlock("FINISH_BREAKFAST");
     EXPECT_TRUE(TakeError("FINISH_BREAKFAST"));
