@@ -84,7 +84,7 @@ TEST_F(MissingParts, APartThatAComponentCannotWorkWithoutIsRefusedAsTheTemplateL
         {"D: {components: {Door: }}", "Door needs a TileData on its own object"},
         {"P: {components: {TileData: , Teleporter: }}", "Teleporter needs a ConnectionTrigger on its own object"},
         {"P: {components: {ParticleAttraction: }}", "ParticleAttraction needs a ParticleSystem on its own object"},
-        {"G: {components: {MapImporter: , LevelStart: }}", "LevelStart needs a Inventory on its own object"},
+        {"G: {components: {MapImporter: , LevelStart: }}", "LevelStart needs an Inventory on its own object"},
         {"I: {components: {MapImporter: {m_AutoStampPrefab: Hint}}}", "the template 'Hint' lacks 'sprite/lighting'"},
     };
     for (const auto& [yaml, message] : cases) {

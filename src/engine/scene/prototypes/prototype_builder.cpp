@@ -27,6 +27,12 @@ Transform ReadTransform(const DataNode& description, const Transform& inherited)
             description.Get("scale", inherited.scale)};
 }
 
+/// "a Body", "an Inventory": a class's name as a message reads it.
+std::string WithArticle(std::string_view name) {
+    const bool vowel = !name.empty() && std::string_view("AEIOU").find(name.front()) != std::string_view::npos;
+    return fmt::format("{} {}", vowel ? "an" : "a", name);
+}
+
 }  // namespace
 
 Object& PrototypeBuilder::BuildTemplate(const DataNode& definition) {
@@ -118,7 +124,7 @@ void PrototypeBuilder::CheckNeeds() const {
             const Ref<Object> place = need.path.empty() ? Ref<Object>(&mention.component->Owner())
                                                         : mention.component->Owner().FindChild(need.path);
             if (place && need.isHeldBy(*place)) continue;
-            mention.fields->Fail(fmt::format("{} needs a {} on {}", type.name, ClassName(*need.type),
+            mention.fields->Fail(fmt::format("{} needs {} on {}", type.name, WithArticle(ClassName(*need.type)),
                                              need.path.empty() ? "its own object" : fmt::format("'{}'", need.path)));
         }
     }
