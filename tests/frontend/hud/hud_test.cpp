@@ -11,6 +11,7 @@
 #include "objects/inventory/inventory.h"
 #include "support/flat_room.h"
 #include "support/game_test.h"
+#include "support/white_sprite.h"
 
 namespace skarvel {
 namespace {
@@ -114,22 +115,46 @@ TEST_F(HudTest, ThePanelStaysAtTheTopEdgeWhenTheWindowChangesShape) {
     }
 }
 
-TEST_F(HudTest, ThePhonesPauseButtonGetsOutOfTheWayOfAFingerAndPauses) {
+// A thumb that walks or taps to lay must not make the way out of play flicker.
+TEST_F(HudTest, ThePhonesPauseIconStaysInViewUnderTapsAndDragsAndATapOnItPauses) {
     Edition::Select(MOBILE_EDITION);
     StartRoom(FLAT_ROOM);
-    const Renderer& button = Part<Renderer>("Hud", "pause");
-    const auto tapThen = [this](Vec2 place, float seconds) {
-        for (const TouchPhase phase : {TouchPhase::BEGAN, TouchPhase::ENDED}) Input::Feed(Touch{0, phase, place});
-        RunSeconds(seconds);
+    const Renderer& icon = Part<Renderer>("Hud", "pause");
+    float faintest = 1;
+    const auto fingerThen = [&](TouchPhase phase, Vec2 place, float seconds) {
+        Input::Feed(Touch{0, phase, place});
+        for (float waited = 0; waited < seconds; waited += Clock::FRAME_SECONDS) {
+            RunFrames();
+            faintest = std::min(faintest, icon.color.a);
+        }
     };
-    RunSeconds(8);
-    EXPECT_EQ(button.color.a, 1);
-    tapThen({0.5f, 0.5f}, 0.5f);
-    EXPECT_EQ(button.color.a, 0);
-    RunSeconds(2);
-    EXPECT_EQ(button.color.a, 1);
-    tapThen({0.03f, 0.95f}, 0.1f);
+    fingerThen(TouchPhase::BEGAN, {0.5f, 0.5f}, 0);
+    fingerThen(TouchPhase::ENDED, {0.5f, 0.5f}, 0.5f);
+    fingerThen(TouchPhase::BEGAN, {0.4f, 0.5f}, 0.1f);
+    fingerThen(TouchPhase::MOVED, {0.6f, 0.5f}, 2);
+    fingerThen(TouchPhase::ENDED, {0.6f, 0.5f}, 0.5f);
+    EXPECT_EQ(faintest, 1);
+
+    for (const TouchPhase phase : {TouchPhase::BEGAN, TouchPhase::ENDED}) Input::Feed(Touch{0, phase, {0.03f, 0.95f}});
+    RunSeconds(0.1f);
     EXPECT_TRUE(Flow().m_IsPaused);
+}
+
+TEST_F(HudTest, AnOverlayThatHidesOnTouchComesBackOnceTheScreenIsLeftAlone) {
+    StartRoom(FLAT_ROOM);
+    const Renderer& overlay = *MakeSpriteWith("HideOnTap: {image: ., hideTime: 1, fadeTime: 0.5}").Get<Renderer>();
+    RunFrames();
+    Input::Feed(Touch{0, TouchPhase::BEGAN, {0.5f, 0.5f}});
+    RunSeconds(2);
+    EXPECT_EQ(overlay.color.a, 0) << "hidden as long as the finger rests";
+    Input::Feed(Touch{0, TouchPhase::ENDED, {0.5f, 0.5f}});
+    RunSeconds(0.9f);
+    EXPECT_EQ(overlay.color.a, 0);
+    RunSeconds(0.35f);
+    EXPECT_GT(overlay.color.a, 0);
+    EXPECT_LT(overlay.color.a, 1);
+    RunSeconds(0.4f);
+    EXPECT_EQ(overlay.color.a, 1);
 }
 
 TEST_F(HudTest, ThePauseIconStaysInViewBesideTheLoweredPanel) {
