@@ -162,13 +162,18 @@ def firefly(lit):
     return from_grid(".0. 010 .0." if lit else "1", (faded(LEAF[3], 0.5), LEAF[4]))
 
 
-def sprites():
-    yield "jungle/firefly", map(firefly, (False, True, False, False, True, True, False))
-    yield "jungle/plant", map(fern, phases(8))
-    yield "jungle/hanging", [vines([(-3, 52), (4, 30)], 3 * wave(phase)) for phase in phases(10)]
-    yield "jungle/lantern", map(glow_pod, phases(8))
+def undergrowth(folder):
+    """The animated plants that the title's forest floor shares with the jungle."""
+    yield f"{folder}/firefly", map(firefly, (False, True, False, False, True, True, False))
+    yield f"{folder}/plant", map(fern, phases(8))
+    yield f"{folder}/hanging", [vines([(-3, 52), (4, 30)], 3 * wave(phase)) for phase in phases(10)]
     clump = [(-6, 7, 4), (1, 13, 6.5), (7, 5, 3.5)]
-    yield "jungle/lamp", [toadstools(clump, ramp) for ramp in (SKY[1:], SKY[1:], SKY[2:], SKY[2:])]
+    yield f"{folder}/lamp", [toadstools(clump, ramp) for ramp in (SKY[1:], SKY[1:], SKY[2:], SKY[2:])]
+
+
+def sprites():
+    yield from undergrowth("jungle")
+    yield "jungle/lantern", map(glow_pod, phases(8))
     large = [broadleaf([(-95, 16, -0.2), (-120, 11, 0), (-62, 12, 0), (-140, 5, 0.1), (-40, 5, 0.1)]),
              broadleaf([(-108, 12, -0.1), (-70, 8, 0.1), (-135, 4, 0.1)]), boulder()]
     small = [blooms(CORAL[3]), toadstools([(-2, 5, 3.6), (3, 3, 2.6)], EARTH[1:]), grass(1), blooms(TEAL[4]), grass(2),

@@ -12,6 +12,8 @@ from ..scenery.tones import mixed
 
 WIDTH = 480  # Also the distance from the main menu to the options, so both are framed alike.
 SHADOW = mixed(INK[0], MIST[0], 0.55)
+DAWN_LEAVES = (MIST[2], MIST[3], mixed(MIST[4], LEAF[3], 0.4))
+NIGHT_LEAVES = (DEEP[0], mixed(DEEP[1], MIST[1]), mixed(DEEP[2], MIST[2]))
 SUNSET_LEAVES = (mixed(INK[1], PLUM[0], 0.4), mixed(PLUM[0], PLUM[1], 0.3), mixed(PLUM[1], CORAL[1]))
 
 
@@ -131,8 +133,6 @@ def floor(grass):
 
 def sprites():
     yield "title/dusk/treetops", treetops(SUNSET_LEAVES)
-    yield "title/dawn/treetops", treetops((MIST[2], MIST[3], mixed(MIST[4], LEAF[3], 0.4)))
-    yield "title/night/treetops", treetops((DEEP[0], mixed(DEEP[1], MIST[1]), mixed(DEEP[2], MIST[2])))
     yield "title/plum", plum()
     yield "title/depths", depths()
     yield "title/canopy", canopy()

@@ -3,7 +3,10 @@ import numpy as np
 from sprites.kit import Canvas, phases, polar, shifted
 from sprites.palette import FIRE, GOLD, INK, PURE_WHITE, STONE, TEAL, WHITE, faded
 
+# The intro comes before the title, so it has a page of its own, which the title's scene lets go of.
+PAGE = "maker"
 TILE_PITCH = 32
+WARM = (FIRE[0], FIRE[1], FIRE[2], FIRE[2], FIRE[3])
 
 
 def ring(radii):
@@ -70,11 +73,8 @@ def button(ramp, pressed=False):
 
 
 def sprites():
-    warm = (FIRE[0], FIRE[1], FIRE[2], FIRE[2], FIRE[3])
     yield "maker/row_dark", row((INK[1], INK[2], STONE[0], STONE[0], STONE[1]), STONE[2])
     yield "maker/row_lit", row((TEAL[0], TEAL[1], TEAL[2], TEAL[2], TEAL[3]), WHITE)
-    yield "maker/q", tile("Q", warm, GOLD[4])
+    yield "maker/q", tile("Q", WARM, GOLD[4])
     yield "maker/rays", map(rays, phases(4))
     yield "maker/ledge", ledge()
-    yield "maker/button", button(warm)
-    yield "maker/button_pressed", button(warm, pressed=True)

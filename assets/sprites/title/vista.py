@@ -149,8 +149,11 @@ def plume(phase):
     return canvas
 
 
+def sky(folder, hour):
+    yield f"{folder}/vista", vista(hour)
+    yield f"{folder}/cloud", [cloud(width, width, hour) for width in (120, 84, 56)]
+
+
 def sprites():
-    for name, hour in (("dusk", DUSK), ("dawn", DAWN), ("night", NIGHT)):
-        yield f"title/{name}/vista", vista(hour)
-        yield f"title/{name}/cloud", [cloud(width, width, hour) for width in (120, 84, 56)]
+    yield from sky("title/dusk", DUSK)
     yield "title/plume", map(plume, phases(10))
