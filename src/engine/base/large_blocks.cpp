@@ -17,4 +17,10 @@ void GiveLargeBlocksBackAtOnce() {
 #endif
 }
 
+void GiveFreePagesBack() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 }  // namespace skarvel

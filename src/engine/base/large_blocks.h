@@ -7,4 +7,8 @@ namespace skarvel {
 /// heap, where a page let go of behind a covered screen still counts against the game.
 void GiveLargeBlocksBackAtOnce();
 
+/// Gives the system back the heap's free pages, wherever they lie. A shader compiler leaves megabytes of small
+/// blocks freed between those still held, which the allocator would otherwise keep for good.
+void GiveFreePagesBack();
+
 }  // namespace skarvel

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/base/large_blocks.h"
 #include "engine/render/atlas/atlas.h"
 #include "engine/render/camera.h"
 #include "engine/render/gl/device.h"
@@ -120,6 +121,7 @@ void PrepareForNewScenery(Painter& painter) {
     const std::vector<AtlasPage*> pages = PagesInScene();
     PerRun<Atlas>().ReleaseAllBut(pages);
     painter.Rehearse(pages);
+    GiveFreePagesBack();
 }
 
 }  // namespace
@@ -129,6 +131,7 @@ void Graphics::ReleaseUnshownPages() {
     PerRun<Atlas>().ReleaseUnshown();
     // The driver frees a texture only once each target that it was drawn into has been drawn into again.
     PerRun<Painter>().Rehearse({});
+    GiveFreePagesBack();
 }
 
 void Graphics::NoteNewScenery() {
