@@ -103,6 +103,7 @@ private:
     void EndSpike();
     /// Gives the direction, or zero while standing.
     Vec2 Walk();
+    bool LeansOnWall(Vec2 direction) const;
     void StirDust(bool walking);
 
     // player_bombs.cpp

@@ -1,11 +1,13 @@
 #include <algorithm>
 
+#include "core/physics_layers.h"
 #include "core/sound/sound_manager.h"
 #include "core/sound/sounds.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_names.h"
 #include "engine/base/clock.h"
 #include "engine/particles/particle_system.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/sprite_renderer.h"
 #include "player/player.h"
@@ -25,6 +27,12 @@ constexpr float STILL_SPEED = 0.1f;
 constexpr float SPIKE_END_FALL_SPEED = 5;
 constexpr float GRAVITY_SCALE_AFTER_SPIKE = 10;
 constexpr float HALTED_MODIFIER = 0.001f;
+/// The wall probe looks at the body above the feet's reach, so that a low edge to step onto is not taken for a wall,
+/// and a little below its top, so that a ceiling it touches is not either.
+constexpr float WALL_PROBE_ABOVE_FEET = 4;
+constexpr float WALL_PROBE_BELOW_TOP = 1;
+/// Nearer than this, the wall is touched: the solver keeps bodies a hair apart.
+constexpr float WALL_PROBE_REACH = 0.1f;
 
 Vec2 DirectionOf(PlayerInput::INPUTMOVEMENT state) {
     if (state == PlayerInput::INPUTMOVEMENT::RIGHT) return Vec2::RIGHT;
@@ -91,12 +99,24 @@ Vec2 Player::Walk() {
     if (m_IsLaunched || IsRidingPipe()) return {};
     const Vec2 direction = DirectionOf(m_InputController->InputState());
     const bool walking = direction != Vec2::ZERO;
-    const Vec2 velocity{direction.x * m_MoveSpeed, std::max(m_MaxFallSpeed, m_RigidBody->Velocity().y)};
+    const float push = LeansOnWall(direction) ? 0 : direction.x * m_MoveSpeed;
+    const Vec2 velocity{push, std::max(m_MaxFallSpeed, m_RigidBody->Velocity().y)};
     m_RigidBody->SetVelocity(velocity * m_VelocityModifier);
     m_Anim->SetBool(RUNNING_PARAM, walking && std::abs(m_VelocityModifier) > HALTED_MODIFIER);
     if (walking) m_MainSprite->flipX = direction.x < 0;
     StirDust(walking);
     return direction;
+}
+
+// Driven into a wall in the air, the hero's bevelled foot rides up the corner of any wall block whose top it meets,
+// and a slow fall, such as the one across a room change, comes to rest there for as long as the walk goes on. A wall
+// beside a hero in the air stops it anyway, so it only slides down.
+bool Player::LeansOnWall(Vec2 direction) const {
+    if (m_GroundedObject || direction == Vec2::ZERO) return false;
+    const Rect body = Part<BoxCollider>().Bounds();
+    const Rect side{{body.min.x, body.min.y + WALL_PROBE_ABOVE_FEET}, {body.max.x, body.max.y - WALL_PROBE_BELOW_TOP}};
+    return static_cast<bool>(
+        Physics::CastBox(side.Center(), side.Size(), direction, WALL_PROBE_REACH, {layers::INTERACTABLE_SCENERY}));
 }
 
 void Player::StirDust(bool walking) {
