@@ -1,13 +1,16 @@
 #include "core/bus/messenger.h"
 #include "core/physics_layers.h"
 #include "core/spawning/spawn_once.h"
+#include "engine/anim/animator.h"
 #include "engine/base/clock.h"
 #include "levels/flow/level_start.h"
 #include "support/arena_test.h"
+#include "support/sounds.h"
 
 namespace skarvel {
 namespace {
 
+using namespace std::literals;
 using HeroTest = ArenaTest;
 
 TEST_F(HeroTest, AKeyActsOnTheVeryNextStep) {
@@ -65,8 +68,13 @@ TEST_F(HeroTest, ALowCeilingOrANarrowShaftBumpsItsHead) {
     for (const std::vector<Rect>& ceiling : CEILINGS) {
         std::vector<Object*> blocks;
         for (const Rect& block : ceiling) blocks.push_back(&Block(block));
-        Lay(1);
+        Press();
+        RunFrames(2);
+        EXPECT_TRUE(Hero().Owner().FindChild("sprite")->Get<Animator>()->IsIn("HeadBounce"sv)) << "a refused lay shows";
+        EXPECT_EQ(CountPlaying("HeadBump"), 1) << "and sounds";
+        RunSeconds(1);
         EXPECT_TRUE(Bombs().empty());
+        EXPECT_EQ(CountPlaying("HeadBump"), 0);
         for (Object* block : blocks) block->Destroy();
     }
 }
