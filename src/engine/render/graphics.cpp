@@ -1,6 +1,7 @@
 #include "engine/render/graphics.h"
 
 #include <algorithm>
+#include <bit>
 #include <utility>
 
 #include "engine/base/large_blocks.h"
@@ -18,6 +19,13 @@ namespace {
 
 /// Masks are light and shadow, which need no finer grain than the world's own pixels.
 constexpr int MASK_COARSENESS = 3;
+
+/// A small surface that the driver draws into and samples as it would one of `size`, which it tells apart only by
+/// whether each side is a power of two.
+PixelSize StandInFor(PixelSize size) {
+    const auto side = [](int length) { return std::has_single_bit(static_cast<unsigned>(length)) ? 2 : 3; };
+    return {side(size.width), side(size.height)};
+}
 
 /// Takes a camera's renderers through the passes that make its picture.
 class Painter {
@@ -51,6 +59,8 @@ void Painter::Paint(const Camera* camera, Surface* target) {
     m_Shot.Gather(camera);
     if (m_Shot.UsesMasks()) PaintMasks(sceneSize);
 
+    // The scene's own surface is as large as the screen, and most pictures go straight to the window.
+    if (!target && !resamples) m_Scene.Release();
     resamples ? m_Scene.Bind(sceneSize) : bindTarget();
     m_Device.Clear(camera ? camera->background.WithAlpha(1) : Color::BLACK);
     PaintBand(Shot::Band::SCENE, sceneSize);
@@ -67,11 +77,12 @@ void Painter::Paint(const Camera* camera, Surface* target) {
 void Painter::Rehearse(const std::vector<AtlasPage*>& pages) {
     BindMasks(Screen::Size());
     for (AtlasPage* page : pages) m_Device.Rehearse(page->Use(), Shading::MASK_SHAPE, m_Masks.Contents());
-    m_Scene.Bind(Screen::Size());
+    Surface scene;
+    scene.Bind(StandInFor(Screen::Size()));
     RehearseQuads(pages);
     BindWindow(Window::Current()->Size());
     RehearseQuads(pages);
-    m_Device.Resample(m_Scene.Contents(), {});
+    m_Device.Resample(scene.Contents(), {});
     m_Device.Wash({});
     Device::ReleaseCompiler();
 }

@@ -162,6 +162,19 @@ TEST_F(DrawingTest, AberrationAndALowerResolutionKeepThePictureUprightAndInPlace
     EXPECT_EQ(DrawnAt({27.5f, 10}), RED);
 }
 
+// The surface that the effect draws through is let go of while the effect rests.
+TEST_F(DrawingTest, AnAberrationThatComesBackDrawsAsItDidAtFirst) {
+    MakeBox("size: [8, 8]", {22, 8});
+    ChromaticAberration& aberration = m_Camera->Owner().Add<ChromaticAberration>();
+    for (int time = 0; time < 2; ++time) {
+        aberration.strength = 20;
+        EXPECT_EQ(DrawnAt({27.5f, 10}), RED);
+        aberration.strength = 0;
+        EXPECT_EQ(DrawnAt({22, 8}), WHITE);
+        EXPECT_EQ(DrawnAt({27.5f, 10}), BLACK);
+    }
+}
+
 TEST_F(DrawingTest, ASecondCameraDrawsIntoATextureThatCanBeShownAndSaved) {
     MakeBox("size: [20, 10], color: '#ff0000'", {500, 5});
     const Ref<Camera> viewer =

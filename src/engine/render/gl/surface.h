@@ -18,6 +18,8 @@ public:
     /// Has the drawing that follows go here.
     void Bind() { Bind(m_Size); }
     void Bind(PixelSize size);
+    /// Gives its memory back; the next `Bind` takes it again.
+    void Release() { m_Texture = {}; }
 
 private:
     PixelSize m_Size;
