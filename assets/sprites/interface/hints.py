@@ -298,7 +298,10 @@ def kick(step, touch):
 def sprites():
     yield "hint/bubble", bubble()
     yield "hint/finger", outlined(HAND, CORAL)
-    for suffix, touch in (("", False), ("_touch", True)):
-        yield f"hint/move{suffix}", [move(step, touch) for step in range(16)]
-        yield f"hint/lay{suffix}", [lay(step, touch) for step in range(STAY_STEPS + LAY_STEPS)]
-        yield f"hint/kick{suffix}", [kick(step, touch) for step in range(2 * KICK_STEPS)]
+    yield from pictures("", touch=False)
+
+
+def pictures(suffix, touch):
+    yield f"hint/move{suffix}", [move(step, touch) for step in range(16)]
+    yield f"hint/lay{suffix}", [lay(step, touch) for step in range(STAY_STEPS + LAY_STEPS)]
+    yield f"hint/kick{suffix}", [kick(step, touch) for step in range(2 * KICK_STEPS)]
