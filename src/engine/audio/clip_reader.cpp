@@ -1,10 +1,9 @@
 #include "engine/audio/clip_reader.h"
 
-#include <SDL_audio.h>
-
 #define OV_EXCLUDE_STATIC_CALLBACKS
 #include <vorbis/vorbisfile.h>
 
+#include "engine/audio/wave_stream.h"
 #include "engine/data/data_error.h"
 #include "engine/data/data_files.h"
 
@@ -51,17 +50,6 @@ namespace {
 
 constexpr float FULL_SCALE = 32768;
 
-std::vector<std::int16_t> LoadWave(const std::string& path) {
-    SDL_AudioSpec format{};
-    Uint8* bytes = nullptr;
-    Uint32 size = 0;
-    if (!SDL_LoadWAV(path.c_str(), &format, &bytes, &size)) throw DataError(path + ": " + SDL_GetError());
-    const std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> owner(bytes, &SDL_FreeWAV);
-    if (format.format != AUDIO_S16SYS || format.channels != 1) throw DataError(path + ": not 16-bit mono");
-    const auto* samples = reinterpret_cast<const std::int16_t*>(bytes);
-    return {samples, samples + size / sizeof(std::int16_t)};
-}
-
 }  // namespace
 
 ClipReader::ClipReader(AudioClip clip) {
@@ -69,7 +57,7 @@ ClipReader::ClipReader(AudioClip clip) {
     if (file.ends_with(".ogg")) {
         m_Stream = std::make_unique<OggStream>(DataFiles::BakedPath(file));
     } else {
-        m_Samples = LoadWave(DataFiles::BakedPath(file));
+        m_Wave = std::make_unique<WaveStream>(DataFiles::BakedPath(file));
     }
 }
 
@@ -78,14 +66,14 @@ ClipReader& ClipReader::operator=(ClipReader&&) noexcept = default;
 ClipReader::~ClipReader() = default;
 
 void ClipReader::Seek(std::int64_t frame) {
-    if (m_Stream) m_Stream->Seek(frame);
-    m_Next = static_cast<std::size_t>(frame);
+    m_Stream ? m_Stream->Seek(frame) : m_Wave->Seek(frame);
 }
 
 bool ClipReader::Read(StereoFrame& frame) {
     if (m_Stream) return m_Stream->Read(frame);
-    if (m_Next >= m_Samples.size()) return false;
-    frame.left = frame.right = m_Samples[m_Next++] / FULL_SCALE;
+    std::int16_t sample = 0;
+    if (!m_Wave->Read(sample)) return false;
+    frame.left = frame.right = sample / FULL_SCALE;
     return true;
 }
 

@@ -10,9 +10,10 @@
 namespace skarvel {
 
 class OggStream;
+class WaveStream;
 
-/// Reads a clip frame by frame: an effect from memory, music from its file as it goes. An effect is read anew
-/// each time: that takes microseconds, and keeping all that a long game has played would take 20 MiB.
+/// Reads a clip frame by frame from its file, as it goes. Nothing is kept between plays: keeping all that a long game
+/// has played would take 20 MiB.
 class ClipReader {
 public:
     /// Throws a `DataError` when the clip's file is missing or damaged.
@@ -26,9 +27,8 @@ public:
     bool Read(StereoFrame& frame);
 
 private:
-    std::unique_ptr<OggStream> m_Stream;
-    std::vector<std::int16_t> m_Samples;
-    std::size_t m_Next = 0;
+    std::unique_ptr<OggStream> m_Stream;  ///< For music,
+    std::unique_ptr<WaveStream> m_Wave;   ///< or else for an effect.
 };
 
 }  // namespace skarvel
