@@ -196,6 +196,8 @@ private:
 
     void InitMainMenu();
     void UnloadGame();
+    /// Destroys the pooled objects, the hero among them, and every group but the checkpoint room's.
+    void DestroyPoolAndGroups();
     void CutDemoShort();
     void LoadTestRoom();
     void LoadStartGroup();

@@ -61,11 +61,15 @@ void LevelStart::UnloadGame() {
     RefreshElixir();
     DespawnPool();
     ResetCurrentGroup();
+    DestroyPoolAndGroups();
+    m_InCheckpoint = false;
+    m_StartingGroup.clear();
+}
+
+void LevelStart::DestroyPoolAndGroups() {
     SimplePool::DestroyPool(*m_Pool);
     // A moving platform may have adopted the hero, which then outlives its scene.
     if (m_Player) m_Player->Destroy();
-    m_InCheckpoint = false;
-    m_StartingGroup.clear();
     DestroyOldLevels(false);
 }
 
@@ -160,6 +164,9 @@ void LevelStart::LoadEndingProxy() {
     EndPause();
     DespawnPool();
     if (const Level* room = CurrentRoom()) m_Importer->ActivateGroup(room->m_Group, false);
+    // Behind the whiteout the last group has nothing left to show, and its pages need not lie in memory beside the
+    // ending's. The title would destroy it anyway.
+    DestroyPoolAndGroups();
     SilenceEverything(LONG_FADE_SECONDS);
     HideRoomFrame();
     m_LocalLevelLoader->LoadScene(scenes::ENDING);

@@ -6,7 +6,9 @@
 #include "frontend/ending/credits_markup.h"
 #include "frontend/localisation/localization_manager.h"
 #include "levels/flow/level_start.h"
+#include "levels/import/map_importer.h"
 #include "player/camera/screen_effect.h"
+#include "player/player.h"
 #include "support/game_test.h"
 #include "support/keys.h"
 
@@ -34,6 +36,28 @@ TEST_F(Finale, EndingCannotBeSkippedAndLeadsThroughTheCreditsToAClearTitle) {
     ASSERT_TRUE(Reaches("Credits", 2));
     ASSERT_TRUE(Reaches("MainMenu", 60));
     EXPECT_EQ(Camera::Main()->Effects().washAtCenter.a, 0);
+}
+
+TEST_F(Finale, TheEndingKeepsNoGroupButTheCheckpointRoomsAndAGameAfterItStartsAfresh) {
+    StartGame();
+    const auto groupNames = [] {
+        std::vector<std::string> names;
+        for (const Object* group : Flow().m_Importer->m_LevelGroups) names.push_back(group->Name());
+        return names;
+    };
+    ASSERT_EQ(groupNames(), (std::vector<std::string>{MapImporter::FIRST_GROUP, MapImporter::CHECKPOINT_GROUP}));
+    Messenger<>::Broadcast("GoToEnding");
+    RunFrames(2);
+    EXPECT_EQ(groupNames(), std::vector<std::string>{MapImporter::CHECKPOINT_GROUP});
+    EXPECT_EQ(Flow().m_Pool->ChildCount(), 0);
+    EXPECT_FALSE(Flow().Hero());
+
+    ASSERT_TRUE(Reaches("Credits", 30));
+    ASSERT_TRUE(Reaches("MainMenu", 60));
+    RunSeconds(1);  // The title takes no start while it appears.
+    Messenger<>::Broadcast("LoadGame");
+    ASSERT_TRUE(RunUntil([] { return Flow().Hero() && Hero().IsGrounded(); }, 10));
+    EXPECT_EQ(groupNames(), (std::vector<std::string>{MapImporter::CHECKPOINT_GROUP, MapImporter::FIRST_GROUP}));
 }
 
 TEST_F(Finale, OnlyAGameWithoutUpgradesEarnsTheSecondAchievement) {
