@@ -202,6 +202,7 @@ private:
     void LoadTestRoom();
     void LoadStartGroup();
     Routine LeaveFor(std::string scene);
+    Routine GiveBackMemoryOnceFreed();
 
     void InitInGame();
     void ActivateStartGroups();

@@ -5,7 +5,9 @@
 #include "core/save/preference_keys.h"
 #include "core/save/save_manager.h"
 #include "core/sound/sound_manager.h"
+#include "engine/base/large_blocks.h"
 #include "engine/base/log.h"
+#include "engine/base/pooled.h"
 #include "engine/render/graphics.h"
 #include "engine/tween/tweens.h"
 #include "levels/flow/level_start.h"
@@ -134,6 +136,15 @@ void LevelStart::DestroyOldLevels(bool destroyCheckpoint) {
         groups.erase(groups.begin() + index);
         if (group) group->Destroy();
     }
+    Start(GiveBackMemoryOnceFreed());
+}
+
+Routine LevelStart::GiveBackMemoryOnceFreed() {
+    // What is destroyed is freed as the frame ends. Giving it back a frame later leaves the frame that builds the next
+    // group no slower.
+    co_await NextFrame();
+    GiveBackEmptySlabs();
+    GiveFreePagesBack();
 }
 
 }  // namespace skarvel

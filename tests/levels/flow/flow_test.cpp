@@ -2,6 +2,7 @@
 
 #include "core/bus/messenger.h"
 #include "engine/base/clock.h"
+#include "engine/base/pooled.h"
 #include "engine/data/data_files.h"
 #include "levels/flow/level_loader.h"
 #include "levels/flow/level_start.h"
@@ -97,6 +98,15 @@ TEST_F(GameFlow, LeavingForTheTitleHappensOnceAndEndsWhatADeathHadPlanned) {
     EXPECT_EQ(Scenes::Active(), "MainMenu");
     EXPECT_EQ(CountLogged("Loading main menu"), 1);
     EXPECT_EQ(CountLogged("InitInGame"), 1);
+}
+
+TEST_F(GameFlow, TheTitleGivesBackTheMemoryThatTheGroupsPoolsHeld) {
+    const std::size_t inPlay = PooledBytesHeld();
+    Messenger<>::Broadcast("GoToMainMenu");
+    ASSERT_TRUE(RunUntil([] { return Scenes::Active() == "MainMenu"; }, 5));
+    RunFrames(2);
+    if (inPlay == 0) GTEST_SKIP() << "this build takes every block from the general allocator";
+    EXPECT_LT(PooledBytesHeld(), inPlay / 2);
 }
 
 TEST_F(GameFlow, APauseDoesNotOutlastItsScene) {

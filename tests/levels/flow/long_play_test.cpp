@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/base/log.h"
+#include "engine/base/pooled.h"
 #include "levels/flow/level_start.h"
 #include "player/player.h"
 #include "support/game_test.h"
@@ -18,11 +19,14 @@ namespace {
 constexpr int WARM_UP_ROUNDS = 6;
 constexpr std::int64_t SLACK_BYTES = 16 * 1024;
 
+/// The free blocks of the pools do not count: which of their slabs are given back depends on where the blocks still
+/// taken happen to lie.
 std::int64_t HeapBytes() {
 #ifdef __SANITIZE_ADDRESS__
     return __sanitizer_get_current_allocated_bytes();
 #else
-    return mallinfo2().uordblks + mallinfo2().hblkhd;
+    const auto poolsFree = static_cast<std::int64_t>(PooledBytesHeld() - PooledBytesTaken());
+    return static_cast<std::int64_t>(mallinfo2().uordblks + mallinfo2().hblkhd) - poolsFree;
 #endif
 }
 
