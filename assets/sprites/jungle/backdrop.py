@@ -159,7 +159,5 @@ def trees(trunks, shades):
 
 def sprites():
     yield "jungle/backdrop/far", strips(valley())
-    yield "jungle/gorge/far", strips(gorge())
-    yield "jungle/thicket/far", strips(thicket())
     yield "jungle/backdrop/middle", strips(trees([(46, 7), (142, 5), (306, 8), (402, 5)], (HAZE[4], HAZE[5], HAZE[6])))
     yield "jungle/backdrop/near", strips(trees([(88, 15), (360, 12)], HAZE[3:6]))

@@ -115,13 +115,10 @@ struct Scenery {
     bool hasBeenDrawn = false;
 };
 
-/// Those of hidden sprites too: a boss waits switched off until its room is entered.
+/// Those of hidden renderers too: a boss waits switched off until its room is entered.
 std::vector<AtlasPage*> PagesInScene() {
     std::vector<AtlasPage*> pages;
-    for (const SpriteRenderer* renderer : ObjectTree::Stage().GetAllAtOrBelow<SpriteRenderer>()) {
-        AtlasPage* page = renderer->sprite ? renderer->sprite.Info().page : nullptr;
-        if (page && std::ranges::count(pages, page) == 0) pages.push_back(page);
-    }
+    for (const Renderer* renderer : ObjectTree::Stage().GetAllAtOrBelow<Renderer>()) renderer->AddPages(pages);
     return pages;
 }
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "engine/math/color.h"
 #include "engine/math/rect.h"
@@ -11,6 +12,7 @@
 
 namespace skarvel {
 
+class AtlasPage;
 class Camera;
 class QuadBatch;
 
@@ -57,6 +59,9 @@ public:
     /// Whether it covers the whole of its screen with nothing showing through, so that what lies behind it need not
     /// be drawn, nor its pages read.
     virtual bool HidesScreen() const { return false; }
+    /// Adds those pages of sprites that it may draw from which `pages` lacks, shown or not, so that they can be read
+    /// while the screen is covered rather than in play.
+    virtual void AddPages(std::vector<AtlasPage*>& /*pages*/) const {}
 
     /// Its material, first made its own so that setting a property changes no other renderer.
     const Material& OwnMaterial();

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "engine/base/per_run.h"
 #include "engine/data/data_node.h"
 #include "engine/render/atlas/atlas.h"
@@ -52,6 +54,10 @@ const std::string& Sprite::Name() const {
 
 Rect Sprite::Bounds() const {
     return m_Info ? m_Info->frame : Rect{};
+}
+
+void AddPageOf(Sprite sprite, std::vector<AtlasPage*>& pages) {
+    if (sprite && std::ranges::count(pages, sprite.Info().page) == 0) pages.push_back(sprite.Info().page);
 }
 
 void ReadValue(const DataNode& node, Sprite& sprite) {

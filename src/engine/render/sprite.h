@@ -8,6 +8,7 @@
 
 namespace skarvel {
 
+class AtlasPage;
 class DataNode;
 struct SpriteInfo;
 
@@ -42,6 +43,9 @@ private:
 
     const SpriteInfo* m_Info = nullptr;
 };
+
+/// Adds the sprite's page to `pages` unless it is there already; no sprite adds nothing.
+void AddPageOf(Sprite sprite, std::vector<AtlasPage*>& pages);
 
 /// A sprite's name; an empty value is no sprite.
 void ReadValue(const DataNode& node, Sprite& sprite);

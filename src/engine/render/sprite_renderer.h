@@ -25,6 +25,7 @@ public:
 
     Rect Bounds() const override;
     void Draw(QuadBatch& batch) const override;
+    void AddPages(std::vector<AtlasPage*>& pages) const override { AddPageOf(sprite, pages); }
 
     Sprite sprite;
     bool flipX = false;

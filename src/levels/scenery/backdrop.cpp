@@ -101,4 +101,12 @@ void Backdrop::Draw(QuadBatch& batch) const {
     }
 }
 
+void Backdrop::AddPages(std::vector<AtlasPage*>& pages) const {
+    for (const Picture& layer : m_Layers) {
+        for (const Sprite strip : layer.m_Strips) AddPageOf(strip, pages);
+        for (const Figure& figure : layer.m_Figures)
+            for (const Sprite frame : figure.m_Frames) AddPageOf(frame, pages);
+    }
+}
+
 }  // namespace skarvel

@@ -33,6 +33,7 @@ public:
 
     Rect Bounds() const override;
     void Draw(QuadBatch& batch) const override;
+    void AddPages(std::vector<AtlasPage*>& pages) const override;
 
     std::vector<Picture> m_Layers;  ///< Back to front.
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/clock.h"
+#include "engine/render/atlas/atlas.h"
 #include "engine/scene/component_type.h"
 #include "support/draw_test.h"
 
@@ -26,6 +27,23 @@ protected:
         return Graphics::CaptureFrame();
     }
 };
+
+// So that a group's pages are all read while the screen is covered, and none in play.
+TEST_F(BackdropTest, NamesEachPageThatItsPicturesAndFiguresDrawFromOnce) {
+    const Ref<Backdrop> backdrop = Make(R"(
+Backdrop:
+  components:
+    Backdrop:
+      m_Layers:
+        - {m_Strips: jungle/gorge/far, m_Figures: [{m_Frames: jungle/backdrop/flock}]}
+        - {m_Strips: jungle/backdrop/middle})")
+                                       .Get<Backdrop>();
+    std::vector<AtlasPage*> pages;
+    backdrop->AddPages(pages);
+    EXPECT_EQ(pages, (std::vector{Sprite::Named("jungle/gorge/far_0").Info().page,
+                                  Sprite::Named("jungle/backdrop/flock_0").Info().page}));
+    EXPECT_NE(pages[0], pages[1]);
+}
 
 TEST_F(BackdropTest, FillsItsRoomWithoutSeamsAndNothingBeyond) {
     MakeRoom("[0.3, 0.3]");

@@ -31,7 +31,11 @@ class Page:
         return x + BORDER, y + BORDER
 
     def save(self, folder):
-        Image.fromarray(self.pixels[:self.filled.max()]).save(folder / f"{self.name}.png", compress_level=3)
+        """As few rows as its pictures take, and the fewest columns that are a power of two, which drivers sample as
+        they do the widest pages."""
+        used_width = int(np.flatnonzero(self.filled).max()) + 1
+        width = 1 << (used_width - 1).bit_length()
+        Image.fromarray(self.pixels[:self.filled.max(), :width]).save(folder / f"{self.name}.png", compress_level=3)
 
 
 class PageSet:
