@@ -7,6 +7,7 @@ from PIL import Image
 from .sources import SpriteError, draw_all, fingerprints
 
 PAGE_SIZE = 2048
+PALETTE_SIZE = 256
 BORDER = 1  # Each picture's edge is repeated this far outward, so that no neighbour bleeds in.
 
 
@@ -35,7 +36,18 @@ class Page:
         they do the widest pages."""
         used_width = int(np.flatnonzero(self.filled).max()) + 1
         width = 1 << (used_width - 1).bit_length()
-        Image.fromarray(self.pixels[:self.filled.max(), :width]).save(folder / f"{self.name}.png", compress_level=3)
+        _save_page(self.pixels[:self.filled.max(), :width], folder / f"{self.name}.png")
+
+
+def _save_page(pixels, path):
+    """With a palette where its colours are few enough, so that the game holds one byte a pixel, exactly."""
+    colors, indices = np.unique(pixels.reshape(-1, 4), axis=0, return_inverse=True)
+    if len(colors) > PALETTE_SIZE:
+        Image.fromarray(pixels).save(path, compress_level=3)
+        return
+    page = Image.fromarray(indices.reshape(pixels.shape[:2]).astype(np.uint8), "P")
+    page.putpalette(colors[:, :3].tobytes())
+    page.save(path, compress_level=3, bits=8, transparency=colors[:, 3].tobytes())
 
 
 class PageSet:

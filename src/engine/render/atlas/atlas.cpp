@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <ranges>
 
 #include "engine/data/data_error.h"
 #include "engine/data/data_files.h"
@@ -16,36 +17,59 @@ namespace {
 /// A page is read in bands, so that it never lies in memory twice.
 constexpr int BAND_ROWS = 32;
 
-void Premultiply(Picture& picture) {
-    for (Pixel& pixel : picture.pixels) {
-        if (pixel.a == Pixel::FULL) continue;
-        const auto scaled = [&](int channel) { return static_cast<std::uint8_t>(channel * pixel.a / Pixel::FULL); };
-        pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
-    }
+Pixel Premultiplied(Pixel pixel) {
+    if (pixel.a == Pixel::FULL) return pixel;
+    const auto scaled = [&](int channel) { return static_cast<std::uint8_t>(channel * pixel.a / Pixel::FULL); };
+    return {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
 }
 
 /// Looks only at the sprite's part of a band whose first row is `bandTop` on the page.
-bool IsOpaqueIn(const SpriteInfo& sprite, const Picture& band, float bandTop) {
+template <class AlphaAt>
+bool IsOpaqueIn(const SpriteInfo& sprite, PixelSize band, float bandTop, AlphaAt alphaAt) {
     const Vec2 corner = sprite.texel - Vec2{0, bandTop};
-    const Rect part = Intersection({corner, corner + sprite.ink.Size()}, {Vec2::ZERO, ToVec2(band.size)});
+    const Rect part = Intersection({corner, corner + sprite.ink.Size()}, {Vec2::ZERO, ToVec2(band)});
     for (int y = part.min.y; y < part.max.y; ++y)
         for (int x = part.min.x; x < part.max.x; ++x)
-            if (band.At(x, y).a != Pixel::FULL) return false;
+            if (alphaAt(y * band.width + x) != Pixel::FULL) return false;
     return true;
 }
 
 }  // namespace
 
 void AtlasPage::Load() {
-    PngReader file(DataFiles::BakedPath("sprites/" + m_Name + ".png"));
-    m_Texture = Texture(file.Size(), Texture::Kind::PIXEL_ART, nullptr);
+    PngReader file(DataFiles::BakedPath("sprites/" + m_Name + ".png"), PngReader::Palettes::KEEP);
     for (SpriteInfo* sprite : m_Sprites) sprite->opaque = true;
+    file.Palette().empty() ? LoadColours(file) : LoadIndices(file);
+}
+
+void AtlasPage::LoadColours(PngReader& file) {
+    m_Texture = Texture(file.Size(), Texture::Kind::PIXEL_ART, nullptr);
     Picture band;
     for (int top = 0; top < file.Size().height; top += BAND_ROWS) {
         file.ReadRows(std::min(BAND_ROWS, file.Size().height - top), band);
-        Premultiply(band);
-        for (SpriteInfo* sprite : m_Sprites) sprite->opaque = sprite->opaque && IsOpaqueIn(*sprite, band, top);
+        for (Pixel& pixel : band.pixels) pixel = Premultiplied(pixel);
+        const auto alphaAt = [&](int index) { return band.pixels[index].a; };
+        for (SpriteInfo* sprite : m_Sprites)
+            sprite->opaque = sprite->opaque && IsOpaqueIn(*sprite, band.size, top, alphaAt);
         m_Texture.Write(0, top, band.size, band.pixels.data());
+    }
+}
+
+void AtlasPage::LoadIndices(PngReader& file) {
+    // Indices past the file's palette show nothing.
+    std::array<Pixel, Texture::PALETTE_SIZE> palette{};
+    std::ranges::transform(file.Palette() | std::views::take(Texture::PALETTE_SIZE), palette.begin(), Premultiplied);
+    m_Texture = Texture(file.Size(), Texture::Kind::INDICES, nullptr);
+    m_Texture.SetPalette(palette);
+    std::vector<std::uint8_t> band;
+    for (int top = 0; top < file.Size().height; top += BAND_ROWS) {
+        const int rows = std::min(BAND_ROWS, file.Size().height - top);
+        file.ReadIndices(rows, band);
+        const PixelSize size{file.Size().width, rows};
+        const auto alphaAt = [&](int index) { return palette[band[index]].a; };
+        for (SpriteInfo* sprite : m_Sprites)
+            sprite->opaque = sprite->opaque && IsOpaqueIn(*sprite, size, top, alphaAt);
+        m_Texture.Write(0, top, size, band.data());
     }
 }
 

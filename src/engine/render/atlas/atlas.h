@@ -10,6 +10,7 @@
 namespace skarvel {
 
 class AtlasPage;
+class PngReader;
 
 struct SpriteInfo {
     std::string name;
@@ -40,6 +41,8 @@ public:
 
 private:
     void Load();
+    void LoadColours(PngReader& file);
+    void LoadIndices(PngReader& file);
 
     std::string m_Name;
     std::vector<SpriteInfo*> m_Sprites;

@@ -18,6 +18,7 @@ constexpr Quad WHOLE_SCREEN{{{{-1, -1}}, {{1, -1}}, {{1, 1}}, {{-1, 1}}}};
 constexpr std::array<Color, DrawState::MASK_CHANNELS> CHANNELS{
     {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}}};
 constexpr int MASK_TEXTURE_UNIT = 1;
+constexpr int PALETTE_TEXTURE_UNIT = 2;
 
 void SetBlending(Shading shading) {
     if (shading == Shading::OPAQUE) return glDisable(GL_BLEND);
@@ -25,9 +26,9 @@ void SetBlending(Shading shading) {
     glBlendFunc(GL_ONE, shading == Shading::MASK_SHAPE ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
 }
 
-void BindMasks(const Texture& masks) {
-    glActiveTexture(GL_TEXTURE0 + MASK_TEXTURE_UNIT);
-    glBindTexture(GL_TEXTURE_2D, masks.Id());
+void BindToUnit(int unit, unsigned texture) {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, texture);
     glActiveTexture(GL_TEXTURE0);
 }
 
@@ -39,7 +40,10 @@ Device::Device()
       m_MaskShape(QUAD_VERTEX_SHADER, MASK_SHAPE_SHADER),
       m_Masked(QUAD_VERTEX_SHADER, MASKED_SHADER),
       m_Wash(SCREEN_VERTEX_SHADER, WASH_SHADER),
-      m_Resample(SCREEN_VERTEX_SHADER, RESAMPLE_SHADER) {
+      m_Resample(SCREEN_VERTEX_SHADER, RESAMPLE_SHADER),
+      m_PageSprite(QUAD_VERTEX_SHADER, PAGE_SPRITE_SHADER),
+      m_PageMaskShape(QUAD_VERTEX_SHADER, PAGE_MASK_SHAPE_SHADER),
+      m_PageMasked(QUAD_VERTEX_SHADER, PAGE_MASKED_SHADER) {
     for (std::size_t quad = 0; quad < MAX_QUADS_PER_CALL; ++quad)
         for (const int corner : QUAD_TRIANGLES) m_Indices.push_back(quad * Quad{}.size() + corner);
     for (const GLuint attribute : {Program::POSITION, Program::TEXEL, Program::COLOR})
@@ -52,22 +56,28 @@ void Device::Clear(Color color) {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
-Program& Device::ProgramFor(Shading shading) {
+Program& Device::ProgramFor(Shading shading, bool fromPage) {
     if (shading == Shading::GLYPH) return m_Glyph;
-    if (shading == Shading::MASK_SHAPE) return m_MaskShape;
-    return shading == Shading::MASKED ? m_Masked : m_Sprite;
+    if (shading == Shading::MASK_SHAPE) return fromPage ? m_PageMaskShape : m_MaskShape;
+    if (shading == Shading::MASKED) return fromPage ? m_PageMasked : m_Masked;
+    return fromPage ? m_PageSprite : m_Sprite;
 }
 
 void Device::Draw(std::span<const DrawList::Call> calls, PixelSize size, const Texture& masks) {
     for (const auto& [state, quads] : calls) {
-        Program& program = ProgramFor(state.shading);
+        const bool fromPage = state.texture->GetKind() == Texture::Kind::INDICES;
+        Program& program = ProgramFor(state.shading, fromPage);
         program.Use();
         program.Set("targetSize", ToVec2(size));
         program.Set("textureSize", ToVec2(state.texture->Size()));
         program.Set("channel", CHANNELS[state.maskChannel]);
         if (state.shading == Shading::MASKED) {
             program.Set("masks", MASK_TEXTURE_UNIT);
-            BindMasks(masks);
+            BindToUnit(MASK_TEXTURE_UNIT, masks.Id());
+        }
+        if (fromPage) {
+            program.Set("palette", PALETTE_TEXTURE_UNIT);
+            BindToUnit(PALETTE_TEXTURE_UNIT, state.texture->PaletteId());
         }
         glBindTexture(GL_TEXTURE_2D, state.texture->Id());
         SetBlending(state.shading);

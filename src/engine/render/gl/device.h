@@ -29,11 +29,12 @@ public:
     void ResetDrawCalls() { m_DrawCalls = 0; }
 
 private:
-    Program& ProgramFor(Shading shading);
+    Program& ProgramFor(Shading shading, bool fromPage);
     void DrawScreenPass(const Program& program, const ScreenPass& pass);
     void DrawQuads(std::span<const Quad> quads);
 
     Program m_Sprite, m_Glyph, m_MaskShape, m_Masked, m_Wash, m_Resample;
+    Program m_PageSprite, m_PageMaskShape, m_PageMasked;
     std::vector<std::uint16_t> m_Indices;
     int m_DrawCalls = 0;
 };

@@ -45,6 +45,44 @@ void main() {
     gl_FragColor = tint * texture2D(picture, texel / textureSize).a;
 })";
 
+// A page of sprites holds an index a pixel into its palette, so that it takes a quarter of the memory. The index
+// lands in the middle of its colour's texel, which is then read exactly.
+#define SKARVEL_PAGE_COLOUR                                                                       \
+    "precision highp float;\n"                                                                  \
+    "uniform sampler2D picture;\n"                                                              \
+    "uniform sampler2D palette;\n"                                                              \
+    "vec4 PageColour(vec2 uv) {\n"                                                              \
+    "    float index = texture2D(picture, uv).a * (255.0 / 256.0) + 0.5 / 256.0;\n"             \
+    "    return texture2D(palette, vec2(index, 0.5));\n"                                        \
+    "}\n"
+
+inline constexpr const char* PAGE_SPRITE_SHADER = SKARVEL_PAGE_COLOUR R"(
+varying vec2 uv;
+varying vec4 tint;
+void main() {
+    gl_FragColor = PageColour(uv) * tint;
+})";
+
+inline constexpr const char* PAGE_MASK_SHAPE_SHADER = SKARVEL_PAGE_COLOUR R"(
+uniform vec4 channel;
+varying vec2 uv;
+varying vec4 tint;
+void main() {
+    gl_FragColor = channel * PageColour(uv).a * tint.a;
+})";
+
+inline constexpr const char* PAGE_MASKED_SHADER = SKARVEL_PAGE_COLOUR R"(
+uniform sampler2D masks;
+uniform vec4 channel;
+varying vec2 uv;
+varying vec2 onTarget;
+varying vec4 tint;
+void main() {
+    gl_FragColor = PageColour(uv) * tint * dot(texture2D(masks, onTarget), channel);
+})";
+
+#undef SKARVEL_PAGE_COLOUR
+
 inline constexpr const char* MASK_SHAPE_SHADER = R"(
 precision highp float;
 uniform sampler2D picture;

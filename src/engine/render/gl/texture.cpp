@@ -8,15 +8,18 @@ namespace skarvel {
 namespace {
 
 GLenum FormatOf(Texture::Kind kind) {
-    return kind == Texture::Kind::COVERAGE ? GL_ALPHA : GL_RGBA;
+    return kind == Texture::Kind::COVERAGE || kind == Texture::Kind::INDICES ? GL_ALPHA : GL_RGBA;
 }
 
-}  // namespace
+bool IsSmoothed(Texture::Kind kind) {
+    return kind == Texture::Kind::SMOOTH || kind == Texture::Kind::COVERAGE;
+}
 
-Texture::Texture(PixelSize size, Kind kind, const void* pixels) : m_Size(size), m_Kind(kind) {
-    const GLint filter = kind == Kind::PIXEL_ART ? GL_NEAREST : GL_LINEAR;
-    glGenTextures(1, &m_Id);
-    glBindTexture(GL_TEXTURE_2D, m_Id);
+unsigned MakeTexture(PixelSize size, Texture::Kind kind, const void* pixels) {
+    const GLint filter = IsSmoothed(kind) ? GL_LINEAR : GL_NEAREST;
+    unsigned id = 0;
+    glGenTextures(1, &id);
+    glBindTexture(GL_TEXTURE_2D, id);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -24,22 +27,36 @@ Texture::Texture(PixelSize size, Kind kind, const void* pixels) : m_Size(size), 
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, FormatOf(kind), size.width, size.height, 0, FormatOf(kind), GL_UNSIGNED_BYTE,
                  pixels);
+    return id;
 }
+
+}  // namespace
+
+Texture::Texture(PixelSize size, Kind kind, const void* pixels)
+    : m_Id(MakeTexture(size, kind, pixels)), m_Size(size), m_Kind(kind) {}
 
 Texture& Texture::operator=(Texture&& other) noexcept {
     std::swap(m_Id, other.m_Id);
+    std::swap(m_PaletteId, other.m_PaletteId);
     m_Size = other.m_Size;
     m_Kind = other.m_Kind;
     return *this;
 }
 
 Texture::~Texture() {
-    if (m_Id != 0 && Window::Current()) glDeleteTextures(1, &m_Id);
+    if (!Window::Current()) return;
+    for (const unsigned id : {m_Id, m_PaletteId})
+        if (id != 0) glDeleteTextures(1, &id);
 }
 
 void Texture::Write(int x, int y, PixelSize size, const void* pixels) const {
     glBindTexture(GL_TEXTURE_2D, m_Id);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, size.width, size.height, FormatOf(m_Kind), GL_UNSIGNED_BYTE, pixels);
+}
+
+void Texture::SetPalette(std::span<const Pixel, PALETTE_SIZE> colors) {
+    if (m_PaletteId != 0 && Window::Current()) glDeleteTextures(1, &m_PaletteId);
+    m_PaletteId = MakeTexture({PALETTE_SIZE, 1}, Kind::PIXEL_ART, colors.data());
 }
 
 }  // namespace skarvel
