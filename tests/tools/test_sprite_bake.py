@@ -1,14 +1,16 @@
 """Atlas packing: whatever is drawn must come back from its page unchanged."""
 
 import sys
+import tempfile
 import unittest
 from pathlib import Path
 
 import numpy as np
+from PIL import Image
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools" / "bake"))
 from sprites import SpriteError
-from sprites.atlas import PAGE_SIZE, pack
+from sprites.atlas import PAGE_SIZE, Page, pack
 from sprites.sources import Sprite
 
 
@@ -30,6 +32,20 @@ class AtlasTest(unittest.TestCase):
             frame[top:top + height, left:left + width] = pixels[page][y:y + height, x:x + width]
             self.assertTrue(np.array_equal(frame, sprite.pixels), sprite.name)
             self.assertTrue(np.array_equal(pixels[page][y - 1, x - 1], pixels[page][y, x]), "the edge is repeated")
+
+    def test_a_page_is_saved_exactly_with_a_palette_where_its_colours_allow_and_as_wide_as_a_power_of_two(self):
+        colors = np.random.RandomState(1).randint(0, 256, (40, 4), np.uint8)
+        few = colors[np.random.RandomState(2).randint(0, len(colors), (30, 50))]
+        many = np.random.RandomState(3).randint(0, 256, (30, 50, 4), np.uint8)
+        for pixels, mode in ((few, "P"), (many, "RGBA")):
+            page = Page("page")
+            page.place(pixels)
+            with tempfile.TemporaryDirectory() as folder:
+                page.save(Path(folder))
+                saved = Image.open(Path(folder) / "page.png")
+                self.assertEqual(saved.mode, mode)
+                self.assertEqual(saved.size, (64, 32))
+                self.assertTrue(np.array_equal(np.array(saved.convert("RGBA"))[:32, :64], page.pixels[:32, :64]))
 
     def test_a_sprite_larger_than_a_page_is_named(self):
         self.assertRaisesRegex(SpriteError, "banner", pack, [speckled("banner", PAGE_SIZE, 2)])

@@ -67,8 +67,7 @@ void AtlasPage::LoadIndices(PngReader& file) {
         file.ReadIndices(rows, band);
         const PixelSize size{file.Size().width, rows};
         const auto alphaAt = [&](int index) { return palette[band[index]].a; };
-        for (SpriteInfo* sprite : m_Sprites)
-            sprite->opaque = sprite->opaque && IsOpaqueIn(*sprite, size, top, alphaAt);
+        for (SpriteInfo* sprite : m_Sprites) sprite->opaque = sprite->opaque && IsOpaqueIn(*sprite, size, top, alphaAt);
         m_Texture.Write(0, top, size, band.data());
     }
 }

@@ -47,13 +47,13 @@ void main() {
 
 // A page of sprites holds an index a pixel into its palette, so that it takes a quarter of the memory. The index
 // lands in the middle of its colour's texel, which is then read exactly.
-#define SKARVEL_PAGE_COLOUR                                                                       \
-    "precision highp float;\n"                                                                  \
-    "uniform sampler2D picture;\n"                                                              \
-    "uniform sampler2D palette;\n"                                                              \
-    "vec4 PageColour(vec2 uv) {\n"                                                              \
-    "    float index = texture2D(picture, uv).a * (255.0 / 256.0) + 0.5 / 256.0;\n"             \
-    "    return texture2D(palette, vec2(index, 0.5));\n"                                        \
+#define SKARVEL_PAGE_COLOUR                                                         \
+    "precision highp float;\n"                                                      \
+    "uniform sampler2D picture;\n"                                                  \
+    "uniform sampler2D palette;\n"                                                  \
+    "vec4 PageColour(vec2 uv) {\n"                                                  \
+    "    float index = texture2D(picture, uv).a * (255.0 / 256.0) + 0.5 / 256.0;\n" \
+    "    return texture2D(palette, vec2(index, 0.5));\n"                            \
     "}\n"
 
 inline constexpr const char* PAGE_SPRITE_SHADER = SKARVEL_PAGE_COLOUR R"(

@@ -14,7 +14,8 @@ public:
         PIXEL_ART,  ///< Premultiplied RGBA, sampled without smoothing.
         SMOOTH,     ///< The same, smoothed.
         COVERAGE,   ///< One byte of alpha, for glyphs.
-        INDICES,    ///< One byte a pixel into a palette of `PALETTE_SIZE` premultiplied colours, sampled without smoothing.
+        INDICES,    ///< One byte a pixel into a palette of `PALETTE_SIZE` premultiplied colours, sampled without
+                    ///< smoothing.
     };
     static constexpr int PALETTE_SIZE = 256;
 
