@@ -196,8 +196,8 @@ private:
 
     void InitMainMenu();
     void UnloadGame();
-    /// Destroys the pooled objects, the hero among them, and every group but the checkpoint room's.
-    void DestroyPoolAndGroups();
+    /// Destroys the pooled objects, the hero among them, and every group, the checkpoint room's only if so asked.
+    void DestroyPoolAndGroups(bool destroyCheckpoint);
     void CutDemoShort();
     void LoadTestRoom();
     void LoadStartGroup();

@@ -61,16 +61,16 @@ void LevelStart::UnloadGame() {
     RefreshElixir();
     DespawnPool();
     ResetCurrentGroup();
-    DestroyPoolAndGroups();
+    DestroyPoolAndGroups(false);
     m_InCheckpoint = false;
     m_StartingGroup.clear();
 }
 
-void LevelStart::DestroyPoolAndGroups() {
+void LevelStart::DestroyPoolAndGroups(bool destroyCheckpoint) {
     SimplePool::DestroyPool(*m_Pool);
     // A moving platform may have adopted the hero, which then outlives its scene.
     if (m_Player) m_Player->Destroy();
-    DestroyOldLevels(false);
+    DestroyOldLevels(destroyCheckpoint);
 }
 
 void LevelStart::LoadGameProxy() {
@@ -164,9 +164,9 @@ void LevelStart::LoadEndingProxy() {
     EndPause();
     DespawnPool();
     if (const Level* room = CurrentRoom()) m_Importer->ActivateGroup(room->m_Group, false);
-    // Behind the whiteout the last group has nothing left to show, and its pages need not lie in memory beside the
-    // ending's. The title would destroy it anyway.
-    DestroyPoolAndGroups();
+    // Behind the whiteout the last group and the checkpoint room have nothing left to show, and their pages need not
+    // lie in memory beside the ending's. A game started after the credits builds both again.
+    DestroyPoolAndGroups(true);
     SilenceEverything(LONG_FADE_SECONDS);
     HideRoomFrame();
     m_LocalLevelLoader->LoadScene(scenes::ENDING);

@@ -38,7 +38,7 @@ TEST_F(Finale, EndingCannotBeSkippedAndLeadsThroughTheCreditsToAClearTitle) {
     EXPECT_EQ(Camera::Main()->Effects().washAtCenter.a, 0);
 }
 
-TEST_F(Finale, TheEndingKeepsNoGroupButTheCheckpointRoomsAndAGameAfterItStartsAfresh) {
+TEST_F(Finale, TheEndingKeepsNoGroupAndAGameAfterItStartsAfresh) {
     StartGame();
     const auto groupNames = [] {
         std::vector<std::string> names;
@@ -48,7 +48,7 @@ TEST_F(Finale, TheEndingKeepsNoGroupButTheCheckpointRoomsAndAGameAfterItStartsAf
     ASSERT_EQ(groupNames(), (std::vector<std::string>{MapImporter::FIRST_GROUP, MapImporter::CHECKPOINT_GROUP}));
     Messenger<>::Broadcast("GoToEnding");
     RunFrames(2);
-    EXPECT_EQ(groupNames(), std::vector<std::string>{MapImporter::CHECKPOINT_GROUP});
+    EXPECT_EQ(groupNames(), std::vector<std::string>{});
     EXPECT_EQ(Flow().m_Pool->ChildCount(), 0);
     EXPECT_FALSE(Flow().Hero());
 
@@ -57,7 +57,8 @@ TEST_F(Finale, TheEndingKeepsNoGroupButTheCheckpointRoomsAndAGameAfterItStartsAf
     RunSeconds(1);  // The title takes no start while it appears.
     Messenger<>::Broadcast("LoadGame");
     ASSERT_TRUE(RunUntil([] { return Flow().Hero() && Hero().IsGrounded(); }, 10));
-    EXPECT_EQ(groupNames(), (std::vector<std::string>{MapImporter::CHECKPOINT_GROUP, MapImporter::FIRST_GROUP}));
+    EXPECT_EQ(groupNames(), (std::vector<std::string>{MapImporter::FIRST_GROUP, MapImporter::CHECKPOINT_GROUP}));
+    EXPECT_TRUE(Flow().m_CheckpointRoom);
 }
 
 TEST_F(Finale, OnlyAGameWithoutUpgradesEarnsTheSecondAchievement) {
