@@ -133,6 +133,13 @@ class RoomBakeTest(unittest.TestCase):
                          {(3, 3): "BreakableBlock_joined_6_mossy", (5, 3): "BreakableBlock_joined_8_mossy",
                           (3, 4): "BreakableBlock_joined_3", (4, 4): "BreakableBlock_joined_9"})
 
+    def test_blocks_join_only_blocks_of_their_own_kind(self):
+        mixed = "group 0\nlegend s BreakableBlock_slow\nmap\n#######\n#.....#\n#.P...#\n#..bss#\n#######\n"
+        self.draw(mixed=mixed)
+        blocks = cells_of(self.baked("mixed"), "a")
+        self.assertEqual(blocks, {(3, 3): "BreakableBlock_joined_0_mossy", (4, 3): "BreakableBlock_slow_joined_2_mossy",
+                                  (5, 3): "BreakableBlock_slow_joined_8_mossy"})
+
     def test_haze_thins_out_only_where_its_zone_ends_in_the_open(self):
         zone = "group 0\nmap\n########\n#......#\n#...::.#\n#..:::.#\n#.P:::.#\n########\n"
         self.draw(zone=zone)

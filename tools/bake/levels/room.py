@@ -1,5 +1,5 @@
 """A drawing made into what a level file holds: layers of tiles, connections and paths."""
-from itertools import count, groupby
+from itertools import count, groupby, product
 from random import Random
 from xml.sax.saxutils import quoteattr
 
@@ -71,14 +71,14 @@ class Room:
 
     def _join_blocks(self):
         drawing = self.drawing
-        for tiles in self.layers.values():
-            blocks = {cell for cell, tile in tiles.items() if tile == terrain.BLOCK}
+        for tiles, kind in product(self.layers.values(), terrain.BLOCKS):
+            blocks = {cell for cell, tile in tiles.items() if tile == kind}
             for column, row in blocks:
                 sides = sum(bit for bit, (dx, dy) in terrain.SIDES.items() if (column + dx, row + dy) in blocks)
                 above = (column, row - 1)
                 bare = drawing.holds(above) and above not in blocks and above not in drawing.walls
                 dice = Random(f"{drawing.name} block {column},{row}")
-                tiles[column, row] = terrain.block_tile(drawing.look, sides, bare, dice)
+                tiles[column, row] = terrain.block_tile(kind, drawing.look, sides, bare, dice)
 
     def _place_terrain(self, is_solid):
         drawing = self.drawing

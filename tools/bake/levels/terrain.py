@@ -7,7 +7,7 @@ from sprites.wall_shapes import INK_BLOCKS, PATTERN_COLUMNS, run_piece, shape_at
 
 LONGEST_SUPPORT = 9  # Cells. A ledge further than this from any rock hangs free.
 LAVA = ("Lava", "LavaDepths", "LavaDepths_deep")
-BLOCK = "BreakableBlock"
+BLOCKS = ("BreakableBlock", "BreakableBlock_slow")  # Kinds of breakable block: each joins into masses of its own kind.
 HAZE = "BlockingMagic"
 # The four neighbours of a cell, numbered as the pictures that join to them number them: up, right, down, left.
 SIDES = {1: (0, -1), 2: (1, 0), 4: (0, 1), 8: (-1, 0)}
@@ -125,9 +125,9 @@ def wisps(cells):
             yield (column, row), "HazeWisps"
 
 
-def block_tile(look, sides, bare, dice):
-    """A block of a mass, joined to the blocks beside it (`sides` numbers them as SIDES does). In the jungle, moss
-    grows on those with open air above; the inside of a mass has two faces."""
+def block_tile(kind, look, sides, bare, dice):
+    """A block of a mass of one of the BLOCKS, joined to the blocks beside it (`sides` numbers them as SIDES does). In
+    the jungle, moss grows on those with open air above; the inside of a mass has two faces."""
     if look == "jungle" and bare:
-        return f"{BLOCK}_joined_{sides}_mossy"
-    return f"{BLOCK}_joined_{sides}" + ("_b" if sides == 15 and dice.random() < 0.5 else "")
+        return f"{kind}_joined_{sides}_mossy"
+    return f"{kind}_joined_{sides}" + ("_b" if sides == 15 and dice.random() < 0.5 else "")
