@@ -13,7 +13,7 @@ precision highp float;
 uniform sampler2D picture;
 varying vec2 fromCenter;
 void main() {
-    gl_FragColor = texture2D(picture, fromCenter * 0.5 + 0.5);
+    gl_FragColor = vec4(texture2D(picture, fromCenter * 0.5 + 0.5).a);
 })";
 
 constexpr Vec2 SCREEN_CORNERS[] = {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
@@ -21,8 +21,7 @@ constexpr Vec2 SCREEN_CORNERS[] = {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
 }  // namespace
 
 BarePass::BarePass()
-    : m_Copy(SCREEN_VERTEX_SHADER, COPY_SHADER),
-      m_Picture(Window::Current()->Size(), Texture::Kind::PIXEL_ART, nullptr) {
+    : m_Copy(SCREEN_VERTEX_SHADER, COPY_SHADER), m_Picture(Window::Current()->Size(), Texture::Kind::INDICES, nullptr) {
     Draw();  // The first one also compiles the shader.
 }
 
