@@ -33,12 +33,12 @@ class AtlasTest(unittest.TestCase):
             self.assertTrue(np.array_equal(frame, sprite.pixels), sprite.name)
             self.assertTrue(np.array_equal(pixels[page][y - 1, x - 1], pixels[page][y, x]), "the edge is repeated")
 
-    def test_a_page_is_saved_exactly_with_a_palette_where_its_colours_allow_and_as_wide_as_a_power_of_two(self):
+    def test_a_page_is_saved_exactly_with_a_palette_where_asked_and_its_colours_allow_and_as_wide_as_a_power_of_two(self):
         colors = np.random.RandomState(1).randint(0, 256, (40, 4), np.uint8)
         few = colors[np.random.RandomState(2).randint(0, len(colors), (30, 50))]
         many = np.random.RandomState(3).randint(0, 256, (30, 50, 4), np.uint8)
-        for pixels, mode in ((few, "P"), (many, "RGBA")):
-            page = Page("page")
+        for pixels, paletted, mode in ((few, True, "P"), (many, True, "RGBA"), (few, False, "RGBA")):
+            page = Page("page", paletted)
             page.place(pixels)
             with tempfile.TemporaryDirectory() as folder:
                 page.save(Path(folder))

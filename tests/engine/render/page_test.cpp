@@ -21,7 +21,7 @@ Picture Expanded(const std::string& page) {
 using PageTest = DrawTest;
 
 TEST_F(PageTest, APagesPaletteAndIndicesGiveEachPixelOfItsFile) {
-    for (const std::string page : {"play", "title", "jungle_gorge"}) {
+    for (const std::string page : {"play", "sanctuary"}) {
         PngReader file(DataFiles::BakedPath("sprites/" + page + ".png"), PngReader::Palettes::KEEP);
         ASSERT_FALSE(file.Palette().empty()) << page;
         std::vector<std::uint8_t> indices;
@@ -30,6 +30,7 @@ TEST_F(PageTest, APagesPaletteAndIndicesGiveEachPixelOfItsFile) {
         std::ranges::transform(indices, looked_up.begin(), [&](std::uint8_t index) { return file.Palette()[index]; });
         EXPECT_EQ(looked_up, Expanded(page).pixels) << page;
     }
+    EXPECT_TRUE(PngReader(DataFiles::BakedPath("sprites/title.png"), PngReader::Palettes::KEEP).Palette().empty());
 }
 
 // Every texel of a sprite with soft edges, drawn a texel to a unit over black.

@@ -8,14 +8,19 @@ from .sources import SpriteError, draw_all, fingerprints
 
 PAGE_SIZE = 2048
 PALETTE_SIZE = 256
+# These pages are held all through the game, and what they hold is small on the screen, so the game keeps them as an
+# index a pixel into a palette: a quarter of the memory. Scenery covers the screen, which the software renderer draws
+# a third faster from full colour, so the other pages keep theirs.
+PALETTE_PAGES = {"play", "sanctuary", "touch"}
 BORDER = 1  # Each picture's edge is repeated this far outward, so that no neighbour bleeds in.
 
 
 class Page:
     """Each picture goes as high up as it can. That leaves little unused when they arrive tallest first."""
 
-    def __init__(self, name):
+    def __init__(self, name, paletted=False):
         self.name = name
+        self.paletted = paletted
         self.pixels = np.zeros((PAGE_SIZE, PAGE_SIZE, 4), np.uint8)
         self.filled = np.zeros(PAGE_SIZE, int)  # For each column, how many rows are taken.
 
@@ -36,13 +41,14 @@ class Page:
         they do the widest pages."""
         used_width = int(np.flatnonzero(self.filled).max()) + 1
         width = 1 << (used_width - 1).bit_length()
-        _save_page(self.pixels[:self.filled.max(), :width], folder / f"{self.name}.png")
+        _save_page(self.pixels[:self.filled.max(), :width], folder / f"{self.name}.png", self.paletted)
 
 
-def _save_page(pixels, path):
-    """With a palette where its colours are few enough, so that the game holds one byte a pixel, exactly."""
+def _save_page(pixels, path, paletted):
+    """With a palette where that is asked for and its colours are few enough, so that the game holds one byte a pixel,
+    exactly."""
     colors, indices = np.unique(pixels.reshape(-1, 4), axis=0, return_inverse=True)
-    if len(colors) > PALETTE_SIZE:
+    if not paletted or len(colors) > PALETTE_SIZE:
         Image.fromarray(pixels).save(path, compress_level=3)
         return
     page = Image.fromarray(indices.reshape(pixels.shape[:2]).astype(np.uint8), "P")
@@ -55,7 +61,7 @@ class PageSet:
 
     def __init__(self, name):
         self.name = name
-        self.pages = [Page(name)]
+        self.pages = [Page(name, name in PALETTE_PAGES)]
         self.places = {}
 
     def place(self, picture):
@@ -63,7 +69,7 @@ class PageSet:
         if key not in self.places:
             corner = self.pages[-1].place(picture)
             if corner is None:
-                self.pages.append(Page(f"{self.name}_{len(self.pages)}"))
+                self.pages.append(Page(f"{self.name}_{len(self.pages)}", self.name in PALETTE_PAGES))
                 corner = self.pages[-1].place(picture)
             self.places[key] = (self.pages[-1].name, *corner)
         return self.places[key]
