@@ -128,6 +128,8 @@ void PrepareForNewScenery(Painter& painter) {
     if (!std::exchange(scenery.hasBeenDrawn, true) || !std::exchange(scenery.isNew, false)) return;
     const std::vector<AtlasPage*> pages = PagesInScene();
     PerRun<Atlas>().ReleaseAllBut(pages);
+    // What building the scenery freed goes back before its pages are read, and the compiler's scratch after.
+    GiveFreePagesBack();
     painter.Rehearse(pages);
     GiveFreePagesBack();
 }

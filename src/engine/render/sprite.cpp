@@ -49,7 +49,7 @@ std::vector<Sprite> Sprite::StartingWith(std::string_view prefix) {
 
 const std::string& Sprite::Name() const {
     static const std::string none;
-    return m_Info ? m_Info->name : none;
+    return m_Info ? *m_Info->name : none;
 }
 
 Rect Sprite::Bounds() const {

@@ -92,8 +92,9 @@ bool Atlas::AddSprite(const std::string& line) {
     }
     const auto [x, y, width, height, left, top, fullWidth, fullHeight, pivotX, pivotY] = numbers;
 
-    SpriteInfo& sprite = m_Sprites[words[0]];
-    sprite.name = words[0];
+    const auto entry = m_Sprites.try_emplace(words[0]).first;
+    SpriteInfo& sprite = entry->second;
+    sprite.name = &entry->first;
     sprite.frame = {{-pivotX, pivotY - fullHeight}, {fullWidth - pivotX, pivotY}};
     sprite.ink = {{left - pivotX, pivotY - top - height}, {left - pivotX + width, pivotY - top}};
     sprite.texel = {x, y};

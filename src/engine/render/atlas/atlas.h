@@ -13,7 +13,7 @@ class AtlasPage;
 class PngReader;
 
 struct SpriteInfo {
-    std::string name;
+    const std::string* name = nullptr;  ///< The index's own key, which lasts as long as the index.
     AtlasPage* page = nullptr;
     Rect frame;           ///< Around the pivot, y up.
     Rect ink;             ///< The part of the frame that is on the page.
