@@ -46,8 +46,9 @@ void main() {
 })";
 
 // A page of sprites holds an index a pixel into its palette, so that it takes a quarter of the memory. The index
-// lands in the middle of its colour's texel, which is then read exactly. These repeat the full-colour shaders beside them
-// rather than share parts with them: built from shared parts, those cost the software renderer 3 to 5 MiB more.
+// lands in the middle of its colour's texel, which is then read exactly. These repeat the full-colour shaders
+// beside them rather than share parts with them: built from shared parts, those cost the software renderer 3 to 5
+// MiB more.
 #define SKARVEL_PAGE_COLOUR                                                         \
     "precision highp float;\n"                                                      \
     "uniform sampler2D picture;\n"                                                  \
