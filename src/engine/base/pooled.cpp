@@ -20,6 +20,9 @@ constexpr std::size_t LARGEST_POOLED_BYTES = 2048;
 constexpr std::size_t SLAB_BYTES = 16 * 1024;
 constexpr std::size_t SIZE_CLASSES = LARGEST_POOLED_BYTES / GRAIN_BYTES + 1;
 
+/// Where a free block lies when it is in none of the thread's own slabs.
+constexpr std::ptrdiff_t FOREIGN = -1;
+
 struct FreeBlock {
     FreeBlock* next;
 };
@@ -71,12 +74,18 @@ private:
         std::vector<std::byte*>& slabs = m_Slabs[size];
         if (slabs.empty() || !m_Free[size]) return;
         std::ranges::sort(slabs);
-        const auto slabOf = [&slabs](const FreeBlock* block) {
-            return std::ranges::upper_bound(slabs, reinterpret_cast<const std::byte*>(block)) - slabs.begin() - 1;
+        // A block that another thread took lies in none of this thread's slabs: it is counted nowhere and kept.
+        const auto slabOf = [&slabs](const FreeBlock* block) -> std::ptrdiff_t {
+            const auto* place = reinterpret_cast<const std::byte*>(block);
+            const std::ptrdiff_t slab = std::ranges::upper_bound(slabs, place) - slabs.begin() - 1;
+            return slab >= 0 && place < slabs[slab] + SLAB_BYTES ? slab : FOREIGN;
         };
         std::vector<std::size_t> freeBlocks(slabs.size());
-        for (const FreeBlock* block = m_Free[size]; block; block = block->next) ++freeBlocks[slabOf(block)];
-        const auto isEmpty = [&](std::ptrdiff_t slab) { return freeBlocks[slab] == BlocksPerSlab(size); };
+        for (const FreeBlock* block = m_Free[size]; block; block = block->next)
+            if (const std::ptrdiff_t slab = slabOf(block); slab != FOREIGN) ++freeBlocks[slab];
+        const auto isEmpty = [&](std::ptrdiff_t slab) {
+            return slab != FOREIGN && freeBlocks[slab] == BlocksPerSlab(size);
+        };
 
         for (FreeBlock** link = &m_Free[size]; *link;)
             if (isEmpty(slabOf(*link)))

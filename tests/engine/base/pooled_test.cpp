@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <thread>
 #include <vector>
 
 namespace skarvel {
@@ -39,6 +40,22 @@ TEST(Pools, OnlySlabsWithNoBlockTakenAreGivenBackAndWhatIsTakenStaysIntact) {
     GivePooled(kept, BLOCK_BYTES);
     GiveBackEmptySlabs();
     EXPECT_EQ(PooledBytesHeld(), before);
+}
+
+// Each thread has its own pools, so a block given back on another thread than the one that took it lies in none of
+// the giver's slabs: it must neither count toward them nor be lost.
+TEST(Pools, ABlockGivenBackOnAnotherThreadStaysUsableThereAndFreesNothingWrongly) {
+    void* fromHere = TakePooled(BLOCK_BYTES);
+    std::thread([fromHere] {
+        const std::size_t before = PooledBytesHeld();
+        void* own = TakePooled(BLOCK_BYTES);
+        if (PooledBytesHeld() == before) GTEST_SKIP() << "this build takes every block from the general allocator";
+        GivePooled(own, BLOCK_BYTES);
+        GivePooled(fromHere, BLOCK_BYTES);
+        GiveBackEmptySlabs();
+        EXPECT_EQ(PooledBytesHeld(), before) << "the thread's own empty slab is freed";
+        EXPECT_EQ(TakePooled(BLOCK_BYTES), fromHere) << "the other thread's block is still free here";
+    }).join();
 }
 
 }  // namespace
