@@ -43,6 +43,8 @@ bool Named(const char (&id)[4], const char* name) {
 
 WaveStream::WaveStream(const std::string& fullPath) : m_File(std::fopen(fullPath.c_str(), "rb")) {
     if (!m_File) throw DataError(fullPath + ": missing");
+    // The samples are read in blocks of our own on the mixing thread, which a second buffer would only copy again.
+    std::setvbuf(m_File, nullptr, _IONBF, 0);
     try {
         FindSamples(fullPath);
     } catch (...) {
