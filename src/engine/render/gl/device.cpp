@@ -56,17 +56,17 @@ void Device::Clear(Color color) {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
-Program& Device::ProgramFor(Shading shading, bool fromPage) {
+Program& Device::ProgramFor(Shading shading, bool indexed) {
     if (shading == Shading::GLYPH) return m_Glyph;
-    if (shading == Shading::MASK_SHAPE) return fromPage ? m_PageMaskShape : m_MaskShape;
-    if (shading == Shading::MASKED) return fromPage ? m_PageMasked : m_Masked;
-    return fromPage ? m_PageSprite : m_Sprite;
+    if (shading == Shading::MASK_SHAPE) return indexed ? m_PageMaskShape : m_MaskShape;
+    if (shading == Shading::MASKED) return indexed ? m_PageMasked : m_Masked;
+    return indexed ? m_PageSprite : m_Sprite;
 }
 
 void Device::Draw(std::span<const DrawList::Call> calls, PixelSize size, const Texture& masks) {
     for (const auto& [state, quads] : calls) {
-        const bool fromPage = state.texture->GetKind() == Texture::Kind::INDICES;
-        Program& program = ProgramFor(state.shading, fromPage);
+        const bool indexed = state.texture->GetKind() == Texture::Kind::INDICES;
+        Program& program = ProgramFor(state.shading, indexed);
         program.Use();
         program.Set("targetSize", ToVec2(size));
         program.Set("textureSize", ToVec2(state.texture->Size()));
@@ -75,7 +75,7 @@ void Device::Draw(std::span<const DrawList::Call> calls, PixelSize size, const T
             program.Set("masks", MASK_TEXTURE_UNIT);
             BindToUnit(MASK_TEXTURE_UNIT, masks.Id());
         }
-        if (fromPage) {
+        if (indexed) {
             program.Set("palette", PALETTE_TEXTURE_UNIT);
             BindToUnit(PALETTE_TEXTURE_UNIT, state.texture->PaletteId());
         }

@@ -29,7 +29,7 @@ public:
     void ResetDrawCalls() { m_DrawCalls = 0; }
 
 private:
-    Program& ProgramFor(Shading shading, bool fromPage);
+    Program& ProgramFor(Shading shading, bool indexed);
     void DrawScreenPass(const Program& program, const ScreenPass& pass);
     void DrawQuads(std::span<const Quad> quads);
 
