@@ -1,4 +1,5 @@
 """Packs sprites onto pages and writes the index that the game finds them by."""
+import sys
 from pathlib import Path
 
 import numpy as np
@@ -47,8 +48,13 @@ class Page:
 def _save_page(pixels, path, paletted):
     """With a palette where that is asked for and its colours are few enough, so that the game holds one byte a pixel,
     exactly."""
-    colors, indices = np.unique(pixels.reshape(-1, 4), axis=0, return_inverse=True)
-    if not paletted or len(colors) > PALETTE_SIZE:
+    if paletted:
+        colors, indices = np.unique(pixels.reshape(-1, 4), axis=0, return_inverse=True)
+        if len(colors) > PALETTE_SIZE:
+            print(f"warning: the page {path.stem} has {len(colors)} colours, more than a palette holds, and is held in "
+                  "full colour, at four times the memory", file=sys.stderr)
+            paletted = False
+    if not paletted:
         Image.fromarray(pixels).save(path, compress_level=3)
         return
     page = Image.fromarray(indices.reshape(pixels.shape[:2]).astype(np.uint8), "P")
