@@ -6,8 +6,8 @@
 namespace skarvel {
 
 /// The least that a frame can cost: one picture of the window's size, copied to it. Drawing times are compared with
-/// this, which makes them mean the same on any machine. The picture has one byte a pixel, as the shared pages of
-/// sprites do, so that the tool holds a quarter of the memory that a picture in full colour would add to the game's.
+/// this, which makes them mean the same on any machine. The picture has one byte a pixel, so that the tool holds a
+/// quarter of the memory that a picture in full colour would add to the game's.
 class BarePass {
 public:
     BarePass();
