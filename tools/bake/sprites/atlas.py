@@ -67,7 +67,8 @@ class PageSet:
 
     def __init__(self, name):
         self.name = name
-        self.pages = [Page(name, name in PALETTE_PAGES)]
+        self.paletted = name in PALETTE_PAGES
+        self.pages = [Page(name, self.paletted)]
         self.places = {}
 
     def place(self, picture):
@@ -75,7 +76,7 @@ class PageSet:
         if key not in self.places:
             corner = self.pages[-1].place(picture)
             if corner is None:
-                self.pages.append(Page(f"{self.name}_{len(self.pages)}", self.name in PALETTE_PAGES))
+                self.pages.append(Page(f"{self.name}_{len(self.pages)}", self.paletted))
                 corner = self.pages[-1].place(picture)
             self.places[key] = (self.pages[-1].name, *corner)
         return self.places[key]

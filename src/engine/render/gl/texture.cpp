@@ -30,6 +30,11 @@ unsigned MakeTexture(PixelSize size, Texture::Kind kind, const void* pixels) {
     return id;
 }
 
+/// A texture outlives the window only as the program ends, when the window's context has taken it along.
+void DeleteTexture(unsigned id) {
+    if (id != 0 && Window::Current()) glDeleteTextures(1, &id);
+}
+
 }  // namespace
 
 Texture::Texture(PixelSize size, Kind kind, const void* pixels)
@@ -44,9 +49,8 @@ Texture& Texture::operator=(Texture&& other) noexcept {
 }
 
 Texture::~Texture() {
-    if (!Window::Current()) return;
-    for (const unsigned id : {m_Id, m_PaletteId})
-        if (id != 0) glDeleteTextures(1, &id);
+    DeleteTexture(m_Id);
+    DeleteTexture(m_PaletteId);
 }
 
 void Texture::Write(int x, int y, PixelSize size, const void* pixels) const {
@@ -55,7 +59,7 @@ void Texture::Write(int x, int y, PixelSize size, const void* pixels) const {
 }
 
 void Texture::SetPalette(std::span<const Pixel, PALETTE_SIZE> colors) {
-    if (m_PaletteId != 0 && Window::Current()) glDeleteTextures(1, &m_PaletteId);
+    DeleteTexture(m_PaletteId);
     m_PaletteId = MakeTexture({PALETTE_SIZE, 1}, Kind::PIXEL_ART, colors.data());
 }
 
