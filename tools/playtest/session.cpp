@@ -117,7 +117,10 @@ void Session::RunFrame() {
     m_Engine->FinishFrame();
 
     journal.NoteFrame();
-    if (m_Costs && !m_IsTrialCopy) m_Costs->Add(cost);
+    if (m_Costs && !m_IsTrialCopy) {
+        cost.residentMib = ResidentMib();
+        m_Costs->Add(cost);
+    }
     if (!options.report.empty()) {
         measurements.Add(cost);
         measurements.trace.AddFrame();

@@ -1,8 +1,11 @@
 #include "measure/measurements.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <bit>
 #include <ctime>
+#include <fstream>
 #include <numeric>
 
 #include "engine/base/clock.h"
@@ -29,6 +32,15 @@ double Stopwatch::NowMs() const {
     timespec now{};
     clock_gettime(m_TimesCpu ? CLOCK_PROCESS_CPUTIME_ID : CLOCK_MONOTONIC, &now);
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+double ResidentMib() {
+    std::ifstream statm("/proc/self/statm");
+    std::int64_t sizePages = 0;
+    std::int64_t residentPages = 0;
+    statm >> sizePages >> residentPages;
+    constexpr double BYTES_PER_MIB = 1024.0 * 1024.0;
+    return static_cast<double>(residentPages * sysconf(_SC_PAGESIZE)) / BYTES_PER_MIB;
 }
 
 void Measurements::Add(const FrameCost& cost) {

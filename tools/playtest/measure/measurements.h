@@ -40,7 +40,11 @@ struct FrameCost {
     double drawMs = 0;
     double barePassMs = 0;
     int drawCalls = 0;
+    double residentMib = 0;  ///< The process's resident memory as the frame ends.
 };
+
+/// The memory that the process holds in the machine's memory now, in MiB.
+double ResidentMib();
 
 /// A hash over the game's state in every frame: two runs that differ anywhere end with different values.
 class Trace {
