@@ -1,5 +1,3 @@
-#include <malloc.h>
-
 #include <functional>
 
 #include "engine/base/log.h"
@@ -7,10 +5,7 @@
 #include "levels/flow/level_start.h"
 #include "player/player.h"
 #include "support/game_test.h"
-
-#ifdef __SANITIZE_ADDRESS__
-extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
-#endif
+#include "support/heap_bytes.h"
 
 namespace skarvel {
 namespace {
@@ -23,10 +18,9 @@ constexpr std::int64_t SLACK_BYTES = 16 * 1024;
 /// taken happen to lie.
 std::int64_t HeapBytes() {
 #ifdef __SANITIZE_ADDRESS__
-    return __sanitizer_get_current_allocated_bytes();
+    return HeapBytesInUse();
 #else
-    const auto poolsFree = static_cast<std::int64_t>(PooledBytesHeld() - PooledBytesTaken());
-    return static_cast<std::int64_t>(mallinfo2().uordblks + mallinfo2().hblkhd) - poolsFree;
+    return HeapBytesInUse() - static_cast<std::int64_t>(PooledBytesHeld() - PooledBytesTaken());
 #endif
 }
 

@@ -10,6 +10,13 @@ Surface::~Surface() {
     if (m_Framebuffer != 0 && Window::Current()) glDeleteFramebuffers(1, &m_Framebuffer);
 }
 
+// A framebuffer keeps its texture alive, deleted or not, unless it is the one bound: the memory goes only with both.
+void Surface::Release() {
+    if (m_Framebuffer != 0 && Window::Current()) glDeleteFramebuffers(1, &m_Framebuffer);
+    m_Framebuffer = 0;
+    m_Texture = {};
+}
+
 void Surface::Bind(PixelSize size) {
     m_Size = size;
     if (m_Framebuffer == 0) glGenFramebuffers(1, &m_Framebuffer);

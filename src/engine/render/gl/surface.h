@@ -19,7 +19,7 @@ public:
     void Bind() { Bind(m_Size); }
     void Bind(PixelSize size);
     /// Gives its memory back; the next `Bind` takes it again.
-    void Release() { m_Texture = {}; }
+    void Release();
 
 private:
     PixelSize m_Size;
