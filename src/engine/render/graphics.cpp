@@ -27,17 +27,23 @@ PixelSize StandInFor(PixelSize size) {
     return {side(size.width), side(size.height)};
 }
 
+/// What the renderers on stage draw with, shown or not.
+struct Scenery {
+    std::vector<AtlasPage*> pages;
+    bool usesMasks = false;
+};
+
 /// Takes a camera's renderers through the passes that make its picture.
 class Painter {
 public:
     void Paint(const Camera* camera, Surface* target);
-    /// Goes through every pass with every page. Drivers compile when they first draw in a certain way, and the
-    /// software one even minds the texture's size and where the picture goes.
-    void Rehearse(const std::vector<AtlasPage*>& pages);
+    /// Goes through every pass that the scenery takes with every page. Drivers compile when they first draw in a
+    /// certain way, and the software one even minds the texture's size and where the picture goes.
+    void Rehearse(const Scenery& scenery);
     Device& GetDevice() { return m_Device; }
 
 private:
-    void RehearseQuads(const std::vector<AtlasPage*>& pages);
+    void RehearseQuads(const Scenery& scenery);
     void BindMasks(PixelSize size);
     void PaintMasks(PixelSize size);
     void PaintBand(Shot::Band band, PixelSize size);
@@ -74,23 +80,30 @@ void Painter::Paint(const Camera* camera, Surface* target) {
     PaintBand(Shot::Band::OVERLAY, fullSize);
 }
 
-void Painter::Rehearse(const std::vector<AtlasPage*>& pages) {
-    BindMasks(Screen::Size());
-    for (AtlasPage* page : pages) m_Device.Rehearse(page->Use(), Shading::MASK_SHAPE, m_Masks.Contents());
+void Painter::Rehearse(const Scenery& scenery) {
+    // Each way of drawing that the driver has compiled stays in its memory, and few scenes use masks.
+    if (scenery.usesMasks) {
+        BindMasks(Screen::Size());
+        for (AtlasPage* page : scenery.pages) m_Device.Rehearse(page->Use(), Shading::MASK_SHAPE, m_Masks.Contents());
+    } else {
+        m_Masks.Release();
+    }
     Surface scene;
     scene.Bind(StandInFor(Screen::Size()));
-    RehearseQuads(pages);
+    RehearseQuads(scenery);
     BindWindow(Window::Current()->Size());
-    RehearseQuads(pages);
+    RehearseQuads(scenery);
     m_Device.Resample(scene.Contents(), {});
     m_Device.Wash({});
     Device::ReleaseCompiler();
 }
 
-void Painter::RehearseQuads(const std::vector<AtlasPage*>& pages) {
-    for (AtlasPage* page : pages)
-        for (const Shading shading : {Shading::BLENDED, Shading::OPAQUE, Shading::MASKED})
+void Painter::RehearseQuads(const Scenery& scenery) {
+    for (AtlasPage* page : scenery.pages) {
+        for (const Shading shading : {Shading::BLENDED, Shading::OPAQUE})
             m_Device.Rehearse(page->Use(), shading, m_Masks.Contents());
+        if (scenery.usesMasks) m_Device.Rehearse(page->Use(), Shading::MASKED, m_Masks.Contents());
+    }
     m_Device.Rehearse(Texture({1, 1}, Texture::Kind::COVERAGE, nullptr), Shading::GLYPH, m_Masks.Contents());
 }
 
@@ -110,27 +123,30 @@ void Painter::PaintBand(Shot::Band band, PixelSize size) {
     m_Device.Draw(m_List.Finish(), size, m_Masks.Contents());
 }
 
-struct Scenery {
+struct SceneryChanges {
     bool isNew = false;
     bool hasBeenDrawn = false;
 };
 
-/// Those of hidden renderers too: a boss waits switched off until its room is entered.
-std::vector<AtlasPage*> PagesInScene() {
-    std::vector<AtlasPage*> pages;
-    for (const Renderer* renderer : ObjectTree::Stage().GetAllAtOrBelow<Renderer>()) renderer->AddPages(pages);
-    return pages;
+/// That of hidden renderers too: a boss waits switched off until its room is entered.
+Scenery SceneryOnStage() {
+    Scenery scenery;
+    for (const Renderer* renderer : ObjectTree::Stage().GetAllAtOrBelow<Renderer>()) {
+        renderer->AddPages(scenery.pages);
+        scenery.usesMasks = scenery.usesMasks || renderer->material.Style().mask != MaskRole::NONE;
+    }
+    return scenery;
 }
 
 void PrepareForNewScenery(Painter& painter) {
-    Scenery& scenery = PerRun<Scenery>();
+    SceneryChanges& changes = PerRun<SceneryChanges>();
     // The very first picture waits only for what it shows.
-    if (!std::exchange(scenery.hasBeenDrawn, true) || !std::exchange(scenery.isNew, false)) return;
-    const std::vector<AtlasPage*> pages = PagesInScene();
-    PerRun<Atlas>().ReleaseAllBut(pages);
+    if (!std::exchange(changes.hasBeenDrawn, true) || !std::exchange(changes.isNew, false)) return;
+    const Scenery scenery = SceneryOnStage();
+    PerRun<Atlas>().ReleaseAllBut(scenery.pages);
     // What building the scenery freed goes back before its pages are read, and the compiler's scratch after.
     GiveFreePagesBack();
-    painter.Rehearse(pages);
+    painter.Rehearse(scenery);
     GiveFreePagesBack();
 }
 
@@ -145,7 +161,7 @@ void Graphics::ReleaseUnshownPages() {
 }
 
 void Graphics::NoteNewScenery() {
-    PerRun<Scenery>().isNew = true;
+    PerRun<SceneryChanges>().isNew = true;
 }
 
 void Graphics::DrawFrame() {
