@@ -7,12 +7,18 @@
 
 namespace skarvel {
 
+/// How many snapshots of any kind exist. While one does, a walk over plain pointers may be under way.
+struct LiveSnapshots {
+    int count = 0;
+};
+
 /// A short-lived list whose memory is reused, so that a steady frame allocates nothing. It is what to walk when the
 /// walk itself may change the original.
 template <class T>
 class Snapshot {
 public:
     Snapshot() {
+        ++PerRun<LiveSnapshots>().count;
         auto& spares = PerRun<Spares>().lists;
         if (spares.empty()) return;
         m_Items = std::move(spares.back());
@@ -20,9 +26,10 @@ public:
     }
 
     explicit Snapshot(const std::vector<T>& items) : Snapshot() { m_Items.assign(items.begin(), items.end()); }
-    Snapshot(Snapshot&&) noexcept = default;
+    Snapshot(Snapshot&& other) noexcept : m_Items(std::move(other.m_Items)) { ++PerRun<LiveSnapshots>().count; }
 
     ~Snapshot() {
+        --PerRun<LiveSnapshots>().count;
         if (m_Items.capacity() == 0) return;
         m_Items.clear();
         PerRun<Spares>().lists.push_back(std::move(m_Items));

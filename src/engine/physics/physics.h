@@ -37,8 +37,8 @@ public:
 
     /// For the engine's loop: moves the bodies by one step, then delivers contacts and overlaps.
     static void Step();
-    /// For the engine's loop, before destroyed objects are freed: ends the contacts and overlaps of the colliders that
-    /// have been switched off or destroyed.
+    /// For the engine, before destroyed objects are freed: ends the contacts and overlaps of the colliders that have
+    /// been switched off or destroyed.
     static void EndBrokenPairs();
 };
 

@@ -118,6 +118,13 @@ void Component::Finish() {
     Expire();
 }
 
+const Component* CallUnderWay::Into(const Object& object) {
+    for (const CallUnderWay* call = PerRun<Chain>().innermost; call; call = call->m_Outer)
+        for (const Object* place = &call->m_Component.Owner(); place; place = place->Parent())
+            if (place == &object) return &call->m_Component;
+    return nullptr;
+}
+
 void ReportFailure(const Component& component, const std::exception& failure) {
     Log::Error("{} on '{}': {}", component.Type().name, component.Owner().Path(), failure.what());
 }

@@ -1,7 +1,10 @@
 #include "engine/scene/object.h"
 
+#include <fmt/core.h>
+
 #include <stdexcept>
 
+#include "engine/physics/physics.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/running/guard.h"
 #include "engine/scene/running/object_tree.h"
@@ -25,13 +28,35 @@ void Object::Describe(Schema<Object>& schema) {
 }
 
 void Object::Destroy() {
-    if (IsDestroyed() || std::exchange(m_Dying, true)) return;
+    if (IsDestroyed() || m_Dying) return;
+    ObjectTree::Bury(Doom());
+}
+
+void Object::DestroyAndFree() {
+    if (IsDestroyed() || m_Dying) return;
+    RefuseToFreeAtOnce();
+    const std::unique_ptr<Object> doomed = Doom();
+    // A pair names both colliders: the side that stays hears of the end while the other can still be read.
+    Physics::EndBrokenPairs();
+}
+
+std::unique_ptr<Object> Object::Doom() {
+    m_Dying = true;
     SyncActive();
     const Snapshot<Object*> doomed = Subtree();
     for (Object* object : doomed)
         for (Component* component : object->Components()) component->Finish();
     for (Object* object : doomed) object->Expire();
-    ObjectTree::Bury(Detach());
+    return Detach();
+}
+
+void Object::RefuseToFreeAtOnce() const {
+    if (const Component* running = CallUnderWay::Into(*this))
+        throw std::logic_error(fmt::format("'{}' cannot be freed at once while {} of '{}' in it is being called",
+                                           Path(), running->Type().name, running->Owner().Path()));
+    if (PerRun<LiveSnapshots>().count > 0)
+        throw std::logic_error(fmt::format(
+            "'{}' cannot be freed at once within a walk over a list that may name it, such as a message's", Path()));
 }
 
 std::string Object::Path() const {

@@ -96,6 +96,7 @@ TEST_F(SimulationTest, ABevelledBodyNeverSnagsOnSeams) {
 TEST_F(SimulationTest, ASleepingBodyFallsWhenItsFloorGoesOrStopsMeetingIt) {
     const std::function<void(Object&)> REMOVALS[] = {
         [](Object& floor) { floor.Destroy(); },
+        [](Object& floor) { floor.DestroyAndFree(); },
         [](Object& floor) { floor.Get<Collider>()->SetEnabled(false); },
         [](Object& floor) { floor.Get<Collider>()->SetTrigger(true); },
         [](Object& floor) { floor.SetLayer(PASS_THROUGH_ALL); },

@@ -1,6 +1,7 @@
 #include "engine/base/clock.h"
 #include "engine/scene/probe.h"
 #include "engine/scene/scenes.h"
+#include "support/heap_bytes.h"
 
 namespace skarvel {
 namespace {
@@ -36,6 +37,44 @@ TEST_F(Life, DestroyingDisablesAtOnceAndEveryRefReadsNullForGood) {
     AddProbe("takes their memory");
     EXPECT_FALSE(parent || child);
     EXPECT_THROW(child->Position(), std::logic_error);
+}
+
+TEST_F(Life, DestroyingAndFreeingLetsGoOfTheMemoryAtOnce) {
+    constexpr int ROOMS = 100;
+    Object& group = Object::Create("group");
+    for (int room = 0; room < ROOMS; ++room) Object::Create("room", &group);
+    const Ref<Object> freed = &group;
+    const std::int64_t held = HeapBytes();
+
+    group.DestroyAndFree();
+    EXPECT_FALSE(freed);
+    // Less the lists that the destruction itself grows.
+    EXPECT_LE(HeapBytes(), held - ROOMS * static_cast<std::int64_t>(sizeof(Object)) / 2);
+}
+
+Routine FreeAfterAFrame(Ref<Object> doomed) {
+    co_await NextFrame();
+    doomed->DestroyAndFree();
+}
+
+TEST_F(Life, FreeingAtOnceIsRefusedWhileAnythingMayStillPointIntoItButARoutineMayAskForIt) {
+    Object& group = Object::Create("group");
+    Probe& room = AddProbe("room", &group);
+    const Ref<Probe> survivor = &room;
+    room.eachFrame = [&group] { group.DestroyAndFree(); };
+    RunFrames();
+    EXPECT_TRUE(TakeError("'group' cannot be freed at once while Probe of 'group/room' in it is being called"));
+
+    room.eachFrame = nullptr;
+    {
+        const Snapshot<Object*> walk = group.Children();
+        EXPECT_THROW(group.DestroyAndFree(), std::logic_error);
+    }
+    EXPECT_TRUE(survivor && survivor->IsRunning());
+
+    AddProbe("flow").Start(FreeAfterAFrame(&group));
+    RunFrames(2);
+    EXPECT_FALSE(survivor);
 }
 
 TEST_F(Life, AComponentRunsOnceAFrameHoweverOftenItWasSwitched) {

@@ -1,7 +1,6 @@
 #include <functional>
 
 #include "engine/base/log.h"
-#include "engine/base/pooled.h"
 #include "levels/flow/level_start.h"
 #include "player/player.h"
 #include "support/game_test.h"
@@ -13,16 +12,6 @@ namespace {
 /// Pools, caches and lists have reached their size by then.
 constexpr int WARM_UP_ROUNDS = 6;
 constexpr std::int64_t SLACK_BYTES = 16 * 1024;
-
-/// The free blocks of the pools do not count: which of their slabs are given back depends on where the blocks still
-/// taken happen to lie.
-std::int64_t HeapBytes() {
-#ifdef __SANITIZE_ADDRESS__
-    return HeapBytesInUse();
-#else
-    return HeapBytesInUse() - static_cast<std::int64_t>(PooledBytesHeld() - PooledBytesTaken());
-#endif
-}
 
 class LongPlay : public GameTest {
 protected:
