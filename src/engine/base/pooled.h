@@ -12,9 +12,8 @@ void* TakePooled(std::size_t bytes);
 /// `bytes` as given to `TakePooled`.
 void GivePooled(void* memory, std::size_t bytes) noexcept;
 
-/// Frees the slabs of this thread's pools in which no block is taken. A group is built before the one that it replaces
-/// is freed, and each takes blocks of its own sizes: without this the pools would keep the most that each size has
-/// ever held.
+/// Frees the slabs of this thread's pools in which no block is taken. Each group takes blocks of its own sizes: without
+/// this the pools would keep the most that each size has ever held.
 void GiveBackEmptySlabs();
 /// What this thread's pools hold, taken or free.
 std::size_t PooledBytesHeld();

@@ -245,6 +245,8 @@ private:
     void CompleteGroup(const std::string& groupId);
     void DropGroupItems();
     void ReplaceGroupWith(const std::string& groupId, const std::string& worldId);
+    /// Takes every group but the checkpoint room's, unless that too, off the importer's list and destroys it.
+    void RemoveOldLevels(bool destroyCheckpoint, void (Object::*destroy)());
     void WaitInCheckpoint(const std::string& groupAhead);
     void ArriveFromCheckpoint();
     void FinishJump(const std::string& groupId, const std::string& worldId);

@@ -122,19 +122,24 @@ void LevelStart::ReplaceGroupWith(const std::string& groupId, const std::string&
     DespawnPool();
     ResetCurrentGroup();
     SimplePool::DestroyPool(*m_Pool);
-    DestroyOldLevels(false);
+    // Freed at once, the old group's memory serves the new one, so that the frame that builds a group holds only one.
+    RemoveOldLevels(false, &Object::DestroyAndFree);
     m_Importer->PreloadGroup(groupId, worldId, false);
     m_Importer->FinishLoad();
     Graphics::NoteNewScenery();
 }
 
 void LevelStart::DestroyOldLevels(bool destroyCheckpoint) {
+    RemoveOldLevels(destroyCheckpoint, &Object::Destroy);
+}
+
+void LevelStart::RemoveOldLevels(bool destroyCheckpoint, void (Object::*destroy)()) {
     auto& groups = m_Importer->m_LevelGroups;
     for (std::size_t index = groups.size(); index-- > 0;) {
         Object* group = groups[index];
         if (group && !destroyCheckpoint && group->Name() == MapImporter::CHECKPOINT_GROUP) continue;
         groups.erase(groups.begin() + index);
-        if (group) group->Destroy();
+        if (group) (group->*destroy)();
     }
     Start(GiveBackMemoryOnceFreed());
 }

@@ -99,6 +99,7 @@ void Teleporter::TeleportToCheckpoint(Player& hero) {
     const Ref<Teleporter> other = loadNext ? flow.m_CheckpointRoom->m_FromWorld : flow.m_CheckpointRoom->m_ToWorld;
     if (!Found(other, *this, "a pad to arrive on in the checkpoint room")) return TurnBack();
     hero.SetPosition(other->GetTeleportPoint());
+    // This frees the group that this pad stands in: nothing of the pad is touched after it.
     flow.GoToCheckpoint(loadNext);
     other->RecievedTeleport();
 }

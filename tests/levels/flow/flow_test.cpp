@@ -11,6 +11,7 @@
 #include "player/input/player_input.h"
 #include "player/player.h"
 #include "support/game_test.h"
+#include "support/heap_bytes.h"
 
 namespace skarvel {
 namespace {
@@ -107,6 +108,15 @@ TEST_F(GameFlow, TheTitleGivesBackTheMemoryThatTheGroupsPoolsHeld) {
     RunFrames(2);
     if (inPlay == 0) GTEST_SKIP() << "this build takes every block from the general allocator";
     EXPECT_LT(PooledBytesHeld(), inPlay / 2);
+}
+
+TEST_F(GameFlow, TheFrameThatBuildsTheNextGroupNoLongerHoldsTheOneBefore) {
+    // A group holds megabytes; what the pool lent out, which the frame's end frees, is far less.
+    constexpr std::int64_t LEFT_FOR_THE_FRAMES_END_BYTES = 512 * 1024;
+    Flow().GoToCheckpoint(true);
+    const std::int64_t built = HeapBytes();
+    RunFrames();
+    EXPECT_LT(built - HeapBytes(), LEFT_FOR_THE_FRAMES_END_BYTES);
 }
 
 TEST_F(GameFlow, APauseDoesNotOutlastItsScene) {
