@@ -98,6 +98,10 @@ TEST_F(DrawingTest, WhatIsCutAwayBehindWallsNeverShows) {
 TEST_F(DrawingTest, AdditiveLightAddsAndAMaskShowsOnlyItsOwnLayer) {
     MakeBox("size: [4, 4], color: '#ff0000'", {0, 10});
     MakeBox("size: [4, 4], color: '#00ffff', material: additive", {0, 10});
+    // Scenery without masks lets go of what they take, and masks that come after it still show.
+    Graphics::DrawFrame();
+    Graphics::NoteNewScenery();
+    Graphics::DrawFrame();
     MakeBox("size: [40, 8], color: '#00ff00', material: masked");
     MakeBox("size: [8, 20], material: mask_shape", {-10, 0});
     MakeBox("size: [8, 20], material: mask_shape", {10, 0}).Get<Renderer>()->OwnMaterial().SetInt("_Layer", 2);
