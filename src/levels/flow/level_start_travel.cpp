@@ -123,7 +123,9 @@ void LevelStart::ReplaceGroupWith(const std::string& groupId, const std::string&
     ResetCurrentGroup();
     SimplePool::DestroyPool(*m_Pool);
     // Freed at once, the old group's memory serves the new one, so that the frame that builds a group holds only one.
+    // The slabs that it emptied go back too, so that the new group's blocks of other sizes can take their memory.
     RemoveOldLevels(false, &Object::DestroyAndFree);
+    GiveBackEmptySlabs();
     m_Importer->PreloadGroup(groupId, worldId, false);
     m_Importer->FinishLoad();
     Graphics::NoteNewScenery();

@@ -113,8 +113,13 @@ TEST_F(GameFlow, TheTitleGivesBackTheMemoryThatTheGroupsPoolsHeld) {
 TEST_F(GameFlow, TheFrameThatBuildsTheNextGroupNoLongerHoldsTheOneBefore) {
     // A group holds megabytes; what the pool lent out, which the frame's end frees, is far less.
     constexpr std::int64_t LEFT_FOR_THE_FRAMES_END_BYTES = 512 * 1024;
+    constexpr std::size_t MOST_IDLE_SHARE_OF_THE_POOLS = 10;
     Flow().GoToCheckpoint(true);
     const std::int64_t built = HeapBytes();
+    // The slabs that the old group emptied went back before the new one was built, for its other sizes to take.
+    if (PooledBytesHeld() > 0) {
+        EXPECT_LT(PooledBytesHeld() - PooledBytesTaken(), PooledBytesHeld() / MOST_IDLE_SHARE_OF_THE_POOLS);
+    }
     RunFrames();
     EXPECT_LT(built - HeapBytes(), LEFT_FOR_THE_FRAMES_END_BYTES);
 }
