@@ -79,6 +79,10 @@ void Component::WhenDisabled(void (*undo)(Component&)) {
     if (std::ranges::find(m_Undo, undo) == m_Undo.end()) m_Undo.push_back(undo);
 }
 
+void Component::OnFirstFrame() {
+    Scheduler::MarkFirstFrameUnused(*m_Type);
+}
+
 void Component::OnStep() {
     Scheduler::MarkUnused(*m_Type, Phase::STEP);
 }

@@ -92,8 +92,8 @@ protected:
     /// before any of them is enabled.
     virtual void OnCreate() {}
     virtual void OnEnable() {}
-    /// Once, before the first step or frame.
-    virtual void OnFirstFrame() {}
+    /// Once, before the first step or frame. A type that does not override it is not kept waiting for it.
+    virtual void OnFirstFrame();
     virtual void OnDisable() {}
     /// Only after `OnCreate`.
     virtual void OnDestroy() {}

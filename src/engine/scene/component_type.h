@@ -15,7 +15,8 @@ struct ComponentType {
     std::string name;
     std::unique_ptr<Component> (*create)() = nullptr;
     const Members& (*members)() = nullptr;
-    mutable unsigned unusedPhases = 0;  ///< Learnt as the game runs: the per-frame calls that it does not override.
+    /// Learnt as the game runs: the per-frame calls, and the first frame's, that it does not override.
+    mutable unsigned unusedPhases = 0;
 };
 
 /// As it would be written in code.

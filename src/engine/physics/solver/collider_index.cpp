@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/lists.h"
 #include "engine/physics/collision_rules.h"
 #include "engine/physics/solver/metres.h"
 
@@ -10,6 +11,9 @@ namespace {
 
 /// Keeps the area of an endless cast within what a float can hold.
 constexpr float MAX_CAST_UNITS = 1e6f;
+
+/// More than an ordinary step moves.
+constexpr std::size_t KEPT_COLLIDERS = 1024;
 
 template <class Visit>
 struct TreeVisitor {
@@ -69,6 +73,7 @@ void ColliderIndex::Refresh() {
             m_Tree.MoveProxy(collider->m_TreeNode, bounds, {0, 0});
     }
     m_Stale.clear();
+    GiveBackExcess(m_Stale, KEPT_COLLIDERS);
 }
 
 Hit ColliderIndex::Cast(const Shape& box, Vec2 direction, float distance, LayerMask mask) {
@@ -116,6 +121,7 @@ void ColliderIndex::ForgetChanges() {
     for (Collider* collider : m_Changed)
         if (collider) collider->m_ChangedSinceStep = false;
     m_Changed.clear();
+    GiveBackExcess(m_Changed, KEPT_COLLIDERS);
 }
 
 }  // namespace skarvel

@@ -1,19 +1,25 @@
 #include "engine/scene/running/scheduler.h"
 
+#include "engine/base/lists.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/running/guard.h"
 
 namespace skarvel {
 namespace {
 
-unsigned Bit(Phase phase) {
+constexpr unsigned Bit(Phase phase) {
     return 1u << static_cast<int>(phase);
 }
+
+constexpr unsigned FIRST_FRAME_BIT = Bit(Phase::LATE_FRAME) << 1;
+
+/// More than an ordinary frame enables.
+constexpr std::size_t KEPT_ENTRIES = 1024;
 
 }  // namespace
 
 void Scheduler::Add(Component& component) {
-    if (!component.m_HadFirstFrame) m_AwaitingFirstFrame.push_back(&component);
+    if (WantsFirstFrame(component)) m_AwaitingFirstFrame.push_back(&component);
     const Entry entry{&component, ++component.m_EnableCount};
     for (int phase = 0; phase < PHASE_COUNT; ++phase)
         if (Wants(entry, Phase{phase})) m_Entries[phase].push_back(entry);
@@ -26,6 +32,7 @@ void Scheduler::RunFirstFrames() {
         Guard(*component, [&] { component->OnFirstFrame(); });
     }
     m_AwaitingFirstFrame.clear();
+    GiveBackExcess(m_AwaitingFirstFrame, KEPT_ENTRIES);
 }
 
 void Scheduler::Run(Phase phase) {
@@ -44,10 +51,25 @@ void Scheduler::Run(Phase phase) {
         Guard(component, [&] { (component.*call)(); });
     }
     entries.erase(entries.begin() + kept, entries.begin() + count);
+    GiveBackExcess(entries, KEPT_ENTRIES);
 }
 
 void Scheduler::MarkUnused(const ComponentType& type, Phase phase) {
     type.unusedPhases |= Bit(phase);
+}
+
+void Scheduler::MarkFirstFrameUnused(const ComponentType& type) {
+    type.unusedPhases |= FIRST_FRAME_BIT;
+}
+
+std::size_t Scheduler::BytesHeld() const {
+    std::size_t bytes = BytesOf(m_AwaitingFirstFrame);
+    for (const std::vector<Entry>& entries : m_Entries) bytes += BytesOf(entries);
+    return bytes;
+}
+
+bool Scheduler::WantsFirstFrame(const Component& component) {
+    return !component.m_HadFirstFrame && (component.Type().unusedPhases & FIRST_FRAME_BIT) == 0;
 }
 
 bool Scheduler::Wants(const Entry& entry, Phase phase) {

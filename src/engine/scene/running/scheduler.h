@@ -18,6 +18,10 @@ public:
     void Run(Phase phase);
 
     static void MarkUnused(const ComponentType& type, Phase phase);
+    static void MarkFirstFrameUnused(const ComponentType& type);
+
+    /// What its lists take from the heap.
+    std::size_t BytesHeld() const;
 
 private:
     static constexpr int PHASE_COUNT = 3;
@@ -29,6 +33,7 @@ private:
     };
 
     static bool Wants(const Entry& entry, Phase phase);
+    static bool WantsFirstFrame(const Component& component);
 
     std::vector<Ref<Component>> m_AwaitingFirstFrame;
     std::array<std::vector<Entry>, PHASE_COUNT> m_Entries;
