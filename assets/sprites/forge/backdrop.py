@@ -11,6 +11,9 @@ from sprites.kit import Canvas, noise, shifted
 from ..scenery.backdrops import HEIGHT, WIDTH, around, new_layer, paste, strips
 from .machinery import SMOULDER
 
+# A group shows only one of the forge's distances, so each has a page of its own and only its own is read.
+PAGE = "forge_works"
+
 SHORE_Y = 226
 CABLE_Y = 128
 FALLS = ((168, 104), (372, 104))  # The lips that the lava falls pour from.

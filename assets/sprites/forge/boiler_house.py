@@ -8,6 +8,9 @@ from ..scenery.backdrops import WIDTH, around, new_layer, paste, strips
 from ..scenery.tones import finer, mixed, veiled
 from .machinery import draw_pipe
 
+# A group shows only one of the forge's distances, so each has a page of its own and only its own is read.
+PAGE = "forge_boiler_house"
+
 BRONZE = veiled(finer((INK[1], EARTH[0], mixed(EARTH[1], GOLD[0]), EARTH[2], EARTH[3])), SAND[0], 0.25)
 BAY_WIDTH = WIDTH // 4
 

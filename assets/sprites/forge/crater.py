@@ -10,6 +10,9 @@ from ..scenery.backdrops import WIDTH, around, new_layer, strips
 from ..scenery.tones import finer, mixed
 from .backdrop import crags
 
+# A group shows only one of the forge's distances, so each has a page of its own and only its own is read.
+PAGE = "forge_crater"
+
 DUSK = finer((mixed(DEEP[1], INK[2]), mixed(DEEP[2], STONE[0]), mixed(STONE[0], CORAL[0], 0.4),
               mixed(STONE[1], CORAL[1], 0.5), mixed(STONE[1], GLOW[4], 0.6)))
 BASALT = (mixed(INK[1], INK[2]), INK[2], mixed(INK[2], STONE[0]), STONE[0])

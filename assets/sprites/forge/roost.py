@@ -10,6 +10,9 @@ from ..scenery.backdrops import WIDTH, around, new_layer, paste, strips
 from ..scenery.tones import finer, mixed
 from .backdrop import crags
 
+# A group shows only one of the forge's distances, so each has a page of its own and only its own is read.
+PAGE = "forge_roost"
+
 ASH = finer((INK[1], mixed(INK[2], GLOW[1]), mixed(INK[2], GLOW[2], 0.6), mixed(GLOW[3], STONE[0], 0.45),
              mixed(GLOW[4], STONE[1], 0.25)))
 SILK = mixed(ASH[6], STONE[2], 0.3)
