@@ -131,10 +131,15 @@ def floor(grass):
     return strip
 
 
+def forest_floor(folder):
+    """What the title's camera sinks to, and what the ending's forest shows."""
+    yield f"{folder}/depths", depths()
+    yield f"{folder}/trunk", [giant_trunk(seed) for seed in (2, 3)]
+    yield f"{folder}/floor", floor(LEAF[:4])
+
+
 def sprites():
     yield "title/dusk/treetops", treetops(SUNSET_LEAVES)
     yield "title/plum", plum()
-    yield "title/depths", depths()
     yield "title/canopy", canopy()
-    yield "title/trunk", [giant_trunk(seed) for seed in (2, 3)]
-    yield "title/floor", floor(LEAF[:4])
+    yield from forest_floor("title")

@@ -8,6 +8,7 @@ from sprites.palette import CORAL, EARTH, FIRE, GOLD, LEAF, OUTLINE, PLUM, SAND,
 from ..jungle.foliage import draw_leaf
 from .lettering import HEIGHT, draw_letter
 
+SMALL = 0.6  # The logo on the menu and in the credits, against the title's.
 FACE = (FIRE[2], FIRE[2], FIRE[3], FIRE[3], GOLD[3], FIRE[4], GOLD[4])
 # Each letter's middle, its tilt in degrees and its size.
 ARCH = {"S": (-113, 4, -6, 1.22), "K": (-72, 1, -3, 1), "A": (-33, -2, -1, 1), "R": (6, -3, 0, 1),
@@ -84,5 +85,5 @@ def glint(phase):
 
 def sprites():
     yield "title/logo", logo()
-    yield "title/logo_small", logo(0.6)
+    yield "title/logo_small", logo(SMALL)
     yield "title/logo_glint", map(glint, phases(22))

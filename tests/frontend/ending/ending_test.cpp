@@ -1,7 +1,10 @@
 #include "core/bus/messenger.h"
 #include "core/save/preference_keys.h"
 #include "core/save/save_manager.h"
+#include "engine/anim/movie.h"
 #include "engine/data/data_files.h"
+#include "engine/data/data_node.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
 #include "frontend/ending/credits_markup.h"
 #include "frontend/localisation/localization_manager.h"
@@ -70,6 +73,31 @@ TEST_F(Finale, OnlyAGameWithoutUpgradesEarnsTheSecondAchievement) {
     }
     EXPECT_EQ(CountLogged("CHEEVO: FINISH_GAME"), 3);
     EXPECT_EQ(CountLogged("CHEEVO: ALL_GEMS"), 0);
+}
+
+// The ending and the credits show some of the title's pictures, drawn again on the ending's page: reading the title's
+// and the jungle's pages for them would add 8 MiB to the ending.
+TEST_F(Finale, TheEndingAndTheCreditsReadOnlyTheEndingsPageTheSharedOneAndTheMakersRays) {
+    std::vector<AtlasPage*> allowed;
+    for (const char* sprite : {"ending/tree", "hero/idle_0", "maker/rays_0"}) AddPageOf(Sprite::Named(sprite), allowed);
+    const auto isElsewhere = [&](const Sprite& sprite) {
+        std::vector<AtlasPage*> pages = allowed;
+        AddPageOf(sprite, pages);
+        return pages != allowed;
+    };
+    std::vector<std::string> elsewhere;
+    for (const char* name : {"ending", "credits_night"})
+        for (const Movie::Layer& layer : Movie::Named(DataNode::Parse(name, name)).layers)
+            for (const Movie::Shot& shot : layer.shots)
+                for (const Sprite& sprite : shot.flipbook.frames)
+                    if (isElsewhere(sprite)) elsewhere.push_back(sprite.Name());
+    EXPECT_EQ(elsewhere, std::vector<std::string>{});
+
+    Scenes::Load("Credits");
+    RunFrames();
+    std::vector<AtlasPage*> credits = allowed;
+    for (const Renderer* renderer : ObjectTree::Stage().GetAllAtOrBelow<Renderer>()) renderer->AddPages(credits);
+    EXPECT_EQ(credits, allowed);
 }
 
 TEST_F(Finale, CreditsEndOnceEvenBeforeTheyScroll) {
