@@ -9,10 +9,10 @@ from .sources import SpriteError, draw_all, fingerprints
 
 PAGE_SIZE = 2048
 PALETTE_SIZE = 256
-# These pages are held all through the game, and what they hold is small on the screen, so the game keeps them as an
-# index a pixel into a palette: a quarter of the memory. Scenery covers the screen, which the software renderer draws
-# a third faster from full colour, so the other pages keep theirs.
-PALETTE_PAGES = {"play", "sanctuary", "touch"}
+# What these pages hold is small on the screen, so the game keeps them as an index a pixel into a palette: a quarter of
+# the memory. Some are held all through the game; gnarlnut's is a boss's. Scenery covers the screen, which the
+# software renderer draws a third faster from full colour, so the other pages keep theirs.
+PALETTE_PAGES = {"play", "sanctuary", "touch", "gnarlnut"}
 BORDER = 1  # Each picture's edge is repeated this far outward, so that no neighbour bleeds in.
 
 
