@@ -54,6 +54,16 @@ const DataNode* DataLibrary::Find(std::string_view name) {
     return &(*definition.parsed)[name];
 }
 
+void DataLibrary::Forget(std::string_view name) {
+    const auto entry = m_Definitions.find(name);
+    if (entry != m_Definitions.end()) entry->second.parsed.reset();
+}
+
+bool DataLibrary::IsParsed(std::string_view name) const {
+    const auto entry = m_Definitions.find(name);
+    return entry != m_Definitions.end() && entry->second.parsed;
+}
+
 std::vector<std::string> DataLibrary::NamesMentioning(std::string_view word) const {
     std::vector<std::string> names;
     for (const auto& [name, definition] : m_Definitions)

@@ -18,6 +18,11 @@ public:
     bool Has(std::string_view name) const { return m_Definitions.contains(name); }
     /// Null for an unknown name.
     const DataNode* Find(std::string_view name);
+    /// Lets go of the parsed value, which is parsed again if it is asked for again. Nothing that `Find` gave for it
+    /// may still be in use.
+    void Forget(std::string_view name);
+    /// Whether the parsed value is held.
+    bool IsParsed(std::string_view name) const;
     /// Sorted. With a `place`, only the names defined in that file, or at any depth of that subfolder.
     std::vector<std::string> Names(std::string_view place = {}) const;
     /// Sorted: the definitions whose text holds the word anywhere, which is quick to find and may find too many.

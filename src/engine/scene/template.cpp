@@ -57,8 +57,10 @@ const std::string& Template::Name() const {
 
 const Object& Template::Prototype() const {
     Entry& entry = GetEntry();
-    if (!entry.prototype)
+    if (!entry.prototype) {
         entry.prototype = &PrototypeBuilder::BuildTemplate(*PrototypeBuilder::Definitions().Find(entry.name));
+        PrototypeBuilder::ForgetDefinition(entry.name);
+    }
     return *entry.prototype;
 }
 

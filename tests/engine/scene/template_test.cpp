@@ -1,5 +1,6 @@
 #include "engine/base/strings.h"
 #include "engine/scene/probe.h"
+#include "engine/scene/prototypes/prototype_builder.h"
 
 namespace skarvel {
 namespace {
@@ -57,6 +58,35 @@ Outer:
     EXPECT_EQ(inner.other->other, &inner);
     EXPECT_EQ(outer.GetAll<Probe>()[1]->number, 9);
     EXPECT_FALSE(inner.Owner().IsActive());
+}
+
+/// Builds the template that it makes as its own is built, to check it.
+class Maker : public Component {
+public:
+    static void Describe(Schema<Maker>& schema) { schema.Field("made", &Maker::made).Checked(&Maker::Check); }
+    void Check(const DataNode& map) const { made.CheckHolds(map.PlaceOf("made"), "twin"); }
+
+    Template made;
+};
+
+// The pair is built while the family, built on it too, still reads it.
+TEST_F(Templates, ABuiltTemplateLetsGoOfItsDefinitionOnceNoneIsBuiltOnIt) {
+    ComponentTypes::Add<Maker>();
+    WriteData("templates/pair.yaml", PAIR);
+    WriteData("templates/family.yaml", R"(
+Making:
+  components: {Maker: {made: Pair}}
+Family:
+  base: Making
+  children:
+    kid: {base: Pair}
+)");
+    Object& family = Template::Named("Family").Instantiate();
+    Probe& kid = *family.FindChild("kid")->Get<Probe>();
+    EXPECT_EQ(kid.number, 1);
+    EXPECT_EQ(kid.other->other, &kid);
+    for (const char* name : {"Pair", "Family"}) EXPECT_FALSE(PrototypeBuilder::Definitions().IsParsed(name)) << name;
+    EXPECT_EQ(Template::PlaceOf("Pair"), "data/templates/pair.yaml:3");
 }
 
 TEST_F(Templates, AFieldCanBeReadByTheNameThatDataGivesIt) {

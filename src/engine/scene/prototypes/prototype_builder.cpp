@@ -12,6 +12,8 @@ namespace {
 
 struct TemplateDefinitions {
     DataLibrary library{"templates"};
+    int builders = 0;
+    std::vector<std::string> forgettable;  ///< Until the last builder is done.
 };
 
 std::string ReadTag(const DataNode& node) {
@@ -35,6 +37,17 @@ std::string WithArticle(std::string_view name) {
 
 }  // namespace
 
+PrototypeBuilder::PrototypeBuilder() {
+    ++PerRun<TemplateDefinitions>().builders;
+}
+
+PrototypeBuilder::~PrototypeBuilder() {
+    TemplateDefinitions& definitions = PerRun<TemplateDefinitions>();
+    if (--definitions.builders > 0) return;
+    for (const std::string& name : definitions.forgettable) definitions.library.Forget(name);
+    definitions.forgettable.clear();
+}
+
 Object& PrototypeBuilder::BuildTemplate(const DataNode& definition) {
     Object& root = Object::Create(definition.Key(), &ObjectTree::Shelf());
     PrototypeBuilder builder;
@@ -55,6 +68,14 @@ Object& PrototypeBuilder::BuildScene(const std::string& name, const DataNode& ro
 
 DataLibrary& PrototypeBuilder::Definitions() {
     return PerRun<TemplateDefinitions>().library;
+}
+
+void PrototypeBuilder::ForgetDefinition(const std::string& name) {
+    TemplateDefinitions& definitions = PerRun<TemplateDefinitions>();
+    if (definitions.builders == 0)
+        definitions.library.Forget(name);
+    else
+        definitions.forgettable.push_back(name);
 }
 
 Component* PrototypeBuilder::FindComponent(const Object& object, std::string_view key) const {

@@ -12,11 +12,19 @@ namespace skarvel {
 /// Turns the description of a template or a scene into objects that are never active.
 class PrototypeBuilder {
 public:
+    PrototypeBuilder();
+    PrototypeBuilder(const PrototypeBuilder&) = delete;
+    PrototypeBuilder& operator=(const PrototypeBuilder&) = delete;
+    ~PrototypeBuilder();
+
     static Object& BuildTemplate(const DataNode& definition);
     /// The scene's roots become the children of the object returned.
     static Object& BuildScene(const std::string& name, const DataNode& roots);
     /// The definitions in `data/templates/`.
     static DataLibrary& Definitions();
+    /// Lets go of a template's parsed definition, once its prototype holds all that it said. That waits until no
+    /// prototype is being built, since one may be built on it as a base.
+    static void ForgetDefinition(const std::string& name);
 
     /// By the key that data gave it: its class name, with or without a label.
     Component* FindComponent(const Object& object, std::string_view key) const;
