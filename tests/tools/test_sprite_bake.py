@@ -47,6 +47,15 @@ class AtlasTest(unittest.TestCase):
                 self.assertEqual(saved.size, (64, 32))
                 self.assertTrue(np.array_equal(np.array(saved.convert("RGBA"))[:32, :64], page.pixels[:32, :64]))
 
+    def test_a_picture_goes_lower_down_rather_than_make_the_page_wider(self):
+        page = Page("page")
+        for width, height in ((30, 60), (14, 20)):
+            page.place(np.full((height, width, 4), 255, np.uint8))
+        self.assertEqual(page.place(np.full((30, 30, 4), 255, np.uint8)), (33, 23), "beside the second, under its top")
+        with tempfile.TemporaryDirectory() as folder:
+            page.save(Path(folder))
+            self.assertEqual(Image.open(Path(folder) / "page.png").size, (64, 62))
+
     def test_a_sprite_larger_than_a_page_is_named(self):
         self.assertRaisesRegex(SpriteError, "banner", pack, [speckled("banner", PAGE_SIZE, 2)])
 

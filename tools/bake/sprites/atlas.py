@@ -17,7 +17,8 @@ BORDER = 1  # Each picture's edge is repeated this far outward, so that no neigh
 
 
 class Page:
-    """Each picture goes as high up as it can. That leaves little unused when they arrive tallest first."""
+    """Each picture goes as high up as it can, unless it fits lower down within the page as it would be saved. That
+    leaves little unused when they arrive tallest first."""
 
     def __init__(self, name, paletted=False):
         self.name = name
@@ -30,19 +31,25 @@ class Page:
         padded = np.pad(picture, [(BORDER, BORDER), (BORDER, BORDER), (0, 0)], mode="edge")
         height, width = padded.shape[:2]
         steps = np.flatnonzero(np.diff(self.filled[:PAGE_SIZE - width + 1], prepend=-1)).tolist()
-        y, x = min((int(self.filled[x:x + width].max()), x) for x in steps)
+        places = [(int(self.filled[x:x + width].max()), x) for x in steps]
+        saved_width, saved_height = self._saved_size()
+        inside = [(y, x) for y, x in places if x + width <= saved_width and y + height <= saved_height]
+        y, x = min(inside or places)
         if y + height > PAGE_SIZE:
             return None
         self.pixels[y:y + height, x:x + width] = padded
         self.filled[x:x + width] = y + height
         return x + BORDER, y + BORDER
 
-    def save(self, folder):
+    def _saved_size(self):
         """As few rows as its pictures take, and the fewest columns that are a power of two, which drivers sample as
         they do the widest pages."""
-        used_width = int(np.flatnonzero(self.filled).max()) + 1
-        width = 1 << (used_width - 1).bit_length()
-        _save_page(self.pixels[:self.filled.max(), :width], folder / f"{self.name}.png", self.paletted)
+        taken = np.flatnonzero(self.filled)
+        return (1 << int(taken.max()).bit_length() if len(taken) else 0), int(self.filled.max())
+
+    def save(self, folder):
+        width, height = self._saved_size()
+        _save_page(self.pixels[:height, :width], folder / f"{self.name}.png", self.paletted)
 
 
 def _save_page(pixels, path, paletted):
