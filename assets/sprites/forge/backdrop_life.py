@@ -1,10 +1,12 @@
-"""What moves in the forge's distance: lava falls, buckets on a cable, gears and small moths."""
+"""What moves in the forge's distance: lava falls, buckets on a cable, gears and small moths. Each distance has its
+figures on its own page, so that it is drawn in one call: the others draw their own moths and gears from here."""
 import numpy as np
 
 from sprites.kit import Canvas, noise, phases, wave
 
 from .machinery import SMOULDER, gear
 
+PAGE = "forge_works"
 FALL_HEIGHT = 128
 
 
@@ -41,10 +43,17 @@ def moths(phase):
     return canvas
 
 
+def flock():
+    return map(moths, phases(12))
+
+
+def large_gear():
+    # Each has as many spokes as teeth, so a turn by one tooth closes the loop.
+    return [gear(26, 10, SMOULDER[2:5], turn, spokes=10) for turn in phases(4)]
+
+
 def sprites():
-    yield "forge/backdrop/moths", map(moths, phases(12))
     yield "forge/backdrop/fall", map(lava_fall, phases(6))
     yield "forge/backdrop/bucket", map(bucket, phases(4))
-    # Each has as many spokes as teeth, so a turn by one tooth closes the loop.
-    yield "forge/backdrop/large_gear", [gear(26, 10, SMOULDER[2:5], turn, spokes=10) for turn in phases(4)]
+    yield "forge/backdrop/large_gear", large_gear()
     yield "forge/backdrop/small_gear", [gear(16, 6, SMOULDER[2:5], 0.5 - turn) for turn in phases(4)]

@@ -6,6 +6,7 @@ from sprites.palette import EARTH, GOLD, INK, SAND
 
 from ..scenery.backdrops import WIDTH, around, new_layer, paste, strips
 from ..scenery.tones import finer, mixed, veiled
+from .backdrop_life import large_gear
 from .machinery import draw_pipe
 
 # A group shows only one of the forge's distances, so each has a page of its own and only its own is read.
@@ -65,3 +66,4 @@ def trusses():
 def sprites():
     yield "forge/boiler_house/far", strips(hall())
     yield "forge/boiler_house/near", strips(trusses())
+    yield "forge/boiler_house/large_gear", large_gear()

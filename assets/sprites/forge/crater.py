@@ -9,6 +9,7 @@ from sprites.palette import CORAL, DEEP, GLOW, INK, STONE
 from ..scenery.backdrops import WIDTH, around, new_layer, strips
 from ..scenery.tones import finer, mixed
 from .backdrop import crags
+from .backdrop_life import flock
 
 # A group shows only one of the forge's distances, so each has a page of its own and only its own is read.
 PAGE = "forge_crater"
@@ -56,3 +57,4 @@ def basalt_columns():
 def sprites():
     yield "forge/crater/far", strips(night())
     yield "forge/crater/near", strips(basalt_columns())
+    yield "forge/crater/moths", flock()

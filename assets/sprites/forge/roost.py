@@ -9,6 +9,7 @@ from sprites.palette import GLOW, INK, STONE
 from ..scenery.backdrops import WIDTH, around, new_layer, paste, strips
 from ..scenery.tones import finer, mixed
 from .backdrop import crags
+from .backdrop_life import flock
 
 # A group shows only one of the forge's distances, so each has a page of its own and only its own is read.
 PAGE = "forge_roost"
@@ -59,3 +60,4 @@ def hangings():
 def sprites():
     yield "forge/roost/far", strips(cave())
     yield "forge/roost/near", strips(hangings())
+    yield "forge/roost/moths", flock()
