@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "engine/base/log.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/running/guard.h"
@@ -34,7 +35,10 @@ void Object::Destroy() {
 
 void Object::DestroyAndFree() {
     if (IsDestroyed() || m_Dying) return;
-    RefuseToFreeAtOnce();
+    if (const std::string reason = WhyNotFreeAtOnce(); !reason.empty()) {
+        Log::Error("'{}' is freed at the frame's end instead of at once: {}", Path(), reason);
+        return Destroy();
+    }
     const std::unique_ptr<Object> doomed = Doom();
     // A pair names both colliders: the side that stays hears of the end while the other can still be read.
     Physics::EndBrokenPairs();
@@ -50,13 +54,12 @@ std::unique_ptr<Object> Object::Doom() {
     return Detach();
 }
 
-void Object::RefuseToFreeAtOnce() const {
+std::string Object::WhyNotFreeAtOnce() const {
     if (const Component* running = CallUnderWay::Into(*this))
-        throw std::logic_error(fmt::format("'{}' cannot be freed at once while {} of '{}' in it is being called",
-                                           Path(), running->Type().name, running->Owner().Path()));
+        return fmt::format("{} of '{}' in it is being called", running->Type().name, running->Owner().Path());
     if (PerRun<LiveSnapshots>().count > 0)
-        throw std::logic_error(fmt::format(
-            "'{}' cannot be freed at once within a walk over a list that may name it, such as a message's", Path()));
+        return "a walk over a list that may name it, such as a message's, is under way";
+    return {};
 }
 
 std::string Object::Path() const {

@@ -30,9 +30,10 @@ public:
 
     /// Disables it and its descendants now, and frees them at the end of the frame.
     void Destroy();
-    /// Destroys it and frees it now, so that what is built next in this frame can take its memory. It throws, and
-    /// destroys nothing, while the engine is calling a component in it, or while a walk over a list that may name it
-    /// is under way: a message's, a broadcast's, the contacts'. A routine or a delayed call may use it.
+    /// Destroys it and frees it now, so that what is built next in this frame can take its memory. A routine or a
+    /// delayed call may use it. While the engine is calling a component in it, or while a walk over a list that may
+    /// name it is under way (a message's, a broadcast's, the contacts'), freeing it would leave those pointing at
+    /// nothing: it logs an error and frees it at the frame's end instead, as `Destroy` does.
     void DestroyAndFree();
 
     const std::string& Name() const { return m_Name; }
@@ -160,7 +161,8 @@ private:
     std::unique_ptr<Object> Detach();
     /// What `Destroy` does before the memory is let go of.
     std::unique_ptr<Object> Doom();
-    void RefuseToFreeAtOnce() const;
+    /// Empty when nothing may still point into it.
+    std::string WhyNotFreeAtOnce() const;
     void SyncActive();
     static void Wake(const Snapshot<Component*>& components);
     void MarkActive(bool active, Snapshot<Component*>& affected);

@@ -57,24 +57,34 @@ Routine FreeAfterAFrame(Ref<Object> doomed) {
     doomed->DestroyAndFree();
 }
 
-TEST_F(Life, FreeingAtOnceIsRefusedWhileAnythingMayStillPointIntoItButARoutineMayAskForIt) {
-    Object& group = Object::Create("group");
-    Probe& room = AddProbe("room", &group);
-    const Ref<Probe> survivor = &room;
-    room.eachFrame = [&group] { group.DestroyAndFree(); };
+TEST_F(Life, WhereAnythingMayStillPointIntoItFreeingWaitsForTheFrameToEndButARoutineMayFreeAtOnce) {
+    Object* group = &Object::Create("group");
+    Probe* room = &AddProbe("room", group);
+    const Ref<Probe> calledInto = room;
+    room->eachFrame = [group, room] {
+        group->DestroyAndFree();
+        EXPECT_EQ(room->Owner().Name(), "room");  // Read after a free, the sanitizer would stop here.
+    };
     RunFrames();
-    EXPECT_TRUE(TakeError("'group' cannot be freed at once while Probe of 'group/room' in it is being called"));
+    EXPECT_TRUE(TakeError("'group' is freed at the frame's end instead of at once: Probe of 'group/room' in it"));
+    EXPECT_FALSE(calledInto);
 
-    room.eachFrame = nullptr;
+    group = &Object::Create("group");
+    const Ref<Probe> walkedOver = &AddProbe("room", group);
     {
-        const Snapshot<Object*> walk = group.Children();
-        EXPECT_THROW(group.DestroyAndFree(), std::logic_error);
+        const Snapshot<Object*> walk = group->Children();
+        group->DestroyAndFree();
+        EXPECT_EQ(walk[0]->Name(), "room");
     }
-    EXPECT_TRUE(survivor && survivor->IsRunning());
+    EXPECT_TRUE(TakeError("a walk over a list that may name it"));
+    RunFrames();
+    EXPECT_FALSE(walkedOver);
 
-    AddProbe("flow").Start(FreeAfterAFrame(&group));
+    group = &Object::Create("group");
+    const Ref<Probe> byRoutine = &AddProbe("room", group);
+    AddProbe("flow").Start(FreeAfterAFrame(group));
     RunFrames(2);
-    EXPECT_FALSE(survivor);
+    EXPECT_FALSE(byRoutine);
 }
 
 TEST_F(Life, AComponentRunsOnceAFrameHoweverOftenItWasSwitched) {
