@@ -1,11 +1,14 @@
 #include "levels/scenery/backdrop.h"
 
 #include <algorithm>
+#include <set>
 
 #include "engine/base/clock.h"
 #include "engine/render/atlas/atlas.h"
 #include "engine/scene/component_type.h"
+#include "engine/scene/template.h"
 #include "support/draw_test.h"
+#include "support/game_test.h"
 
 namespace skarvel {
 namespace {
@@ -43,6 +46,20 @@ Backdrop:
     EXPECT_EQ(pages, (std::vector{Sprite::Named("jungle/gorge/far_0").Info().page,
                                   Sprite::Named("jungle/backdrop/flock_0").Info().page}));
     EXPECT_NE(pages[0], pages[1]);
+}
+
+using GameBackdrops = GameTest;
+
+// A group of the forge shows one of its distances: that one is drawn in one call, and no other's page is read.
+TEST_F(GameBackdrops, EachOfTheForgesDistancesDrawsFromOnePageOfItsOwn) {
+    std::set<AtlasPage*> pages;
+    for (const char* distance : {"Backdrop_forge", "Backdrop_boiler_house", "Backdrop_crater", "Backdrop_roost"}) {
+        std::vector<AtlasPage*> its;
+        Template::Named(distance).Instantiate().Get<Backdrop>()->AddPages(its);
+        EXPECT_EQ(its.size(), 1) << distance;
+        pages.insert(its.begin(), its.end());
+    }
+    EXPECT_EQ(pages.size(), 4);
 }
 
 TEST_F(BackdropTest, FillsItsRoomWithoutSeamsAndNothingBeyond) {
