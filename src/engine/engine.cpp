@@ -22,7 +22,7 @@ namespace skarvel {
 
 Engine::Engine(const EngineSettings& settings) {
     RunState::DropAll();
-    GiveLargeBlocksBackAtOnce();
+    SetWhenTheHeapGivesMemoryBack();
     if (!settings.dataOverlay.empty()) DataFiles::SetOverlay(settings.dataOverlay);
     Random::Seed(settings.seed);
     SaveFolder::Use(settings.saveFolder);

@@ -8,12 +8,14 @@ namespace skarvel {
 namespace {
 
 constexpr int LARGE_BLOCK_BYTES = 128 * 1024;
+constexpr int FREE_ROOM_KEPT_AT_TOP_BYTES = 1024 * 1024;
 
 }  // namespace
 
-void GiveLargeBlocksBackAtOnce() {
+void SetWhenTheHeapGivesMemoryBack() {
 #ifdef __GLIBC__
     mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK_BYTES);
+    mallopt(M_TRIM_THRESHOLD, FREE_ROOM_KEPT_AT_TOP_BYTES);
 #endif
 }
 
