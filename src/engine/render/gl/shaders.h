@@ -21,15 +21,6 @@ void main() {
     gl_Position = vec4(onTarget * 2.0 - 1.0, 0.0, 1.0);
 })";
 
-inline constexpr const char* SPRITE_SHADER = R"(
-precision highp float;
-uniform sampler2D picture;
-varying vec2 uv;
-varying vec4 tint;
-void main() {
-    gl_FragColor = texture2D(picture, uv) * tint;
-})";
-
 /// Smooths only across the one screen pixel where two texels meet, so strokes stay sharp and even at any size.
 inline constexpr const char* GLYPH_SHADER = R"(
 #extension GL_OES_standard_derivatives : enable
@@ -45,67 +36,62 @@ void main() {
     gl_FragColor = tint * texture2D(picture, texel / textureSize).a;
 })";
 
-// A page of sprites holds an index a pixel into its palette, so that it takes a quarter of the memory. The index
-// lands in the middle of its colour's texel, which is then read exactly. These repeat the full-colour shaders
-// beside them rather than share parts with them: built from shared parts, those cost the software renderer 3 to 5
-// MiB more.
+// Each job's shader comes in two kinds that differ only in where a texel's colour comes from, `Colour`: a picture in
+// full colour, or a page of sprites, which holds an index a pixel into its palette so that it takes a quarter of the
+// memory. The index lands in the middle of its colour's texel, which is then read exactly.
+#define SKARVEL_FULL_COLOUR                \
+    "precision highp float;\n"             \
+    "uniform sampler2D picture;\n"         \
+    "vec4 Colour(vec2 uv) {\n"             \
+    "    return texture2D(picture, uv);\n" \
+    "}\n"
+
 #define SKARVEL_PAGE_COLOUR                                                         \
     "precision highp float;\n"                                                      \
     "uniform sampler2D picture;\n"                                                  \
     "uniform sampler2D palette;\n"                                                  \
-    "vec4 PageColour(vec2 uv) {\n"                                                  \
+    "vec4 Colour(vec2 uv) {\n"                                                      \
     "    float index = texture2D(picture, uv).a * (255.0 / 256.0) + 0.5 / 256.0;\n" \
     "    return texture2D(palette, vec2(index, 0.5));\n"                            \
     "}\n"
 
-inline constexpr const char* PAGE_SPRITE_SHADER = SKARVEL_PAGE_COLOUR R"(
-varying vec2 uv;
-varying vec4 tint;
-void main() {
-    gl_FragColor = PageColour(uv) * tint;
-})";
+#define SKARVEL_SPRITE                        \
+    "varying vec2 uv;\n"                      \
+    "varying vec4 tint;\n"                    \
+    "void main() {\n"                         \
+    "    gl_FragColor = Colour(uv) * tint;\n" \
+    "}\n"
 
-inline constexpr const char* PAGE_MASK_SHAPE_SHADER = SKARVEL_PAGE_COLOUR R"(
-uniform vec4 channel;
-varying vec2 uv;
-varying vec4 tint;
-void main() {
-    gl_FragColor = channel * PageColour(uv).a * tint.a;
-})";
+#define SKARVEL_MASK_SHAPE                                  \
+    "uniform vec4 channel;\n"                               \
+    "varying vec2 uv;\n"                                    \
+    "varying vec4 tint;\n"                                  \
+    "void main() {\n"                                       \
+    "    gl_FragColor = channel * Colour(uv).a * tint.a;\n" \
+    "}\n"
 
-inline constexpr const char* PAGE_MASKED_SHADER = SKARVEL_PAGE_COLOUR R"(
-uniform sampler2D masks;
-uniform vec4 channel;
-varying vec2 uv;
-varying vec2 onTarget;
-varying vec4 tint;
-void main() {
-    gl_FragColor = PageColour(uv) * tint * dot(texture2D(masks, onTarget), channel);
-})";
+#define SKARVEL_MASKED                                                                   \
+    "uniform sampler2D masks;\n"                                                         \
+    "uniform vec4 channel;\n"                                                            \
+    "varying vec2 uv;\n"                                                                 \
+    "varying vec2 onTarget;\n"                                                           \
+    "varying vec4 tint;\n"                                                               \
+    "void main() {\n"                                                                    \
+    "    gl_FragColor = Colour(uv) * tint * dot(texture2D(masks, onTarget), channel);\n" \
+    "}\n"
 
+inline constexpr const char* SPRITE_SHADER = SKARVEL_FULL_COLOUR SKARVEL_SPRITE;
+inline constexpr const char* MASK_SHAPE_SHADER = SKARVEL_FULL_COLOUR SKARVEL_MASK_SHAPE;
+inline constexpr const char* MASKED_SHADER = SKARVEL_FULL_COLOUR SKARVEL_MASKED;
+inline constexpr const char* PAGE_SPRITE_SHADER = SKARVEL_PAGE_COLOUR SKARVEL_SPRITE;
+inline constexpr const char* PAGE_MASK_SHAPE_SHADER = SKARVEL_PAGE_COLOUR SKARVEL_MASK_SHAPE;
+inline constexpr const char* PAGE_MASKED_SHADER = SKARVEL_PAGE_COLOUR SKARVEL_MASKED;
+
+#undef SKARVEL_FULL_COLOUR
 #undef SKARVEL_PAGE_COLOUR
-
-inline constexpr const char* MASK_SHAPE_SHADER = R"(
-precision highp float;
-uniform sampler2D picture;
-uniform vec4 channel;
-varying vec2 uv;
-varying vec4 tint;
-void main() {
-    gl_FragColor = channel * texture2D(picture, uv).a * tint.a;
-})";
-
-inline constexpr const char* MASKED_SHADER = R"(
-precision highp float;
-uniform sampler2D picture;
-uniform sampler2D masks;
-uniform vec4 channel;
-varying vec2 uv;
-varying vec2 onTarget;
-varying vec4 tint;
-void main() {
-    gl_FragColor = texture2D(picture, uv) * tint * dot(texture2D(masks, onTarget), channel);
-})";
+#undef SKARVEL_SPRITE
+#undef SKARVEL_MASK_SHAPE
+#undef SKARVEL_MASKED
 
 /// `position` runs from -1 to 1.
 inline constexpr const char* SCREEN_VERTEX_SHADER = R"(
