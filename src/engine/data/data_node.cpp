@@ -38,7 +38,7 @@ private:
             node.m_Text = source.Scalar();
         } else if (source.IsSequence()) {
             node.m_Kind = DataNode::Kind::LIST;
-            node.m_Children.reserve(source.size());  // Parsed templates are kept for the whole run.
+            node.m_Children.reserve(source.size());  // Sized to fit: a parsed value may be kept for the whole run.
             for (const YAML::Node& item : source) node.m_Children.push_back(Convert(item, item.Mark().line));
         } else if (source.IsMap()) {
             node.m_Kind = DataNode::Kind::MAP;
